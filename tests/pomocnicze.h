@@ -1,0 +1,43 @@
+// Helpers shared by the native tests: a fresh folder per test, presses of the
+// button, the file as a user finds it, and the expected table worked out
+// independently of the table code.
+#ifndef QUORVEL_TESTS_POMOCNICZE_H
+#define QUORVEL_TESTS_POMOCNICZE_H
+
+#include "operacje_testowe.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+// UTF-8 text with Polish letters as the program's Windows-1250 bytes.
+std::string cp1250(const std::string& utf8);
+
+// The exact bytes of a file in the current folder, or nothing when it is absent.
+std::optional<std::string> zawartosc(const char* szNazwa);
+void zapisz(const char* szNazwa, const std::string& tekst);
+
+// The one-line table text, from printf and 64-bit products.
+std::string tabela_wzorcowa(int iSzybkosc, long long n, long long m);
+
+// Checks that a written text is the one-line text broken into lines of at
+// most 500 characters, each holding as many whole entries as fit.
+void sprawdz_lamanie(const std::string& zapisany, const std::string& jednoliniowy);
+
+// Each test runs in a new empty folder of its own, with the operations reset.
+class WFolderze : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Chooses list item iWybor (-1: none), fills both fields, presses the button.
+    void nacisnij(int iWybor, const std::string& poziomy, const std::string& mnoznik);
+    std::vector<std::string> teksty_komunikatow() const;
+
+private:
+    std::string folder_;
+    std::string poprzedni_;
+};
+
+#endif

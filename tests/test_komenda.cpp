@@ -1,0 +1,147 @@
+// The button's checks: their order, one message per press, which fields are
+// read, and what is accepted as a number.
+#include "pomocnicze.h"
+
+namespace {
+
+const std::string NIE_WYBRALES = cp1250("Nie wybrałeś rodzaju gry!");
+const std::string ZLE_LEVELE = "Nie poprawna ilosc leveli";
+const std::string ZLY_MNOZNIK = cp1250("Mnożnik jest do niczego");
+const std::string WYGENEROWANA =
+    cp1250("Tabela wygenerowana poszukaj pliku tabela.txt (znajduje się w tym samym folderze co program)");
+const std::string ZA_DUZA = cp1250("Tabela jest za duża: wartości przekraczają 2147483647");
+
+enum Czytane { ZADNE, POZIOMY, OBA };
+
+struct Przypadek {
+    const char* opis;
+    int iWybor;
+    std::string poziomy;
+    std::string mnoznik;
+    std::string komunikat;
+    Czytane czytane;
+    std::optional<std::string> plik;
+};
+
+class Sprawdzenia : public WFolderze, public ::testing::WithParamInterface<Przypadek> {};
+
+TEST_P(Sprawdzenia, OneMessageAndTheFileAsExpected)
+{
+    const Przypadek& p = GetParam();
+    nacisnij(p.iWybor, p.poziomy, p.mnoznik);
+
+    ASSERT_EQ(teksty_komunikatow(), std::vector<std::string>{p.komunikat});
+    EXPECT_EQ(g_stan.komunikaty[0].hWlasciciel, hwnd);
+    std::vector<HWND> czytane;
+    if (p.czytane != ZADNE)
+        czytane.push_back(hText);
+    if (p.czytane == OBA)
+        czytane.push_back(hText2);
+    EXPECT_EQ(g_stan.czytanePola, czytane);
+    EXPECT_EQ(zawartosc("tabela.txt"), p.plik);
+}
+
+const std::string CALA = "new LevelXP[4] = {0,50,200,450}";
+const std::string ZERO = "new LevelXP[1] = {0}";
+
+INSTANTIATE_TEST_SUITE_P(
+    Przycisk, Sprawdzenia,
+    ::testing::Values(
+        Przypadek{"no speed, fields empty", -1, "", "", NIE_WYBRALES, ZADNE, std::nullopt},
+        Przypadek{"no speed, fields bad", -1, "12a", "x", NIE_WYBRALES, ZADNE, std::nullopt},
+        Przypadek{"valid press", 1, "3", "10", WYGENEROWANA, OBA, CALA},
+        Przypadek{"leading zeros", 1, "003", "0010", WYGENEROWANA, OBA, CALA},
+        Przypadek{"both empty", 0, "", "", WYGENEROWANA, OBA, ZERO},
+        Przypadek{"level 0", 2, "0", "5", WYGENEROWANA, OBA, ZERO},
+        Przypadek{"level bad on the right, multiplier bad too", 1, "12a", "x", ZLE_LEVELE, POZIOMY, std::nullopt},
+        Przypadek{"level bad on the left", 1, "a12", "10", ZLE_LEVELE, POZIOMY, std::nullopt},
+        Przypadek{"level leading space", 1, " 3", "10", ZLE_LEVELE, POZIOMY, std::nullopt},
+        Przypadek{"level trailing space", 1, "3 ", "10", ZLE_LEVELE, POZIOMY, std::nullopt},
+        Przypadek{"level inner space", 1, "1 0", "10", ZLE_LEVELE, POZIOMY, std::nullopt},
+        Przypadek{"level with a sign", 1, "+3", "10", ZLE_LEVELE, POZIOMY, std::nullopt},
+        Przypadek{"level negative", 1, "-3", "10", ZLE_LEVELE, POZIOMY, std::nullopt},
+        Przypadek{"level with a Polish letter", 1, cp1250("3ł"), "10", ZLE_LEVELE, POZIOMY, std::nullopt},
+        Przypadek{"level with a separator", 1, "1.5", "10", ZLE_LEVELE, POZIOMY, std::nullopt},
+        Przypadek{"multiplier negative", 1, "3", "-3", ZLY_MNOZNIK, OBA, std::nullopt},
+        Przypadek{"multiplier bad on the right", 1, "3", "10x", ZLY_MNOZNIK, OBA, std::nullopt},
+        Przypadek{"multiplier trailing space", 1, "3", "10 ", ZLY_MNOZNIK, OBA, std::nullopt},
+        Przypadek{"multiplier with a Polish letter", 1, "3", cp1250("ę1"), ZLY_MNOZNIK, OBA, std::nullopt},
+        // The largest values each field takes, and one more.
+        Przypadek{"level 2147483646", 0, "2147483646", "1", ZA_DUZA, OBA, std::nullopt},
+        Przypadek{"level 2147483647", 0, "2147483647", "0", ZLE_LEVELE, POZIOMY, std::nullopt},
+        Przypadek{"level 2^32 + 1 does not wrap", 0, "4294967297", "0", ZLE_LEVELE, POZIOMY, std::nullopt},
+        Przypadek{"level of twenty nines", 0, "99999999999999999999", "0", ZLE_LEVELE, POZIOMY, std::nullopt},
+        Przypadek{"level 2147483646 after many zeros", 0, std::string(40, '0') + "2147483646", "1", ZA_DUZA, OBA,
+                  std::nullopt},
+        Przypadek{"multiplier 2147483646", 0, "1", "2147483646", WYGENEROWANA, OBA,
+                  "new LevelXP[2] = {0,2147483646}"},
+        Przypadek{"multiplier 2147483647", 0, "1", "2147483647", WYGENEROWANA, OBA,
+                  "new LevelXP[2] = {0,2147483647}"},
+        Przypadek{"multiplier 2147483648", 0, "1", "2147483648", ZLY_MNOZNIK, OBA, std::nullopt},
+        Przypadek{"multiplier 2^32 + 1 does not wrap", 0, "1", "4294967297", ZLY_MNOZNIK, OBA, std::nullopt},
+        Przypadek{"multiplier 7 after 30000 zeros", 0, "1", std::string(30000, '0') + "7", WYGENEROWANA, OBA,
+                  "new LevelXP[2] = {0,7}"}),
+    [](const ::testing::TestParamInfo<Przypadek>& info) {
+        std::string nazwa;
+        for (const char* c = info.param.opis; *c; ++c)
+            nazwa += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return nazwa;
+    });
+
+class Komendy : public WFolderze {};
+
+TEST_F(Komendy, OtherSendersOnlyRefreshTheSpeed)
+{
+    g_stan.teksty[hText] = "3";
+    g_stan.teksty[hText2] = "10";
+    const int oczekiwana[] = {1, 2, 3};
+    for (int iWybor = 0; iWybor < 3; ++iWybor) {
+        g_stan.iWybor = iWybor;
+        for (HWND hNadawca : {hCombo, hText, hText2, hwnd, static_cast<HWND>(nullptr)}) {
+            komenda_generuj(hNadawca, hwnd);
+            EXPECT_EQ(fast, oczekiwana[iWybor]);
+        }
+    }
+    EXPECT_TRUE(g_stan.komunikaty.empty());
+    EXPECT_TRUE(g_stan.czytanePola.empty());
+    EXPECT_FALSE(zawartosc("tabela.txt").has_value());
+}
+
+TEST_F(Komendy, LostSelectionKeepsTheLastSpeed)
+{
+    g_stan.iWybor = 2;
+    komenda_generuj(hCombo, hwnd);
+    nacisnij(-1, "3", "10");
+    EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{WYGENEROWANA});
+    EXPECT_EQ(zawartosc("tabela.txt"), std::optional<std::string>("new LevelXP[4] = {0,10,80,270}"));
+}
+
+TEST_F(Komendy, PressUsesTheItemSelectedAtThatMoment)
+{
+    nacisnij(0, "3", "10");
+    EXPECT_EQ(zawartosc("tabela.txt"), std::optional<std::string>("new LevelXP[4] = {0,10,40,90}"));
+    nacisnij(1, "3", "10");
+    EXPECT_EQ(zawartosc("tabela.txt"), std::optional<std::string>("new LevelXP[4] = {0,50,200,450}"));
+    EXPECT_EQ(g_stan.komunikaty.size(), 2u);
+}
+
+TEST_F(Komendy, MessagesAreOwnedByTheReceivingWindow)
+{
+    HWND hInne = uchwyt_testowy(9);
+    g_stan.iWybor = -1;
+    komenda_generuj(g_hPrzycisk, hInne);
+    nacisnij(0, "x", "");
+    ASSERT_EQ(g_stan.komunikaty.size(), 2u);
+    EXPECT_EQ(g_stan.komunikaty[0].hWlasciciel, hInne);
+}
+
+TEST_F(Komendy, OnlyTheLastFieldTextIsHeld)
+{
+    nacisnij(0, "3", "10");
+    nacisnij(0, "4", "x");
+    EXPECT_EQ(g_stan.iOtwartychTekstow, 1);
+    ASSERT_NE(Bufor, nullptr);
+    EXPECT_STREQ(Bufor, "x");
+}
+
+} // namespace
