@@ -1,23 +1,40 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, whatever the build and the tests need and this
-# machine lacks. Needs root (or sudo) on Debian 12.
+# Installs, with apt-get, whatever building, running and testing Quorvel needs
+# and this Debian 12 machine lacks. Needs root (or sudo) when anything is missing.
+#   install-deps.sh          everything the tests need
+#   install-deps.sh --run    only what building and running the program needs
 set -euo pipefail
 
-pakiety=(
-    cmake make g++ libgtest-dev       # native build and unit tests
+do_uruchomienia=(
+    cmake make python3                # the build (python3 lists the end-to-end tests)
     g++-mingw-w64-x86-64-posix        # the Windows program
-    binutils-mingw-w64-x86-64         # objdump for its imports
+    wine wine64                       # runs it on Linux
+    locales                           # the Polish locale, so Wine uses code page 1250
 )
+do_testow=(
+    g++ libgtest-dev                  # native build and unit tests
+    binutils-mingw-w64-x86-64         # objdump, for the program's imports
+    xvfb xdotool imagemagick          # end-to-end tests: X server, real input, screenshots
+)
+
+pakiety=("${do_uruchomienia[@]}")
+[ "${1:-}" = "--run" ] || pakiety+=("${do_testow[@]}")
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
 
 brakujace=()
 for p in "${pakiety[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || brakujace+=("$p")
 done
-[ ${#brakujace[@]} -eq 0 ] && exit 0
+if [ ${#brakujace[@]} -gt 0 ]; then
+    echo "Installing: ${brakujace[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get update -q
+    $sudo apt-get install -y -q "${brakujace[@]}"
+fi
 
-echo "Installing: ${brakujace[*]}"
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -q
-$sudo apt-get install -y -q --no-install-recommends "${brakujace[@]}"
+if ! locale -a 2>/dev/null | grep -qi '^pl_PL\.utf-\?8$'; then
+    echo "Generating the pl_PL.UTF-8 locale"
+    $sudo localedef -i pl_PL -f UTF-8 pl_PL.UTF-8
+fi

@@ -11,4 +11,4 @@ ctest --preset native
 
 cmake --preset windows
 cmake --build --preset windows
-ctest --preset windows --no-tests=ignore
+ctest --preset windows --no-tests=error

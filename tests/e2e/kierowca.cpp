@@ -1,0 +1,330 @@
+// A test driver that uses Quorvel's window as a person would, through its own
+// controls, and prints what it sees. It runs under the same Wine (or Windows)
+// session as quorvel.exe and takes its steps from the command line:
+//
+//   okno               wait for the main window (done before the first step anyway)
+//   opis               describe the window and its controls
+//   wybierz N          pick list item N as a click does (the list tells its parent)
+//   pole 1|2 HEX       put the bytes HEX into the level (1) or multiplier (2) field
+//   nacisnij           press the button
+//   komunikat [MS]     wait for the window's message box, print and dismiss it
+//   cisza MS           check that no message box comes within MS milliseconds
+//   zamknij            close the main window
+//   ekran              print the screen rectangles of the client area and the controls
+//   przerysuj          have the whole window repainted, as when it is uncovered
+//
+// Texts are printed as hex so that any byte survives the trip.
+#include <windows.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+HWND g_hOkno;
+
+std::string hex(const std::string& bajty)
+{
+    static const char cyfry[] = "0123456789abcdef";
+    std::string wynik;
+    for (unsigned char b : bajty) {
+        wynik += cyfry[b >> 4];
+        wynik += cyfry[b & 15];
+    }
+    return wynik.empty() ? "-" : wynik;
+}
+
+std::string z_hex(const char* szHex)
+{
+    std::string wynik;
+    if (std::strcmp(szHex, "-") == 0)
+        return wynik;
+    for (std::size_t k = 0; szHex[k] && szHex[k + 1]; k += 2) {
+        char para[3] = {szHex[k], szHex[k + 1], 0};
+        wynik += static_cast<char>(std::strtoul(para, nullptr, 16));
+    }
+    return wynik;
+}
+
+std::string tekst_okna(HWND h)
+{
+    const int dlugosc = static_cast<int>(SendMessageA(h, WM_GETTEXTLENGTH, 0, 0));
+    std::string tekst(static_cast<std::size_t>(dlugosc) + 1, '\0');
+    const LRESULT skopiowane = SendMessageA(h, WM_GETTEXT, tekst.size(), reinterpret_cast<LPARAM>(&tekst[0]));
+    tekst.resize(static_cast<std::size_t>(skopiowane));
+    return tekst;
+}
+
+std::string klasa(HWND h)
+{
+    char szKlasa[256] = {};
+    GetClassNameA(h, szKlasa, sizeof szKlasa);
+    return szKlasa;
+}
+
+[[noreturn]] void porazka(const char* szCo)
+{
+    std::printf("blad %s\n", szCo);
+    std::fflush(stdout);
+    std::exit(2);
+}
+
+// The child of the main window of class szKlasa whose top edge is at y in client coordinates.
+HWND kontrolka(const char* szKlasa, int y)
+{
+    for (HWND h = FindWindowExA(g_hOkno, nullptr, szKlasa, nullptr); h != nullptr;
+         h = FindWindowExA(g_hOkno, h, szKlasa, nullptr)) {
+        RECT r;
+        GetWindowRect(h, &r);
+        MapWindowPoints(HWND_DESKTOP, g_hOkno, reinterpret_cast<POINT*>(&r), 2);
+        if (r.top == y)
+            return h;
+    }
+    porazka(szKlasa);
+}
+
+bool pod_wine()
+{
+    return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+void czekaj_na_okno()
+{
+    for (int proba = 0; proba < 600; ++proba) {
+        g_hOkno = FindWindowA("CodeBlocksWindowsApp", "Quorvel");
+        if (g_hOkno != nullptr && IsWindowVisible(g_hOkno))
+            return;
+        Sleep(50);
+    }
+    porazka("okno");
+}
+
+void opisz_kontrolke(HWND h)
+{
+    RECT r;
+    GetWindowRect(h, &r);
+    MapWindowPoints(HWND_DESKTOP, g_hOkno, reinterpret_cast<POINT*>(&r), 2);
+    int wysokosc = r.bottom - r.top;
+    if (klasa(h) == "ComboBox") {
+        // The height given at creation reaches down to the bottom of the
+        // dropped list. Windows gives that rectangle whole; Wine's leaves out
+        // the selection field, so there the field's own height is added.
+        RECT rRozwiniety;
+        SendMessageA(h, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&rRozwiniety));
+        wysokosc = rRozwiniety.bottom - rRozwiniety.top;
+        if (pod_wine())
+            wysokosc += r.bottom - r.top;
+    }
+    std::printf("kontrolka %s %s styl=%08lx rozszerzony=%08lx id=%d %ld %ld %ld %d\n", klasa(h).c_str(),
+                hex(tekst_okna(h)).c_str(), static_cast<unsigned long>(GetWindowLongA(h, GWL_STYLE)),
+                static_cast<unsigned long>(GetWindowLongA(h, GWL_EXSTYLE)), GetDlgCtrlID(h), r.left, r.top,
+                r.right - r.left, wysokosc);
+}
+
+void opisz()
+{
+    RECT r;
+    GetWindowRect(g_hOkno, &r);
+    std::printf("okno %s %s styl=%08lx %ld %ld\n", klasa(g_hOkno).c_str(), hex(tekst_okna(g_hOkno)).c_str(),
+                static_cast<unsigned long>(GetWindowLongA(g_hOkno, GWL_STYLE)), r.right - r.left, r.bottom - r.top);
+    // Children in creation order: each new child goes below those created before it.
+    for (HWND h = GetWindow(g_hOkno, GW_CHILD); h != nullptr; h = GetWindow(h, GW_HWNDNEXT))
+        opisz_kontrolke(h);
+    HWND hLista = kontrolka("COMBOBOX", 50);
+    const int ile = static_cast<int>(SendMessageA(hLista, CB_GETCOUNT, 0, 0));
+    std::printf("pozycje");
+    for (int k = 0; k < ile; ++k) {
+        // Wide, then back to the program's code page: Wine hands an ANSI
+        // CB_GETLBTEXT across processes cut to its first character.
+        wchar_t szPozycja[256] = {};
+        SendMessageW(hLista, CB_GETLBTEXT, k, reinterpret_cast<LPARAM>(szPozycja));
+        char szAnsi[512] = {};
+        WideCharToMultiByte(CP_ACP, 0, szPozycja, -1, szAnsi, sizeof szAnsi, nullptr, nullptr);
+        std::printf(" %s", hex(szAnsi).c_str());
+    }
+    std::printf("\nwybor %d\n", static_cast<int>(SendMessageA(hLista, CB_GETCURSEL, 0, 0)));
+}
+
+void wybierz(int iPozycja)
+{
+    HWND hLista = kontrolka("COMBOBOX", 50);
+    SendMessageA(hLista, CB_SETCURSEL, iPozycja, 0);
+    // What the list sends its parent when a click picks an item.
+    SendMessageA(g_hOkno, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hLista), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(hLista));
+}
+
+void wpisz(int iPole, const std::string& tekst)
+{
+    HWND hPole = kontrolka("EDIT", iPole == 1 ? 120 : 200);
+    SendMessageA(hPole, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(tekst.c_str()));
+    if (tekst_okna(hPole) != tekst)
+        porazka("pole");
+}
+
+// The message box owned by the main window, if one is up.
+HWND okno_komunikatu()
+{
+    for (HWND h = FindWindowExA(nullptr, nullptr, "#32770", nullptr); h != nullptr;
+         h = FindWindowExA(nullptr, h, "#32770", nullptr))
+        if (GetWindow(h, GW_OWNER) == g_hOkno && IsWindowVisible(h))
+            return h;
+    return nullptr;
+}
+
+HWND czekaj_na_komunikat(int iMs)
+{
+    for (int czas = 0; czas <= iMs; czas += 20) {
+        if (HWND h = okno_komunikatu())
+            return h;
+        Sleep(20);
+    }
+    return nullptr;
+}
+
+// Which stock icon the box shows, told from its pixels: the box's icon control
+// is drawn on the screen, and each stock icon is drawn here on the same
+// background; the closest one names it.
+const char* ikona(HWND hKomunikat)
+{
+    HWND hIkona = nullptr;
+    for (HWND h = GetWindow(hKomunikat, GW_CHILD); h != nullptr; h = GetWindow(h, GW_HWNDNEXT))
+        if (klasa(h) == "Static" && (GetWindowLongA(h, GWL_STYLE) & SS_TYPEMASK) == SS_ICON && IsWindowVisible(h))
+            hIkona = h;
+    if (hIkona == nullptr)
+        return "zadna";
+    RECT r;
+    GetWindowRect(hIkona, &r);
+    const int w = GetSystemMetrics(SM_CXICON), hgt = GetSystemMetrics(SM_CYICON);
+    HDC hEkran = GetDC(nullptr);
+    HDC hPamiec = CreateCompatibleDC(hEkran);
+    HBITMAP hObraz = CreateCompatibleBitmap(hEkran, w, hgt);
+    SelectObject(hPamiec, hObraz);
+    BitBlt(hPamiec, 0, 0, w, hgt, hEkran, r.left, r.top, SRCCOPY);
+    static COLORREF zrzut[64 * 64];
+    for (int y = 0; y < hgt && y < 64; ++y)
+        for (int x = 0; x < w && x < 64; ++x)
+            zrzut[y * 64 + x] = GetPixel(hPamiec, x, y);
+    const COLORREF tlo = zrzut[0];
+
+    const struct {
+        LPCSTR id;
+        const char* nazwa;
+    } ikony[] = {{IDI_INFORMATION, "informacja"}, {IDI_WARNING, "ostrzezenie"}, {IDI_ERROR, "blad"},
+                 {IDI_QUESTION, "pytanie"}};
+    const char* najblizsza = "nieznana";
+    long long najmniej = -1;
+    HBRUSH hTlo = CreateSolidBrush(tlo);
+    for (const auto& k : ikony) {
+        RECT caly = {0, 0, w, hgt};
+        FillRect(hPamiec, &caly, hTlo);
+        DrawIconEx(hPamiec, 0, 0, LoadIconA(nullptr, k.id), w, hgt, 0, nullptr, DI_NORMAL);
+        long long roznica = 0;
+        for (int y = 0; y < hgt && y < 64; ++y)
+            for (int x = 0; x < w && x < 64; ++x) {
+                const COLORREF a = GetPixel(hPamiec, x, y), b = zrzut[y * 64 + x];
+                roznica += std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b)) +
+                           std::abs(GetBValue(a) - GetBValue(b));
+            }
+        if (najmniej < 0 || roznica < najmniej) {
+            najmniej = roznica;
+            najblizsza = k.nazwa;
+        }
+    }
+    DeleteObject(hTlo);
+    DeleteDC(hPamiec);
+    DeleteObject(hObraz);
+    ReleaseDC(nullptr, hEkran);
+    return najblizsza;
+}
+
+void odczytaj_komunikat(int iMs)
+{
+    HWND hKomunikat = czekaj_na_komunikat(iMs);
+    if (hKomunikat == nullptr) {
+        std::printf("brak\n");
+        return;
+    }
+    Sleep(200); // let the box paint itself before its icon is looked at
+    std::string tekst;
+    int przyciski = 0;
+    for (HWND h = GetWindow(hKomunikat, GW_CHILD); h != nullptr; h = GetWindow(h, GW_HWNDNEXT)) {
+        if (GetDlgCtrlID(h) == 0xFFFF)
+            tekst = tekst_okna(h);
+        if (klasa(h) == "Button" && IsWindowVisible(h))
+            ++przyciski;
+    }
+    std::printf("komunikat %s %s %s przyciski=%d\n", hex(tekst_okna(hKomunikat)).c_str(), hex(tekst).c_str(),
+                ikona(hKomunikat), przyciski);
+    std::fflush(stdout);
+    PostMessageA(GetDlgItem(hKomunikat, IDOK), BM_CLICK, 0, 0);
+    for (int czas = 0; IsWindow(hKomunikat) && czas < 10000; czas += 20)
+        Sleep(20);
+    if (IsWindow(hKomunikat))
+        porazka("komunikat zostal");
+}
+
+void wypisz_prostokat(const char* szNazwa, HWND h)
+{
+    RECT r;
+    GetWindowRect(h, &r);
+    std::printf("%s %ld %ld %ld %ld\n", szNazwa, r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+void wypisz_ekran()
+{
+    POINT p = {0, 0};
+    ClientToScreen(g_hOkno, &p);
+    RECT r;
+    GetClientRect(g_hOkno, &r);
+    std::printf("klient %ld %ld %ld %ld\n", p.x, p.y, r.right, r.bottom);
+    wypisz_prostokat("lista", kontrolka("COMBOBOX", 50));
+    wypisz_prostokat("pole1", kontrolka("EDIT", 120));
+    wypisz_prostokat("pole2", kontrolka("EDIT", 200));
+    wypisz_prostokat("przycisk", kontrolka("BUTTON", 240));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    czekaj_na_okno();
+    for (int k = 1; k < argc; ++k) {
+        const std::string krok = argv[k];
+        if (krok == "okno") {
+            czekaj_na_okno();
+        } else if (krok == "opis") {
+            opisz();
+        } else if (krok == "wybierz" && k + 1 < argc) {
+            wybierz(std::atoi(argv[++k]));
+        } else if (krok == "pole" && k + 2 < argc) {
+            const int iPole = std::atoi(argv[k + 1]);
+            wpisz(iPole, z_hex(argv[k + 2]));
+            k += 2;
+        } else if (krok == "nacisnij") {
+            PostMessageA(kontrolka("BUTTON", 240), BM_CLICK, 0, 0);
+        } else if (krok == "komunikat") {
+            const int iMs = (k + 1 < argc && std::isdigit(static_cast<unsigned char>(argv[k + 1][0])))
+                                ? std::atoi(argv[++k])
+                                : 20000;
+            odczytaj_komunikat(iMs);
+        } else if (krok == "cisza" && k + 1 < argc) {
+            HWND h = czekaj_na_komunikat(std::atoi(argv[++k]));
+            std::printf(h ? "komunikat nieoczekiwany\n" : "cisza\n");
+        } else if (krok == "ekran") {
+            wypisz_ekran();
+        } else if (krok == "przerysuj") {
+            RedrawWindow(g_hOkno, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            Sleep(300);
+        } else if (krok == "zamknij") {
+            PostMessageA(g_hOkno, WM_CLOSE, 0, 0);
+        } else {
+            porazka(krok.c_str());
+        }
+        std::fflush(stdout);
+    }
+    return 0;
+}
