@@ -1,12 +1,35 @@
-# Native build: the table code under GoogleTest, with the test platform operations.
+# Native build: the table code under GoogleTest, with the test platform
+# operations; or, with QUORVEL_FUZZ (clang), the libFuzzer target instead.
+option(QUORVEL_FUZZ "Build the libFuzzer target (needs clang) instead of the unit tests" OFF)
+
+add_library(operacje_testowe STATIC tests/operacje_testowe.cpp)
+target_include_directories(operacje_testowe PUBLIC tests)
+target_link_libraries(operacje_testowe PUBLIC tabela)
+
+if(QUORVEL_FUZZ)
+    add_executable(fuzz_komenda tests/fuzz/fuzz_komenda.cpp)
+    target_link_libraries(fuzz_komenda PRIVATE operacje_testowe)
+    target_link_options(fuzz_komenda PRIVATE -fsanitize=fuzzer)
+    target_compile_options(fuzz_komenda PRIVATE -fsanitize=fuzzer)
+
+    # One bounded run from the seeds in the repository; what it finds goes to
+    # the build folder, so the repository's corpus stays as committed.
+    set(QUORVEL_FUZZ_SECONDS 60 CACHE STRING "How long the fuzzing test runs")
+    file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/korpus)
+    add_test(NAME fuzz.komenda_generuj
+             COMMAND fuzz_komenda -max_total_time=${QUORVEL_FUZZ_SECONDS} -max_len=60010 -timeout=30
+                     -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/
+                     ${CMAKE_CURRENT_BINARY_DIR}/korpus ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/korpus)
+    set_tests_properties(fuzz.komenda_generuj PROPERTIES TIMEOUT 600)
+    return()
+endif()
+
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
 add_executable(testy_tabeli
-    tests/operacje_testowe.cpp
     tests/pomocnicze.cpp
     tests/test_komenda.cpp
     tests/test_tabela.cpp)
-target_include_directories(testy_tabeli PRIVATE tests)
-target_link_libraries(testy_tabeli PRIVATE tabela GTest::gtest_main)
+target_link_libraries(testy_tabeli PRIVATE operacje_testowe GTest::gtest_main)
 gtest_discover_tests(testy_tabeli DISCOVERY_TIMEOUT 60)

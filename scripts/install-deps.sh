@@ -13,6 +13,7 @@ do_uruchomienia=(
 )
 do_testow=(
     g++ libgtest-dev                  # native build and unit tests
+    clang libclang-rt-14-dev          # libFuzzer and the sanitizer runtimes for it
     binutils-mingw-w64-x86-64         # objdump, for the program's imports
     xvfb xdotool imagemagick          # end-to-end tests: X server, real input, screenshots
 )

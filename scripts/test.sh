@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian machine, builds both presets and runs every test.
+# Sets up a fresh Debian machine, builds every preset and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 
-cmake --preset native
-cmake --build --preset native
-ctest --preset native
+# The unit tests, as they are and under AddressSanitizer and UndefinedBehaviorSanitizer.
+for preset in native sanitize; do
+    cmake --preset $preset
+    cmake --build --preset $preset
+    ctest --preset $preset
+done
+
+# About a minute of fuzzing the button against a model of the tool.
+cmake --preset fuzz
+cmake --build --preset fuzz
+ctest --preset fuzz
 
 cmake --preset windows
 cmake --build --preset windows

@@ -99,6 +99,21 @@ std::size_t uloz(int iSzybkosc, std::uint32_t n, std::uint32_t m, char* pCel)
     return dlugosc;
 }
 
+// The length of a table whose every value is 0 (multiplier 0), without going
+// through its entries: they are all "0," or "0}", two bytes each, so the first
+// line holds as many as fit after the header and every further line 250.
+std::size_t dlugosc_samych_zer(std::uint32_t n)
+{
+    const std::size_t wpisy = static_cast<std::size_t>(n) + 1;
+    const std::size_t naglowek = (sizeof szPoczatek - 1) + ile_cyfr(n + 1u) + (sizeof szPoNaglowku - 1);
+    const std::size_t wPierwszej = (SZEROKOSC_LINII - naglowek) / 2;
+    const std::size_t wKolejnej = SZEROKOSC_LINII / 2;
+    std::size_t podzialy = 0;
+    if (wpisy > wPierwszej)
+        podzialy = (wpisy - wPierwszej + wKolejnej - 1) / wKolejnej;
+    return naglowek + 2 * wpisy + 2 * podzialy;
+}
+
 // a * b, or MAKS_KOMORKI + 1 when that is exceeded. Both factors are at most
 // MAKS_KOMORKI + 1, so the product fits in 64 bits.
 std::uint64_t iloczyn_do_granicy(std::uint64_t a, std::uint64_t b)
@@ -130,6 +145,6 @@ std::size_t zloz_tekst_tabeli(int iSzybkosc, int iN, int iM, char* pCel)
     const std::uint32_t n = static_cast<std::uint32_t>(iN);
     const std::uint32_t m = static_cast<std::uint32_t>(iM);
     if (pCel == nullptr)
-        return uloz<false>(iSzybkosc, n, m, nullptr);
+        return m == 0 ? dlugosc_samych_zer(n) : uloz<false>(iSzybkosc, n, m, nullptr);
     return uloz<true>(iSzybkosc, n, m, pCel);
 }

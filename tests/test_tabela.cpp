@@ -211,3 +211,19 @@ TEST_F(Tabele, TextAbove4GiBGoesOutInTwoWriteCalls)
 }
 
 } // namespace
+
+namespace {
+
+// The length of an all-zero table is worked out without laying it out; it
+// must agree with the text that is written, at each point where lines break.
+TEST(DlugoscTekstu, AllZeroTablesAtTheirLineBreaks)
+{
+    for (int n : {0, 1, 235, 236, 237, 238, 239, 240, 241, 485, 486, 487, 736, 737, 9999, 10000, 100000}) {
+        const std::string wzorzec = tabela_wzorcowa(1, n, 0);
+        std::string tekst(zloz_tekst_tabeli(1, n, 0, nullptr), '\0');
+        ASSERT_EQ(zloz_tekst_tabeli(1, n, 0, &tekst[0]), tekst.size()) << n;
+        sprawdz_lamanie(tekst, wzorzec);
+    }
+}
+
+} // namespace
