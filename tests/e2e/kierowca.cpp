@@ -5,13 +5,19 @@
 //   okno               wait for the main window (done before the first step anyway)
 //   opis               describe the window and its controls
 //   wybierz N          pick list item N as a click does (the list tells its parent)
-//   pole 1|2 HEX       put the bytes HEX into the level (1) or multiplier (2) field
+//   pole 1|2 HEX       put the bytes HEX into the level (1) or multiplier (2) field;
+//                      @NAME instead of HEX takes the bytes of file NAME (a command
+//                      line is too short for the longest texts)
 //   nacisnij           press the button
 //   komunikat [MS]     wait for the window's message box, print and dismiss it
+//   szybko             as komunikat, without waiting for the box to paint and
+//                      without telling its icon (for long runs of presses)
 //   cisza MS           check that no message box comes within MS milliseconds
 //   zamknij            close the main window
 //   ekran              print the screen rectangles of the client area and the controls
 //   przerysuj          have the whole window repainted, as when it is uncovered
+//   trzymaj NAZWA      hold file NAZWA open, sharing only reading, until a file
+//                      NAZWA.zwolnij appears
 //
 // Texts are printed as hex so that any byte survives the trip.
 #include <windows.h>
@@ -40,6 +46,16 @@ std::string hex(const std::string& bajty)
 std::string z_hex(const char* szHex)
 {
     std::string wynik;
+    if (szHex[0] == '@') {
+        FILE* plik = std::fopen(szHex + 1, "rb");
+        if (plik == nullptr)
+            return wynik;
+        char bufor[4096];
+        for (std::size_t n; (n = std::fread(bufor, 1, sizeof bufor, plik)) > 0;)
+            wynik.append(bufor, n);
+        std::fclose(plik);
+        return wynik;
+    }
     if (std::strcmp(szHex, "-") == 0)
         return wynik;
     for (std::size_t k = 0; szHex[k] && szHex[k + 1]; k += 2) {
@@ -241,14 +257,15 @@ const char* ikona(HWND hKomunikat)
     return najblizsza;
 }
 
-void odczytaj_komunikat(int iMs)
+void odczytaj_komunikat(int iMs, bool bIkona)
 {
     HWND hKomunikat = czekaj_na_komunikat(iMs);
     if (hKomunikat == nullptr) {
         std::printf("brak\n");
         return;
     }
-    Sleep(200); // let the box paint itself before its icon is looked at
+    if (bIkona)
+        Sleep(200); // let the box paint itself before its icon is looked at
     std::string tekst;
     int przyciski = 0;
     for (HWND h = GetWindow(hKomunikat, GW_CHILD); h != nullptr; h = GetWindow(h, GW_HWNDNEXT)) {
@@ -258,7 +275,7 @@ void odczytaj_komunikat(int iMs)
             ++przyciski;
     }
     std::printf("komunikat %s %s %s przyciski=%d\n", hex(tekst_okna(hKomunikat)).c_str(), hex(tekst).c_str(),
-                ikona(hKomunikat), przyciski);
+                bIkona ? ikona(hKomunikat) : "-", przyciski);
     std::fflush(stdout);
     PostMessageA(GetDlgItem(hKomunikat, IDOK), BM_CLICK, 0, 0);
     for (int czas = 0; IsWindow(hKomunikat) && czas < 10000; czas += 20)
@@ -287,6 +304,21 @@ void wypisz_ekran()
     wypisz_prostokat("przycisk", kontrolka("BUTTON", 240));
 }
 
+void trzymaj(const char* szNazwa)
+{
+    HANDLE hPlik = CreateFileA(szNazwa, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                               nullptr);
+    if (hPlik == INVALID_HANDLE_VALUE)
+        porazka("trzymaj");
+    std::printf("trzymam\n");
+    std::fflush(stdout);
+    const std::string sygnal = std::string(szNazwa) + ".zwolnij";
+    while (GetFileAttributesA(sygnal.c_str()) == INVALID_FILE_ATTRIBUTES)
+        Sleep(50);
+    CloseHandle(hPlik);
+    std::printf("zwolnione\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -310,7 +342,9 @@ int main(int argc, char** argv)
             const int iMs = (k + 1 < argc && std::isdigit(static_cast<unsigned char>(argv[k + 1][0])))
                                 ? std::atoi(argv[++k])
                                 : 20000;
-            odczytaj_komunikat(iMs);
+            odczytaj_komunikat(iMs, true);
+        } else if (krok == "szybko") {
+            odczytaj_komunikat(20000, false);
         } else if (krok == "cisza" && k + 1 < argc) {
             HWND h = czekaj_na_komunikat(std::atoi(argv[++k]));
             std::printf(h ? "komunikat nieoczekiwany\n" : "cisza\n");
@@ -319,6 +353,8 @@ int main(int argc, char** argv)
         } else if (krok == "przerysuj") {
             RedrawWindow(g_hOkno, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
             Sleep(300);
+        } else if (krok == "trzymaj" && k + 1 < argc) {
+            trzymaj(argv[++k]);
         } else if (krok == "zamknij") {
             PostMessageA(g_hOkno, WM_CLOSE, 0, 0);
         } else {

@@ -1,0 +1,124 @@
+"""Faults the real program must survive: for each, the right message, the old
+tabela.txt byte for byte, no temporary file left, and a window that still
+works once the fault is gone."""
+import os
+import subprocess
+import time
+
+from sesja import NIE_MOZNA_ZAPISAC, POTWIERDZENIE, Porazka, przypadek, sprawdz
+
+STARA = b"new LevelXP[3] = {0,10,40}"
+NOWA = b"new LevelXP[4] = {0,50,200,450}"
+
+
+def pliki(s):
+    return sorted(os.listdir(s.folder))
+
+
+def odmowa_i_powrot(s, usun_awarie, stan_awarii=None):
+    """Presses while the fault is there, then again once usun_awarie() has taken it away."""
+    sprawdz(s.nacisnij(1, "3", "10"), NIE_MOZNA_ZAPISAC, "message with the fault")
+    if stan_awarii is not None:
+        stan_awarii()
+    else:
+        sprawdz(s.plik(), STARA, "old tabela.txt with the fault")
+    sprawdz([n for n in pliki(s) if n.endswith(".tmp")], [], "temporary files with the fault")
+    usun_awarie()
+    sprawdz(s.nacisnij(1, "3", "10"), POTWIERDZENIE, "message once the fault is gone")
+    sprawdz(s.plik(), NOWA, "tabela.txt once the fault is gone")
+
+
+@przypadek
+def awaria_tabela_jest_folderem(s):
+    folder = s.sciezka()
+    os.mkdir(folder)
+    with open(os.path.join(folder, "w_srodku"), "wb") as f:
+        f.write(STARA)
+
+    def folder_nietkniety():
+        sprawdz(os.listdir(folder), ["w_srodku"], "the folder tabela.txt")
+        sprawdz(s.plik(os.path.join("tabela.txt", "w_srodku")), STARA, "the file in the folder tabela.txt")
+
+    def usun():
+        os.remove(os.path.join(folder, "w_srodku"))
+        os.rmdir(folder)
+
+    odmowa_i_powrot(s, usun, folder_nietkniety)
+
+
+@przypadek
+def awaria_tabela_otwarta_przez_inny_proces(s):
+    s.zapisz(STARA)
+    # Another Windows process holds tabela.txt open, sharing reading only:
+    # neither writing nor deleting (and so no replacing) is allowed meanwhile.
+    trzymajacy = s.wine(s.s.kierowca, "trzymaj", "tabela.txt", stdout=subprocess.PIPE)
+    try:
+        sprawdz(trzymajacy.stdout.readline().strip(), b"trzymam", "holder")
+
+        def zwolnij():
+            s.zapisz(b"", "tabela.txt.zwolnij")
+            sprawdz(trzymajacy.stdout.readline().strip(), b"zwolnione", "holder")
+            trzymajacy.wait(timeout=60)
+            os.remove(s.sciezka("tabela.txt.zwolnij"))
+
+        odmowa_i_powrot(s, zwolnij)
+    finally:
+        if trzymajacy.poll() is None:
+            trzymajacy.kill()
+
+
+@przypadek(nieuprzywilejowany=True)
+def awaria_tylko_do_odczytu(s):
+    # The program runs under an account without root's powers, so the
+    # read-only bits bind it as they would bind a user.
+    s.zapisz(STARA)
+    os.chmod(s.sciezka(), 0o444)
+    os.chmod(s.folder, 0o555)
+
+    def odblokuj():
+        os.chmod(s.folder, 0o755)
+        os.chmod(s.sciezka(), 0o644)
+
+    odmowa_i_powrot(s, odblokuj)
+
+
+@przypadek(tmpfs="1m")
+def awaria_pelny_dysk(s):
+    s.zapisz(STARA)
+    # Fill the folder's small tmpfs but for 64 KiB; the table needs some 450 KB.
+    wolne = os.statvfs(s.folder).f_bavail * os.statvfs(s.folder).f_frsize
+    s.zapisz(b"\0" * (wolne - 64 * 1024), "wypelniacz")
+    sprawdz(s.nacisnij(0, "46340", "1"), NIE_MOZNA_ZAPISAC, "message on a full disk")
+    sprawdz(s.plik(), STARA, "old tabela.txt on a full disk")
+    sprawdz(pliki(s), ["tabela.txt", "wypelniacz"], "files on a full disk")
+    os.remove(s.sciezka("wypelniacz"))
+    sprawdz(s.nacisnij(0, "46340", "1"), POTWIERDZENIE, "message once there is room")
+    tabela = s.plik()
+    sprawdz(tabela[-12:], b",2147395600}", "end of tabela.txt")
+    sprawdz(len(tabela.replace(b"\r\n", b"")), 463524, "length of the one-line text")
+
+
+@przypadek
+def awaria_zabicie_w_trakcie_zapisu(s):
+    s.zapisz(STARA)
+    # A table of about 2 GB: a thousand million zeros.
+    s.kieruj("wybierz", 0, "pole", 1, b"1000000000".hex(), "pole", 2, b"0".hex(), "nacisnij")
+    tymczasowy = s.sciezka("tabela.txt.tmp")
+    koniec = time.time() + 120
+    while not (os.path.exists(tymczasowy) and os.path.getsize(tymczasowy) > 0):
+        if time.time() > koniec:
+            raise Porazka("the write never started")
+        time.sleep(0.01)
+    s.program.kill()
+    s.program.wait(timeout=60)
+    zapisane = os.path.getsize(tymczasowy)
+    if zapisane >= 2 * 10 ** 9:
+        raise Porazka("the write had ended before the kill (%d bytes)" % zapisane)
+    sprawdz(s.plik(), STARA, "tabela.txt after the kill in the middle of the write")
+    print("killed with %d bytes of the temporary file written" % zapisane)
+
+    # Started anew, the program writes the next table whole, over what the killed one left.
+    s.uruchom()
+    sprawdz(s.nacisnij(1, "3", "10"), POTWIERDZENIE, "message after the restart")
+    sprawdz(s.plik(), NOWA, "tabela.txt after the restart")
+    sprawdz(pliki(s), ["tabela.txt"], "files after the restart")

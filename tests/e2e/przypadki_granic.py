@@ -1,0 +1,121 @@
+"""Input limits, end to end: the longest field texts, every byte in each
+field, the largest table of each speed, and the huge all-zero table."""
+import os
+
+from sesja import (POTWIERDZENIE, ZA_MALO_PAMIECI, ZLE_LEVELE, ZLY_MNOZNIK, Porazka, cp, hexu, przypadek,
+                   sprawdz)
+
+STARA = b"new LevelXP[2] = {0,1}"
+
+
+def tabela_wzorcowa(szybkosc, n, m):
+    """The expected file: the one-line table broken into lines of at most 500."""
+    def wartosc(i):
+        return i * i * m if szybkosc == 1 else 5 * i * i * m if szybkosc == 2 else i * i * i * m
+    kawalki = ["new LevelXP[%d] = {" % (n + 1)] + ["%d," % wartosc(i) for i in range(n)] + ["%d}" % wartosc(n)]
+    if sum(map(len, kawalki)) <= 500:
+        return "".join(kawalki).encode()
+    linie, linia = [], ""
+    for k in kawalki:
+        if len(linia) + len(k) > 500:
+            linie.append(linia)
+            linia = ""
+        linia += k
+    return "\r\n".join(linie + [linia]).encode()
+
+
+def komunikaty(linie):
+    """The texts of the boxes a run of 'szybko' steps read."""
+    wynik = []
+    for linia in linie:
+        pola = linia.split()
+        if pola[0] == "komunikat":
+            sprawdz(pola[1], b"Hhihih".hex(), "message caption")
+            wynik.append(bytes.fromhex(pola[2].replace("-", "")).decode("cp1250"))
+    return wynik
+
+
+@przypadek
+def granice_pola_30000_znakow(s):
+    przypadki = [
+        ("0" * 29999 + "7", "1", POTWIERDZENIE, tabela_wzorcowa(1, 7, 1)),
+        ("1", "0" * 29999 + "5", POTWIERDZENIE, b"new LevelXP[2] = {0,5}"),
+        ("1" * 30000, "1", ZLE_LEVELE, None),
+        ("x" + "0" * 29999, "1", ZLE_LEVELE, None),
+        ("1", "5" + "0" * 29999, ZLY_MNOZNIK, None),
+        ("1", "0" * 29999 + "-", ZLY_MNOZNIK, None),
+    ]
+    for poziomy, mnoznik, komunikat, plik in przypadki:
+        s.zapisz(STARA)
+        s.zapisz(poziomy.encode(), "pole1.txt")
+        s.zapisz(mnoznik.encode(), "pole2.txt")
+        opis = "%r... (%d) and %r... (%d)" % (poziomy[:3], len(poziomy), mnoznik[:3], len(mnoznik))
+        sprawdz(s.komunikat("wybierz", 0, "pole", 1, "@pole1.txt", "pole", 2, "@pole2.txt", "nacisnij"),
+                komunikat, "message for " + opis)
+        sprawdz(s.plik(), plik or STARA, "tabela.txt for " + opis)
+    for nazwa in ("pole1.txt", "pole2.txt"):
+        os.remove(s.sciezka(nazwa))
+
+
+@przypadek
+def granice_kazdy_bajt_w_kazdym_polu(s):
+    for pole, zly in ((1, ZLE_LEVELE), (2, ZLY_MNOZNIK)):
+        kroki = ["wybierz", 0]
+        for b in range(1, 256):
+            tekst = bytes([b])
+            kroki += ["pole", pole, tekst.hex(), "pole", 3 - pole, b"1".hex(), "nacisnij", "szybko"]
+        odczytane = komunikaty(s.kieruj(*kroki, "cisza", 700, limit=600))
+        oczekiwane = [POTWIERDZENIE if 0x30 <= b <= 0x39 else zly for b in range(1, 256)]
+        if odczytane != oczekiwane:
+            rozne = [(hex(b), o, z) for b, o, z in zip(range(1, 256), odczytane, oczekiwane) if o != z]
+            raise Porazka("field %d: %d messages, wrong for %s" % (pole, len(odczytane), rozne[:5]))
+    # The last byte pressed was 0xFF in the multiplier field, after the digit 9 as the one before it.
+    sprawdz(s.plik(), b"new LevelXP[2] = {0,9}", "tabela.txt after the last accepted press")
+
+
+@przypadek
+def granice_najwieksze_tabele(s):
+    for szybkosc, n in ((1, 46340), (2, 20724), (3, 1290)):
+        sprawdz(s.nacisnij(szybkosc - 1, str(n), "1"), POTWIERDZENIE, "message for level %d" % n)
+        sprawdz(s.plik(), tabela_wzorcowa(szybkosc, n, 1), "tabela.txt for level %d" % n)
+
+
+def sprawdz_ogromna(sciezka):
+    """Streams through the table of 2147483647 zeros: header and 236 entries,
+    then lines of 250, the last ending in "0}"."""
+    wpisy = 2147483647
+    pierwsza = b"new LevelXP[2147483647] = {" + b"0," * 236
+    pelne, reszta = divmod(wpisy - 236, 250)
+    linia = b"\r\n" + b"0," * 250
+    ostatnia = b"\r\n" + b"0," * (reszta - 1) + b"0}"
+    sprawdz(os.path.getsize(sciezka), len(pierwsza) + pelne * len(linia) + len(ostatnia), "size of the huge table")
+    paczka = 20000
+    with open(sciezka, "rb") as f:
+        sprawdz(f.read(len(pierwsza)), pierwsza, "first line of the huge table")
+        wzor = linia * paczka
+        zostalo = pelne
+        while zostalo:
+            ile = min(paczka, zostalo)
+            if f.read(ile * len(linia)) != wzor[:ile * len(linia)]:
+                raise Porazka("the huge table differs around line %d" % (pelne - zostalo))
+            zostalo -= ile
+        sprawdz(f.read(), ostatnia, "last line of the huge table")
+
+
+@przypadek
+def granice_ogromna_tabela(s):
+    s.zapisz(STARA)
+    kroki = ["wybierz", 2, "pole", 1, hexu(cp("2147483646")), "pole", 2, hexu(cp("0")), "nacisnij"]
+    linie = s.kieruj(*kroki, "komunikat", 900000, "cisza", 700, limit=1000)
+    sprawdz(len(linie), 2, "lines of the driver")
+    tekst = bytes.fromhex(linie[0].split()[2]).decode("cp1250")
+    sprawdz(linie[1], "cisza", "one message only")
+    if tekst == POTWIERDZENIE:
+        sprawdz_ogromna(s.sciezka())
+        print("the huge table was written whole: %d bytes" % os.path.getsize(s.sciezka()))
+    elif tekst == ZA_MALO_PAMIECI:
+        sprawdz(s.plik(), STARA, "old tabela.txt after the memory message")
+        print("the huge table did not fit in memory; the old file stayed")
+    else:
+        raise Porazka("message for the huge table: %r" % tekst)
+    os.remove(s.sciezka())

@@ -1,0 +1,247 @@
+#!/usr/bin/env python3
+"""What every end-to-end case uses: the Wine environment, a session of
+quorvel.exe under an X server of its own, and the expected texts."""
+import os
+import shutil
+import subprocess
+import tempfile
+
+TUTAJ = os.path.dirname(os.path.abspath(__file__))
+
+POTWIERDZENIE = "Tabela wygenerowana poszukaj pliku tabela.txt (znajduje się w tym samym folderze co program)"
+NIE_WYBRALES = "Nie wybrałeś rodzaju gry!"
+ZLE_LEVELE = "Nie poprawna ilosc leveli"
+ZLY_MNOZNIK = "Mnożnik jest do niczego"
+ZA_DUZA = "Tabela jest za duża: wartości przekraczają 2147483647"
+NIE_MOZNA_ZAPISAC = "Nie można zapisać pliku tabela.txt"
+ZA_MALO_PAMIECI = "Za mało pamięci na taką tabelę"
+
+# The five labels: client position, text.
+ETYKIETY = [
+    (30, 20, "Rodzaj bicia expa"),
+    (60, 90, "Ile leveli"),
+    (60, 160, "Mnożnik"),
+    (40, 180, "Liczba całkowita"),
+    (20, 300, "Programmed by Pemrix"),
+]
+
+
+class Porazka(Exception):
+    pass
+
+
+def cp(tekst):
+    return tekst.encode("cp1250")
+
+
+def hexu(bajty):
+    return bajty.hex() if bajty else "-"
+
+
+class Pominiety(Exception):
+    """The machine cannot set up what the case needs."""
+
+
+# The unprivileged account that cases needing real file permissions run as,
+# when the tests run as root (for whom read-only means nothing).
+UZYTKOWNIK = "quorvel-e2e"
+FOLDER_UZYTKOWNIKA = "/tmp/quorvel-e2e-uzytkownik"
+
+
+class Srodowisko:
+    """Paths, account and environment of the Wine processes of a run."""
+
+    def __init__(self, binaria, prefiks, uid=None, gid=None, dom=None):
+        self.binaria = binaria
+        self.quorvel = os.path.join(binaria, "quorvel.exe")
+        self.kierowca = os.path.join(binaria, "kierowca.exe")
+        self.prefiks = prefiks
+        self.uid, self.gid = uid, gid
+        self.env = dict(os.environ)
+        self.env.update(
+            WINEPREFIX=prefiks,
+            WINEDEBUG="-all",
+            WINEDLLOVERRIDES="mscoree,mshtml=",
+            WINEARCH="win64",
+            LC_ALL="pl_PL.UTF-8",
+        )
+        if dom:
+            self.env["HOME"] = dom
+        self.env.pop("WAYLAND_DISPLAY", None)
+
+    def konto(self):
+        """Arguments for subprocess that run a command under this environment's account."""
+        if self.uid is None:
+            return {}
+        return dict(user=self.uid, group=self.gid, extra_groups=[])
+
+    def nieuprzywilejowane(self):
+        """The same, for an account that file permissions bind: the current one, unless it is root."""
+        if os.geteuid() != 0:
+            return self
+        import pwd
+        konto = pwd.getpwnam(UZYTKOWNIK)
+        folder = FOLDER_UZYTKOWNIKA
+        return Srodowisko(folder, os.path.join(folder, "prefiks"), konto.pw_uid, konto.pw_gid, folder)
+
+
+def przygotuj(srodowisko):
+    """Makes the run's Wine prefix; as root, also the unprivileged account's."""
+    def wineboot(sr):
+        shutil.rmtree(sr.prefiks, ignore_errors=True)
+        subprocess.run(["wineboot", "-i"], env=sr.env, check=True, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=300, **sr.konto())
+        # Without a window manager, Wine waits up to 2 s for one to acknowledge each
+        # closed managed window (every message box); unmanaged windows close at once.
+        subprocess.run(["wine", "reg", "add", "HKCU\\Software\\Wine\\X11 Driver", "/v", "Managed", "/d", "N",
+                        "/f"], env=sr.env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       timeout=300, **sr.konto())
+        subprocess.run(["wineserver", "-w"], env=sr.env, check=True, timeout=300, **sr.konto())
+
+    wineboot(srodowisko)
+    if os.geteuid() == 0:
+        if subprocess.run(["id", UZYTKOWNIK], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode:
+            subprocess.run(["useradd", "--system", "--no-create-home", "--shell", "/usr/sbin/nologin",
+                            UZYTKOWNIK], check=True)
+        shutil.rmtree(FOLDER_UZYTKOWNIKA, ignore_errors=True)
+        os.mkdir(FOLDER_UZYTKOWNIKA)
+        for program in ("quorvel.exe", "kierowca.exe"):
+            shutil.copy(os.path.join(srodowisko.binaria, program), FOLDER_UZYTKOWNIKA)
+        subprocess.run(["chown", "-R", UZYTKOWNIK + ":", FOLDER_UZYTKOWNIKA], check=True)
+        wineboot(srodowisko.nieuprzywilejowane())
+
+
+class Sesja:
+    """One case: an X server of its own, a fresh folder, quorvel.exe running in it."""
+
+    def __init__(self, srodowisko, tmpfs=None):
+        self.s = srodowisko
+        self.folder = tempfile.mkdtemp(prefix="quorvel-e2e-")
+        self.tmpfs = False
+        self.program = None
+        self.xvfb = None
+        if tmpfs:
+            wynik = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=" + tmpfs, "tmpfs", self.folder],
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+            if wynik.returncode != 0:
+                os.rmdir(self.folder)
+                raise Pominiety("cannot mount a tmpfs here: " + wynik.stderr.decode().strip())
+            self.tmpfs = True
+        if srodowisko.uid is not None:
+            os.chown(self.folder, srodowisko.uid, srodowisko.gid)
+        self.env = dict(srodowisko.env)
+        odczyt, zapis = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(zapis), "-screen", "0", "800x600x24", "-nolisten", "tcp"],
+            pass_fds=(zapis,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(zapis)
+        numer = b""
+        while not numer.endswith(b"\n"):
+            kawalek = os.read(odczyt, 16)
+            if not kawalek:
+                raise Porazka("Xvfb did not start")
+            numer += kawalek
+        os.close(odczyt)
+        self.env["DISPLAY"] = ":" + numer.decode().strip()
+
+    def wine(self, program, *argumenty, **opcje):
+        """Starts a Windows program of the run in the case's folder."""
+        return subprocess.Popen(["wine", program] + [str(a) for a in argumenty], cwd=self.folder, env=self.env,
+                                stderr=subprocess.DEVNULL, **self.s.konto(), **opcje)
+
+    def uruchom(self):
+        self.program = self.wine(self.s.quorvel, stdout=subprocess.DEVNULL)
+        self.kieruj("okno")
+
+    def kieruj(self, *kroki, limit=120):
+        """Runs the driver with these steps and gives back its lines."""
+        kierowca = self.wine(self.s.kierowca, *kroki, stdout=subprocess.PIPE)
+        try:
+            wyjscie, _ = kierowca.communicate(timeout=limit)
+        except subprocess.TimeoutExpired:
+            kierowca.kill()
+            raise
+        linie = wyjscie.decode("latin-1").splitlines()
+        if kierowca.returncode != 0:
+            raise Porazka("driver failed at %s: %s" % (" ".join(map(str, kroki))[:200], linie[-3:]))
+        return linie
+
+    def komunikat(self, *kroki):
+        """Runs the steps, expects exactly one message box, and gives back its text."""
+        linie = self.kieruj(*kroki, "komunikat", "cisza", 700)
+        pola = linie[0].split()
+        if pola[0] != "komunikat":
+            raise Porazka("no message box: %s" % linie)
+        if linie[1] != "cisza":
+            raise Porazka("a second message box came: %s" % linie)
+        tytul, tekst, ikona, przyciski = bytes.fromhex(pola[1].replace("-", "")), \
+            bytes.fromhex(pola[2].replace("-", "")), pola[3], pola[4]
+        sprawdz(tytul, b"Hhihih", "message caption")
+        sprawdz(ikona, "informacja", "message icon")
+        sprawdz(przyciski, "przyciski=1", "message buttons")
+        return tekst.decode("cp1250")
+
+    def nacisnij(self, wybor, poziomy, mnoznik):
+        kroki = []
+        if wybor is not None:
+            kroki += ["wybierz", wybor]
+        kroki += ["pole", 1, hexu(cp(poziomy)), "pole", 2, hexu(cp(mnoznik)), "nacisnij"]
+        return self.komunikat(*kroki)
+
+    def sciezka(self, nazwa="tabela.txt"):
+        return os.path.join(self.folder, nazwa)
+
+    def plik(self, nazwa="tabela.txt"):
+        if not os.path.isfile(self.sciezka(nazwa)):
+            return None
+        with open(self.sciezka(nazwa), "rb") as f:
+            return f.read()
+
+    def zapisz(self, bajty, nazwa="tabela.txt"):
+        with open(self.sciezka(nazwa), "wb") as f:
+            f.write(bajty)
+        if self.s.uid is not None:
+            os.chown(self.sciezka(nazwa), self.s.uid, self.s.gid)
+
+    def zamknij(self):
+        """Closes the window as the user does and gives back the exit code."""
+        self.kieruj("okno", "zamknij")
+        return self.program.wait(timeout=60)
+
+    def zrzut(self, sciezka):
+        subprocess.run(["import", "-window", "root", sciezka], env=self.env, check=True, timeout=60)
+
+    def sprzataj(self):
+        if self.program is not None and self.program.poll() is None:
+            self.program.kill()
+        subprocess.run(["wineserver", "-k"], env=self.env, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=60, **self.s.konto())
+        if self.xvfb is not None:
+            self.xvfb.terminate()
+            self.xvfb.wait(timeout=30)
+        if self.tmpfs:
+            subprocess.run(["umount", self.folder], check=False)
+        subprocess.run(["chmod", "-R", "u+rwx", self.folder], check=False)
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def sprawdz(jest, ma_byc, co):
+    if jest != ma_byc:
+        raise Porazka("%s: expected %r, got %r" % (co, ma_byc, jest))
+
+
+# ---------------------------------------------------------------------------
+# The cases. Each gets a running program in a fresh folder and ends with the
+# window closed by the user and exit code 0.
+
+PRZYPADKI = {}
+
+
+def przypadek(funkcja=None, **opcje):
+    """Registers a case. Options: nieuprzywilejowany=True runs it under an
+    account that file permissions bind; tmpfs="SIZE" gives it a folder on a
+    tmpfs of that size; uruchom=False leaves starting the program to the case."""
+    def zarejestruj(f):
+        PRZYPADKI[f.__name__] = (f, opcje)
+        return f
+    return zarejestruj(funkcja) if funkcja else zarejestruj
