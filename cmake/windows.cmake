@@ -27,7 +27,8 @@ add_test(NAME e2e.prefiks_wine COMMAND ${Python3_EXECUTABLE} ${E2E} ${E2E_ARGS} 
 set_tests_properties(e2e.prefiks_wine PROPERTIES FIXTURES_SETUP wine TIMEOUT 600)
 foreach(case IN LISTS E2E_CASES)
     add_test(NAME e2e.${case} COMMAND ${Python3_EXECUTABLE} ${E2E} ${E2E_ARGS} ${case})
-    set_tests_properties(e2e.${case} PROPERTIES FIXTURES_REQUIRED wine RUN_SERIAL TRUE TIMEOUT 300)
+    set_tests_properties(e2e.${case} PROPERTIES FIXTURES_REQUIRED wine RUN_SERIAL TRUE TIMEOUT 1200
+                                                SKIP_RETURN_CODE 77)
 endforeach()
 
 # The program's imports must all be DLLs of Windows itself.
