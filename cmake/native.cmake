@@ -33,3 +33,11 @@ add_executable(testy_tabeli
     tests/test_tabela.cpp)
 target_link_libraries(testy_tabeli PRIVATE operacje_testowe GTest::gtest_main)
 gtest_discover_tests(testy_tabeli DISCOVERY_TIMEOUT 60)
+
+# Benchmarks, outside the tests: cmake --build --preset native --target bench,
+# then build/native/bench (see the README's Performance section).
+find_package(benchmark REQUIRED)
+add_executable(bench bench/bench_tabeli.cpp)
+target_link_libraries(bench PRIVATE tabela benchmark::benchmark)
+add_executable(pamiec_szczytowa bench/pamiec_szczytowa.cpp)
+target_link_libraries(pamiec_szczytowa PRIVATE tabela)

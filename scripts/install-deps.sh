@@ -12,7 +12,7 @@ do_uruchomienia=(
     locales                           # the Polish locale, so Wine uses code page 1250
 )
 do_testow=(
-    g++ libgtest-dev                  # native build and unit tests
+    g++ libgtest-dev libbenchmark-dev # native build, unit tests and benchmarks
     clang libclang-rt-14-dev          # libFuzzer and the sanitizer runtimes for it
     binutils-mingw-w64-x86-64         # objdump, for the program's imports
     xvfb xdotool imagemagick          # end-to-end tests: X server, real input, screenshots

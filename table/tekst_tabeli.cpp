@@ -3,6 +3,12 @@
 // The text is laid out twice with the same code, once to count its bytes and
 // once to write them into a block of exactly that size, so the block is
 // allocated once and never grows, and the count cannot disagree with the text.
+//
+// With a multiplier of 0 or more the values grow with the level, so the
+// entries fall into a few runs of equal width (all the 1-digit values, then
+// all the 2-digit ones, ...). Within a run every line holds the same number
+// of entries, so the layout is worked out a line at a time, not an entry at a
+// time, and each entry's digits are written with no branch at all.
 #include "tabela.h"
 
 #include <cstdint>
@@ -21,43 +27,117 @@ const char szPoNaglowku[] = "] = {";
 // The value of level i. The products are the 32-bit ones, in the order the
 // table has always used; unsigned arithmetic keeps them well defined, and for
 // a table that fits they are the true values.
-inline std::uint32_t wartosc_poziomu(int iSzybkosc, std::uint32_t i, std::uint32_t m)
+template <int SZYBKOSC>
+inline std::uint32_t wartosc_poziomu(std::uint32_t i, std::uint32_t m)
 {
-    if (iSzybkosc == 1)
+    if (SZYBKOSC == 1)
         return (i * i) * m;
-    if (iSzybkosc == 2)
+    if (SZYBKOSC == 2)
         return ((i * i) * m) * 5u;
     return (i * m) * (i * i);
 }
 
-inline std::size_t ile_cyfr(std::uint32_t v)
+inline std::uint32_t wartosc_poziomu(int iSzybkosc, std::uint32_t i, std::uint32_t m)
 {
-    if (v < 10u) return 1;
-    if (v < 100u) return 2;
-    if (v < 1000u) return 3;
-    if (v < 10000u) return 4;
-    if (v < 100000u) return 5;
-    if (v < 1000000u) return 6;
-    if (v < 10000000u) return 7;
-    if (v < 100000000u) return 8;
-    if (v < 1000000000u) return 9;
-    return 10;
+    return iSzybkosc == 1 ? wartosc_poziomu<1>(i, m)
+           : iSzybkosc == 2 ? wartosc_poziomu<2>(i, m)
+                            : wartosc_poziomu<3>(i, m);
 }
 
-// Writes the decimal digits of v so that the last one lands just before pKoniec.
-inline void wpisz_cyfry(char* pKoniec, std::uint32_t v)
+inline std::size_t ile_cyfr(std::uint32_t v)
 {
-    do {
-        *--pKoniec = static_cast<char>('0' + v % 10u);
-        v /= 10u;
-    } while (v != 0u);
+    std::size_t cyfry = 1;
+    for (std::uint64_t granica = 10; v >= granica && cyfry < 10; granica *= 10)
+        ++cyfry;
+    return cyfry;
+}
+
+// "00" to "99": two digits at a time halve the chain of divisions.
+const char PARY_CYFR[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                         "8081828384858687888990919293949596979899";
+
+// Writes exactly CYFRY decimal digits of v (leading zeros included) at p.
+template <int CYFRY>
+inline void wpisz_cyfry(char* p, std::uint32_t v)
+{
+    if constexpr (CYFRY > 5) {
+        // Two halves whose digits do not depend on each other, so the
+        // processor works on both at once.
+        wpisz_cyfry<CYFRY - 5>(p, v / 100000u);
+        wpisz_cyfry<5>(p + CYFRY - 5, v % 100000u);
+    } else {
+        int k = CYFRY;
+        for (; k >= 2; k -= 2) {
+            std::memcpy(p + k - 2, PARY_CYFR + 2 * (v % 100u), 2);
+            v /= 100u;
+        }
+        if (k == 1)
+            p[0] = static_cast<char>('0' + v);
+    }
+}
+
+// Writes the entries of levels a .. a + ile - 1, each CYFRY digits and a comma.
+template <int SZYBKOSC, int CYFRY>
+char* wpisz_wpisy(char* p, std::uint32_t a, std::uint32_t ile, std::uint32_t m)
+{
+    for (std::uint32_t i = a; i != a + ile; ++i) {
+        wpisz_cyfry<CYFRY>(p, wartosc_poziomu<SZYBKOSC>(i, m));
+        p[CYFRY] = ',';
+        p += CYFRY + 1;
+    }
+    return p;
+}
+
+template <int SZYBKOSC>
+char* wpisz_wpisy(char* p, std::size_t cyfry, std::uint32_t a, std::uint32_t ile, std::uint32_t m)
+{
+    switch (cyfry) {
+    case 1: return wpisz_wpisy<SZYBKOSC, 1>(p, a, ile, m);
+    case 2: return wpisz_wpisy<SZYBKOSC, 2>(p, a, ile, m);
+    case 3: return wpisz_wpisy<SZYBKOSC, 3>(p, a, ile, m);
+    case 4: return wpisz_wpisy<SZYBKOSC, 4>(p, a, ile, m);
+    case 5: return wpisz_wpisy<SZYBKOSC, 5>(p, a, ile, m);
+    case 6: return wpisz_wpisy<SZYBKOSC, 6>(p, a, ile, m);
+    case 7: return wpisz_wpisy<SZYBKOSC, 7>(p, a, ile, m);
+    case 8: return wpisz_wpisy<SZYBKOSC, 8>(p, a, ile, m);
+    case 9: return wpisz_wpisy<SZYBKOSC, 9>(p, a, ile, m);
+    default: return wpisz_wpisy<SZYBKOSC, 10>(p, a, ile, m);
+    }
+}
+
+char* wpisz_wpisy(char* p, int iSzybkosc, std::size_t cyfry, std::uint32_t a, std::uint32_t ile, std::uint32_t m)
+{
+    if (iSzybkosc == 1)
+        return wpisz_wpisy<1>(p, cyfry, a, ile, m);
+    if (iSzybkosc == 2)
+        return wpisz_wpisy<2>(p, cyfry, a, ile, m);
+    return wpisz_wpisy<3>(p, cyfry, a, ile, m);
+}
+
+// The last level, from a to n, whose value still has `cyfry` digits.
+std::uint32_t koniec_przebiegu(int iSzybkosc, std::uint32_t a, std::uint32_t n, std::uint32_t m, std::size_t cyfry)
+{
+    if (cyfry >= 10)
+        return n;
+    std::uint64_t granica = 1;
+    for (std::size_t k = 0; k < cyfry; ++k)
+        granica *= 10;
+    std::uint32_t dol = a, gora = n;
+    while (dol < gora) {
+        const std::uint32_t srodek = dol + (gora - dol + 1) / 2;
+        if (wartosc_poziomu(iSzybkosc, srodek, m) < granica)
+            dol = srodek;
+        else
+            gora = srodek - 1;
+    }
+    return dol;
 }
 
 template <bool bPisz>
 std::size_t uloz(int iSzybkosc, std::uint32_t n, std::uint32_t m, char* pCel)
 {
     char* p = pCel;
-    std::size_t dlugosc = 0;
 
     const std::uint32_t ileWpisow = n + 1u;
     const std::size_t cyfryNaglowka = ile_cyfr(ileWpisow);
@@ -65,53 +145,45 @@ std::size_t uloz(int iSzybkosc, std::uint32_t n, std::uint32_t m, char* pCel)
     if (bPisz) {
         std::memcpy(p, szPoczatek, sizeof szPoczatek - 1);
         p += sizeof szPoczatek - 1;
-        wpisz_cyfry(p + cyfryNaglowka, ileWpisow);
+        std::uint32_t v = ileWpisow;
+        for (std::size_t k = cyfryNaglowka; k > 0; --k, v /= 10)
+            p[k - 1] = static_cast<char>('0' + v % 10);
         p += cyfryNaglowka;
         std::memcpy(p, szPoNaglowku, sizeof szPoNaglowku - 1);
         p += sizeof szPoNaglowku - 1;
     }
-    dlugosc += naglowek;
+    std::size_t dlugosc = naglowek;
     std::size_t linia = naglowek;
 
-    for (std::uint32_t i = 0;; ++i) {
-        const std::uint32_t v = wartosc_poziomu(iSzybkosc, i, m);
-        const std::size_t cyfry = ile_cyfr(v);
+    // Run by run; within a run, line by line, each line as many whole entries as fit.
+    for (std::uint64_t a = 0; a <= n;) {
+        const std::uint32_t poczatek = static_cast<std::uint32_t>(a);
+        const std::size_t cyfry = ile_cyfr(wartosc_poziomu(iSzybkosc, poczatek, m));
         const std::size_t wpis = cyfry + 1; // the digits and their ',' or '}'
-        if (linia + wpis > SZEROKOSC_LINII) {
-            if (bPisz) {
-                p[0] = '\r';
-                p[1] = '\n';
-                p += 2;
+        const std::uint32_t koniec = koniec_przebiegu(iSzybkosc, poczatek, n, m, cyfry);
+        while (a <= koniec) {
+            if (linia + wpis > SZEROKOSC_LINII) {
+                if (bPisz) {
+                    p[0] = '\r';
+                    p[1] = '\n';
+                    p += 2;
+                }
+                dlugosc += 2;
+                linia = 0;
             }
-            dlugosc += 2;
-            linia = 0;
+            const std::uint64_t miejsce = (SZEROKOSC_LINII - linia) / wpis;
+            const std::uint64_t zostalo = koniec - a + 1;
+            const std::uint32_t ile = static_cast<std::uint32_t>(zostalo < miejsce ? zostalo : miejsce);
+            if (bPisz)
+                p = wpisz_wpisy(p, iSzybkosc, cyfry, static_cast<std::uint32_t>(a), ile, m);
+            dlugosc += ile * wpis;
+            linia += ile * wpis;
+            a += ile;
         }
-        if (bPisz) {
-            wpisz_cyfry(p + cyfry, v);
-            p[cyfry] = (i == n) ? '}' : ',';
-            p += wpis;
-        }
-        dlugosc += wpis;
-        linia += wpis;
-        if (i == n)
-            break;
     }
+    if (bPisz)
+        p[-1] = '}'; // the last entry closes the array
     return dlugosc;
-}
-
-// The length of a table whose every value is 0 (multiplier 0), without going
-// through its entries: they are all "0," or "0}", two bytes each, so the first
-// line holds as many as fit after the header and every further line 250.
-std::size_t dlugosc_samych_zer(std::uint32_t n)
-{
-    const std::size_t wpisy = static_cast<std::size_t>(n) + 1;
-    const std::size_t naglowek = (sizeof szPoczatek - 1) + ile_cyfr(n + 1u) + (sizeof szPoNaglowku - 1);
-    const std::size_t wPierwszej = (SZEROKOSC_LINII - naglowek) / 2;
-    const std::size_t wKolejnej = SZEROKOSC_LINII / 2;
-    std::size_t podzialy = 0;
-    if (wpisy > wPierwszej)
-        podzialy = (wpisy - wPierwszej + wKolejnej - 1) / wKolejnej;
-    return naglowek + 2 * wpisy + 2 * podzialy;
 }
 
 // a * b, or MAKS_KOMORKI + 1 when that is exceeded. Both factors are at most
@@ -145,6 +217,6 @@ std::size_t zloz_tekst_tabeli(int iSzybkosc, int iN, int iM, char* pCel)
     const std::uint32_t n = static_cast<std::uint32_t>(iN);
     const std::uint32_t m = static_cast<std::uint32_t>(iM);
     if (pCel == nullptr)
-        return m == 0 ? dlugosc_samych_zer(n) : uloz<false>(iSzybkosc, n, m, nullptr);
+        return uloz<false>(iSzybkosc, n, m, nullptr);
     return uloz<true>(iSzybkosc, n, m, pCel);
 }

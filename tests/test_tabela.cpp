@@ -214,8 +214,8 @@ TEST_F(Tabele, TextAbove4GiBGoesOutInTwoWriteCalls)
 
 namespace {
 
-// The length of an all-zero table is worked out without laying it out; it
-// must agree with the text that is written, at each point where lines break.
+// The length is counted a line at a time; it must agree with the text that is
+// written, at each point where lines break.
 TEST(DlugoscTekstu, AllZeroTablesAtTheirLineBreaks)
 {
     for (int n : {0, 1, 235, 236, 237, 238, 239, 240, 241, 485, 486, 487, 736, 737, 9999, 10000, 100000}) {
