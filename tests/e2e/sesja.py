@@ -1,4 +1,3 @@
-#!/usr/bin/env python3
 """What every end-to-end case uses: the Wine environment, a session of
 quorvel.exe under an X server of its own, and the expected texts."""
 import os
