@@ -32,7 +32,9 @@ add_executable(testy_tabeli
     tests/test_komenda.cpp
     tests/test_tabela.cpp)
 target_link_libraries(testy_tabeli PRIVATE operacje_testowe GTest::gtest_main)
-gtest_discover_tests(testy_tabeli DISCOVERY_TIMEOUT 60)
+# Each test is named by its case alone; the parameters' raw bytes hold
+# pointers and would change the names from build to build.
+gtest_discover_tests(testy_tabeli DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 
 # Benchmarks, outside the tests: cmake --build --preset native --target bench,
 # then build/native/bench (see the README's Performance section).

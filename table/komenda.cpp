@@ -68,6 +68,7 @@ void komenda_generuj(HWND hNadawca, HWND hOkno)
 
     if (hNadawca != g_hPrzycisk)
         return;
+    zapisano = 0;
 
     if (fast == 0) {
         pokaz_informacje(hOkno, szNieWybrales);
@@ -98,5 +99,5 @@ void komenda_generuj(HWND hNadawca, HWND hOkno)
         return;
     }
 
-    tworz_tabele();
+    tworz_tabele(hOkno);
 }

@@ -6,11 +6,20 @@
 inline constexpr char szNieWybrales[] = "Nie wybra\xB3" "e\x9C rodzaju gry!";
 inline constexpr char szZlaIloscLeveli[] = "Nie poprawna ilosc leveli";
 inline constexpr char szZlyMnoznik[] = "Mno\xBFnik jest do niczego";
-inline constexpr char szWygenerowana[] =
-    "Tabela wygenerowana poszukaj pliku tabela.txt (znajduje si\xEA w tym samym folderze co program)";
 inline constexpr char szZaDuza[] =
     "Tabela jest za du\xBF" "a: warto\x9C" "ci przekraczaj\xB9 2147483647";
 inline constexpr char szZaMaloPamieci[] = "Za ma\xB3o pami\xEA" "ci na tak\xB9 tabel\xEA";
-inline constexpr char szNieMoznaZapisac[] = "Nie mo\xBFna zapisa\xE6 pliku tabela.txt";
+
+// The two texts that name the output file; with the default name they read
+// "Tabela wygenerowana poszukaj pliku tabela.txt (znajduje się w tym samym
+// folderze co program)" and "Nie można zapisać pliku tabela.txt".
+inline constexpr char szWygenerowanaPrzed[] = "Tabela wygenerowana poszukaj pliku ";
+inline constexpr char szWygenerowanaPo[] = " (znajduje si\xEA w tym samym folderze co program)";
+inline constexpr char szNieMoznaZapisacPliku[] = "Nie mo\xBFna zapisa\xE6 pliku ";
+
+// The same two when the table goes to standard output.
+inline constexpr char szWygenerowanaNaWyjscie[] = "Tabela wygenerowana na standardowe wyj\x9C" "cie";
+inline constexpr char szNieMoznaZapisacNaWyjscie[] =
+    "Nie mo\xBFna zapisa\xE6 tabeli na standardowe wyj\x9C" "cie";
 
 #endif

@@ -1,10 +1,10 @@
-// The table generator: what it keeps, what it offers the window, and the few
-// things it needs from the platform.
+// The table generator: what it keeps, what it offers the programs over it, and
+// the few things it needs from the platform.
 //
-// Nothing in table/ includes a system header of Windows. The handle and byte
-// count types below are declared exactly as <windows.h> declares them, so the
-// Windows program sees one type whichever header comes first, and the native
-// tests can use the same declarations without Windows.
+// Nothing in table/ includes a system header. The handle and byte count types
+// below are declared exactly as <windows.h> declares them, so a Windows program
+// sees one type whichever header comes first, and the native programs can use
+// the same declarations without Windows.
 #ifndef QUORVEL_TABLE_TABELA_H
 #define QUORVEL_TABLE_TABELA_H
 
@@ -23,26 +23,36 @@ extern int fast;
 extern int liczba;
 extern int liczba2;
 
-// The field text read most recently; the window releases it when it closes.
+// The field text read most recently; the program releases it when it ends.
 extern char* Bufor;
 
-// Control handles, set once by the window (or by the tests).
+// Control handles, set once by the program over the table code. The terminal
+// program and the tests give them distinct values that stand for the controls.
 extern HWND hwnd;
 extern HWND hCombo;
 extern HWND hText;
 extern HWND hText2;
 extern HWND g_hPrzycisk;
 
+// Where the table goes: "tabela.txt" in the current folder unless the program
+// says otherwise; NULL sends it to the platform's standard output instead.
+extern const char* szPlikTabeli;
+
+// 1 once a press has written its table, 0 after a press that ended with any
+// other message. The terminal program turns it into its exit status.
+extern int zapisano;
+
 // ---------------------------------------------------------------------------
 // What the table code offers.
 
 // The handling of WM_COMMAND: hNadawca is the control that sent it (lParam),
-// hOkno the window that received it and owns any message shown.
+// hOkno the window that received it. hOkno owns every message the press shows,
+// those of the checks and those of tworz_tabele alike.
 void komenda_generuj(HWND hNadawca, HWND hOkno);
 
-// Builds the table of the current settings and writes it to tabela.txt, then
-// shows either the confirmation or what went wrong.
-void tworz_tabele();
+// Builds the table of the current settings, saves it where szPlikTabeli says,
+// then shows, owned by hWlasciciel, either the confirmation or what went wrong.
+void tworz_tabele(HWND hWlasciciel);
 
 // Highest value a Pawn cell holds; no table value may exceed it.
 const long long MAKS_KOMORKI = 2147483647;
@@ -52,8 +62,9 @@ int tabela_miesci_sie(int iSzybkosc, int iN, int iM);
 
 // Lays out the table text for (fast, N, m), which must fit. With pCel NULL it
 // only counts; otherwise it writes the text into pCel, which holds at least the
-// counted length. Returns the text's length in bytes.
-std::size_t zloz_tekst_tabeli(int iSzybkosc, int iN, int iM, char* pCel);
+// counted length. Returns the text's length in bytes, counted in 64 bits: the
+// largest table is above 4 GiB, more than a 32-bit process can address.
+unsigned long long zloz_tekst_tabeli(int iSzybkosc, int iN, int iM, char* pCel);
 
 // ---------------------------------------------------------------------------
 // What the table code needs from the platform. Every operation reports its
@@ -67,22 +78,45 @@ int indeks_wyboru(HWND hLista);
 char* czytaj_tekst_pola(HWND hPole, DWORD* pDlugosc);
 void zwolnij_tekst_pola(char* pTekst);
 
-// An information message with the program's caption, owned by hWlasciciel.
-// Returns once the user has dismissed it.
-void pokaz_informacje(HWND hWlasciciel, const char* szTekst);
+// An information message with the program's caption, owned by hWlasciciel,
+// made of szTekst, then szNazwa, then szDalej. The texts are the program's
+// Windows-1250 bytes; szNazwa, when given, is a file name spelled as the
+// platform spells names, and is shown as it stands. Returns once the user has
+// dismissed it.
+void pokaz_informacje(HWND hWlasciciel, const char* szTekst, const char* szNazwa = nullptr,
+                      const char* szDalej = nullptr);
 
 // A block for the table text; NULL when it cannot be had.
 char* przydziel_pamiec(std::size_t rozmiar);
 void zwolnij_pamiec(char* pBlok);
 
-// Creates or truncates a file in the current folder for writing, others may
-// only read it meanwhile. NULL on failure.
-HANDLE utworz_plik(const char* szNazwa);
+// A number of this process that no other running process has; it keeps the
+// temporary files of two programs in one folder apart.
+unsigned long identyfikator_procesu();
+
+// Creates a new file for writing; others may only read it meanwhile. A name
+// that exists already, as a file, a folder or a link, is never opened: the
+// call fails and sets *pbIstnieje to 1. NULL on any failure.
+HANDLE utworz_plik(const char* szNazwa, int* pbIstnieje);
+// The platform's standard output, open for writing; NULL when there is none.
+HANDLE wyjscie_standardowe();
 // One write call; nonzero on success, the count written goes to *pdwZapisane.
 int zapisz_blok(HANDLE hPlik, const char* pDane, DWORD dwIle, DWORD* pdwZapisane);
+// Has the file's data reach the disk itself, past every cache the system
+// controls; nonzero on success.
+int splucz_plik(HANDLE hPlik);
 int zamknij_plik(HANDLE hPlik);
-// Puts szZrodlo in place of szCel, replacing it whole; nonzero on success.
+
+// What zastap_plik reports.
+const int ZASTAPIONY = 1;         // szCel now is the file szZrodlo was, on disk
+const int ODMOWA = 0;             // refused for good
+const int ODMOWA_CHWILOWA = 2;    // refused while another program has szCel open for a moment
+
+// Puts szZrodlo in place of szCel, replacing it whole, and returns once the
+// change of names itself is on disk.
 int zastap_plik(const char* szZrodlo, const char* szCel);
 void usun_plik(const char* szNazwa);
+// Waits this many milliseconds.
+void odczekaj(unsigned long ulMs);
 
 #endif

@@ -134,8 +134,10 @@ std::uint32_t koniec_przebiegu(int iSzybkosc, std::uint32_t a, std::uint32_t n, 
     return dol;
 }
 
+// The length is counted in 64 bits, whatever the width of size_t: the largest
+// table is above 4 GiB.
 template <bool bPisz>
-std::size_t uloz(int iSzybkosc, std::uint32_t n, std::uint32_t m, char* pCel)
+std::uint64_t uloz(int iSzybkosc, std::uint32_t n, std::uint32_t m, char* pCel)
 {
     char* p = pCel;
 
@@ -152,7 +154,7 @@ std::size_t uloz(int iSzybkosc, std::uint32_t n, std::uint32_t m, char* pCel)
         std::memcpy(p, szPoNaglowku, sizeof szPoNaglowku - 1);
         p += sizeof szPoNaglowku - 1;
     }
-    std::size_t dlugosc = naglowek;
+    std::uint64_t dlugosc = naglowek;
     std::size_t linia = naglowek;
 
     // Run by run; within a run, line by line, each line as many whole entries as fit.
@@ -212,7 +214,7 @@ int tabela_miesci_sie(int iSzybkosc, int iN, int iM)
     return v <= static_cast<std::uint64_t>(MAKS_KOMORKI);
 }
 
-std::size_t zloz_tekst_tabeli(int iSzybkosc, int iN, int iM, char* pCel)
+unsigned long long zloz_tekst_tabeli(int iSzybkosc, int iN, int iM, char* pCel)
 {
     const std::uint32_t n = static_cast<std::uint32_t>(iN);
     const std::uint32_t m = static_cast<std::uint32_t>(iM);

@@ -1,5 +1,6 @@
 #include "operacje_testowe.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 StanOperacji g_stan;
+const char szPlikWyjscia[] = "wyjscie_standardowe.bin";
 
 HWND hwnd;
 HWND hCombo;
@@ -16,6 +18,24 @@ HWND hText2;
 HWND g_hPrzycisk;
 
 extern int numer;
+extern unsigned long licznik_tymczasowych;
+
+namespace {
+
+int g_iWyjscie = -1;
+
+HANDLE uchwyt(int fd)
+{
+    // The descriptor is carried in the handle; + 1 keeps descriptor 0 apart from NULL.
+    return reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(fd) + 1);
+}
+
+int deskryptor(HANDLE hPlik)
+{
+    return static_cast<int>(reinterpret_cast<std::intptr_t>(hPlik) - 1);
+}
+
+} // namespace
 
 HWND uchwyt_testowy(int iNumer)
 {
@@ -30,9 +50,15 @@ void zeruj_stan()
     liczba = 0;
     liczba2 = 0;
     numer = 0;
+    zapisano = 0;
+    licznik_tymczasowych = 0;
+    szPlikTabeli = "tabela.txt";
     if (Bufor != nullptr)
         std::free(Bufor);
     Bufor = nullptr;
+    if (g_iWyjscie >= 0)
+        close(g_iWyjscie);
+    g_iWyjscie = -1;
     hwnd = uchwyt_testowy(1);
     hCombo = uchwyt_testowy(2);
     hText = uchwyt_testowy(3);
@@ -52,6 +78,8 @@ char* czytaj_tekst_pola(HWND hPole, DWORD* pDlugosc)
         return nullptr;
     const std::string& tekst = g_stan.teksty[hPole];
     char* pBufor = static_cast<char*>(std::calloc(tekst.size() + 1, 1));
+    if (pBufor == nullptr)
+        return nullptr;
     std::memcpy(pBufor, tekst.data(), tekst.size());
     *pDlugosc = static_cast<DWORD>(tekst.size());
     ++g_stan.iOtwartychTekstow;
@@ -64,17 +92,24 @@ void zwolnij_tekst_pola(char* pTekst)
     std::free(pTekst);
 }
 
-void pokaz_informacje(HWND hWlasciciel, const char* szTekst)
+void pokaz_informacje(HWND hWlasciciel, const char* szTekst, const char* szNazwa, const char* szDalej)
 {
-    g_stan.komunikaty.push_back(Komunikat{hWlasciciel, szTekst});
+    std::string tekst = szTekst;
+    if (szNazwa != nullptr)
+        tekst += szNazwa;
+    if (szDalej != nullptr)
+        tekst += szDalej;
+    g_stan.komunikaty.push_back(Komunikat{hWlasciciel, tekst});
 }
 
 char* przydziel_pamiec(std::size_t rozmiar)
 {
     if (g_stan.bBrakPamieci)
         return nullptr;
-    ++g_stan.iOtwartychBlokow;
-    return static_cast<char*>(std::malloc(rozmiar == 0 ? 1 : rozmiar));
+    char* pBlok = static_cast<char*>(std::malloc(rozmiar == 0 ? 1 : rozmiar));
+    if (pBlok != nullptr)
+        ++g_stan.iOtwartychBlokow;
+    return pBlok;
 }
 
 void zwolnij_pamiec(char* pBlok)
@@ -83,26 +118,38 @@ void zwolnij_pamiec(char* pBlok)
     std::free(pBlok);
 }
 
-HANDLE utworz_plik(const char* szNazwa)
+unsigned long identyfikator_procesu()
 {
-    if (g_stan.bTworzenieZawodzi)
-        return nullptr;
-    const int fd = open(szNazwa, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0)
-        return nullptr;
-    ++g_stan.iOtwartychPlikow;
-    // The descriptor is carried in the handle; + 1 keeps descriptor 0 apart from NULL.
-    return reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(fd) + 1);
+    return PID_TESTOWY;
 }
 
-static int deskryptor(HANDLE hPlik)
+HANDLE utworz_plik(const char* szNazwa, int* pbIstnieje)
 {
-    return static_cast<int>(reinterpret_cast<std::intptr_t>(hPlik) - 1);
+    g_stan.przebieg.push_back(std::string("utworz ") + szNazwa);
+    if (g_stan.bTworzenieZawodzi)
+        return nullptr;
+    const int fd = open(szNazwa, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        *pbIstnieje = errno == EEXIST;
+        return nullptr;
+    }
+    ++g_stan.iOtwartychPlikow;
+    return uchwyt(fd);
+}
+
+HANDLE wyjscie_standardowe()
+{
+    if (g_stan.bBrakWyjscia)
+        return nullptr;
+    if (g_iWyjscie < 0)
+        g_iWyjscie = open(szPlikWyjscia, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    return g_iWyjscie < 0 ? nullptr : uchwyt(g_iWyjscie);
 }
 
 int zapisz_blok(HANDLE hPlik, const char* pDane, DWORD dwIle, DWORD* pdwZapisane)
 {
     g_stan.zapisy.push_back(dwIle);
+    g_stan.przebieg.push_back("zapisz " + std::to_string(dwIle));
     *pdwZapisane = 0;
     if (g_stan.bZapisZawodzi)
         return 0;
@@ -128,8 +175,16 @@ int zapisz_blok(HANDLE hPlik, const char* pDane, DWORD dwIle, DWORD* pdwZapisane
     return 1;
 }
 
+int splucz_plik(HANDLE hPlik)
+{
+    g_stan.przebieg.push_back("splucz");
+    (void)hPlik; // the tests' files need not reach the disk
+    return !g_stan.bSplukanieZawodzi;
+}
+
 int zamknij_plik(HANDLE hPlik)
 {
+    g_stan.przebieg.push_back("zamknij");
     --g_stan.iOtwartychPlikow;
     const int wynik = close(deskryptor(hPlik));
     return wynik == 0 && !g_stan.bZamkniecieZawodzi;
@@ -137,12 +192,23 @@ int zamknij_plik(HANDLE hPlik)
 
 int zastap_plik(const char* szZrodlo, const char* szCel)
 {
+    g_stan.przebieg.push_back(std::string("zastap ") + szZrodlo + " " + szCel);
     if (g_stan.bZastapienieZawodzi)
-        return 0;
-    return std::rename(szZrodlo, szCel) == 0;
+        return ODMOWA;
+    if (g_stan.iOdmowChwilowych > 0) {
+        --g_stan.iOdmowChwilowych;
+        return ODMOWA_CHWILOWA;
+    }
+    return std::rename(szZrodlo, szCel) == 0 ? ZASTAPIONY : ODMOWA;
 }
 
 void usun_plik(const char* szNazwa)
 {
+    g_stan.przebieg.push_back(std::string("usun ") + szNazwa);
     unlink(szNazwa);
+}
+
+void odczekaj(unsigned long ulMs)
+{
+    g_stan.przebieg.push_back("odczekaj " + std::to_string(ulMs));
 }

@@ -1,7 +1,7 @@
 // The platform operations for the native tests: the test sets the list's
 // selection and the fields' texts, every message shown is recorded, files go
-// to a real folder (the current one), and each file operation can be made to
-// fail.
+// to a real folder (the current one), every file operation is logged in
+// order, and each of them can be made to fail.
 #ifndef QUORVEL_TESTS_OPERACJE_TESTOWE_H
 #define QUORVEL_TESTS_OPERACJE_TESTOWE_H
 
@@ -17,6 +17,9 @@ struct Komunikat {
     std::string tekst;
 };
 
+// The process number the operations report, so temporary names are known.
+const unsigned long PID_TESTOWY = 4242;
+
 struct StanOperacji {
     int iWybor = -1;
     std::map<HWND, std::string> teksty;
@@ -24,6 +27,9 @@ struct StanOperacji {
     std::vector<Komunikat> komunikaty;
     std::vector<HWND> czytanePola;
     std::vector<std::size_t> zapisy; // byte count asked of each write call
+    // Every file operation, in order: "utworz NAME", "zapisz COUNT", "splucz",
+    // "zamknij", "zastap FROM TO", "odczekaj MS", "usun NAME".
+    std::vector<std::string> przebieg;
     int iOtwartychPlikow = 0;
     int iOtwartychTekstow = 0;
     int iOtwartychBlokow = 0;
@@ -32,15 +38,22 @@ struct StanOperacji {
     bool bBrakPamieci = false;
     bool bTworzenieZawodzi = false;
     bool bZapisZawodzi = false;
-    bool bZapisKrotki = false;     // reports success, but writes and counts half
+    bool bZapisKrotki = false;       // reports success, but writes and counts half
+    bool bSplukanieZawodzi = false;
     bool bZamkniecieZawodzi = false;
-    bool bZastapienieZawodzi = false;
-    bool bZapisTylkoLiczy = false; // keeps no bytes, only the ends of what is written
-    std::string poczatekZapisu;    // its first bytes
-    std::string koniecZapisu;      // its last bytes
+    bool bZastapienieZawodzi = false; // refused for good
+    int iOdmowChwilowych = 0;         // refusals, each for a moment, before a rename goes through
+    bool bBrakWyjscia = false;        // no standard output
+    bool bZapisTylkoLiczy = false;    // keeps no bytes, only the ends of what is written
+    std::string poczatekZapisu;       // its first bytes
+    std::string koniecZapisu;         // its last bytes
 };
 
 extern StanOperacji g_stan;
+
+// What the table code wrote to its standard output, kept in this file of the
+// current folder.
+extern const char szPlikWyjscia[];
 
 // Fake handles for the controls; distinct, never dereferenced.
 HWND uchwyt_testowy(int iNumer);

@@ -1,10 +1,12 @@
 #include "pomocnicze.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <dirent.h>
 #include <unistd.h>
 
 std::string cp1250(const std::string& utf8)
@@ -77,6 +79,27 @@ void sprawdz_lamanie(const std::string& zapisany, const std::string& jednoliniow
     }
 }
 
+HWND okno_komendy()
+{
+    return uchwyt_testowy(6);
+}
+
+std::vector<std::string> pliki_tymczasowe()
+{
+    std::vector<std::string> nazwy;
+    DIR* folder = opendir(".");
+    if (folder == nullptr)
+        return nazwy;
+    while (const dirent* wpis = readdir(folder)) {
+        const std::string nazwa = wpis->d_name;
+        if (nazwa.size() > 4 && nazwa.compare(nazwa.size() - 4, 4, ".tmp") == 0)
+            nazwy.push_back(nazwa);
+    }
+    closedir(folder);
+    std::sort(nazwy.begin(), nazwy.end());
+    return nazwy;
+}
+
 void WFolderze::SetUp()
 {
     char szablon[] = "/tmp/quorvel-test-XXXXXX";
@@ -94,7 +117,8 @@ void WFolderze::TearDown()
     EXPECT_EQ(g_stan.iOtwartychPlikow, 0) << "a file was left open";
     EXPECT_EQ(g_stan.iOtwartychBlokow, 0) << "a text block was not released";
     EXPECT_LE(g_stan.iOtwartychTekstow, 1) << "only the last field text may be held";
-    EXPECT_FALSE(zawartosc("tabela.txt.tmp").has_value()) << "a temporary file was left behind";
+    std::sort(tymczasoweTestu_.begin(), tymczasoweTestu_.end());
+    EXPECT_EQ(pliki_tymczasowe(), tymczasoweTestu_) << "a temporary file was left behind";
     zeruj_stan();
     ASSERT_EQ(chdir(poprzedni_.c_str()), 0);
     std::system(("rm -rf '" + folder_ + "'").c_str());
@@ -105,7 +129,10 @@ void WFolderze::nacisnij(int iWybor, const std::string& poziomy, const std::stri
     g_stan.iWybor = iWybor;
     g_stan.teksty[hText] = poziomy;
     g_stan.teksty[hText2] = mnoznik;
-    komenda_generuj(g_hPrzycisk, hwnd);
+    const std::size_t przed = g_stan.komunikaty.size();
+    komenda_generuj(g_hPrzycisk, okno_komendy());
+    for (std::size_t k = przed; k < g_stan.komunikaty.size(); ++k)
+        EXPECT_EQ(g_stan.komunikaty[k].hWlasciciel, okno_komendy()) << "owner of " << g_stan.komunikaty[k].tekst;
 }
 
 std::vector<std::string> WFolderze::teksty_komunikatow() const

@@ -25,7 +25,16 @@ std::string tabela_wzorcowa(int iSzybkosc, long long n, long long m);
 // most 500 characters, each holding as many whole entries as fit.
 void sprawdz_lamanie(const std::string& zapisany, const std::string& jednoliniowy);
 
+// The window that receives the tests' commands. It is not the main window
+// hwnd, so a message shown on hwnd instead of its receiver shows up.
+HWND okno_komendy();
+
+// The names of the files in the current folder that end in ".tmp".
+std::vector<std::string> pliki_tymczasowe();
+
 // Each test runs in a new empty folder of its own, with the operations reset.
+// A test that puts a file of its own named like a temporary file there says so
+// in tymczasoweTestu_; no other may be left behind.
 class WFolderze : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -34,6 +43,8 @@ protected:
     // Chooses list item iWybor (-1: none), fills both fields, presses the button.
     void nacisnij(int iWybor, const std::string& poziomy, const std::string& mnoznik);
     std::vector<std::string> teksty_komunikatow() const;
+
+    std::vector<std::string> tymczasoweTestu_;
 
 private:
     std::string folder_;

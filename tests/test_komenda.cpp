@@ -31,7 +31,7 @@ TEST_P(Sprawdzenia, OneMessageAndTheFileAsExpected)
     nacisnij(p.iWybor, p.poziomy, p.mnoznik);
 
     ASSERT_EQ(teksty_komunikatow(), std::vector<std::string>{p.komunikat});
-    EXPECT_EQ(g_stan.komunikaty[0].hWlasciciel, hwnd);
+    EXPECT_EQ(g_stan.komunikaty[0].hWlasciciel, okno_komendy());
     std::vector<HWND> czytane;
     if (p.czytane != ZADNE)
         czytane.push_back(hText);
@@ -79,6 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "new LevelXP[2] = {0,2147483647}"},
         Przypadek{"multiplier 2147483648", 0, "1", "2147483648", ZLY_MNOZNIK, OBA, std::nullopt},
         Przypadek{"multiplier 2^32 + 1 does not wrap", 0, "1", "4294967297", ZLY_MNOZNIK, OBA, std::nullopt},
+        // Eleven and more digits, mostly zeros: every place is worth its own power of ten.
+        Przypadek{"level 10000001300000", 0, "10000001300000", "0", ZLE_LEVELE, POZIOMY, std::nullopt},
+        Przypadek{"multiplier 10000001300000", 0, "0", "10000001300000", ZLY_MNOZNIK, OBA, std::nullopt},
+        Przypadek{"multiplier 10000000000 after zeros", 0, "0", "00010000000000", ZLY_MNOZNIK, OBA, std::nullopt},
         Przypadek{"multiplier 7 after 30000 zeros", 0, "1", std::string(30000, '0') + "7", WYGENEROWANA, OBA,
                   "new LevelXP[2] = {0,7}"}),
     [](const ::testing::TestParamInfo<Przypadek>& info) {
@@ -125,14 +129,37 @@ TEST_F(Komendy, PressUsesTheItemSelectedAtThatMoment)
     EXPECT_EQ(g_stan.komunikaty.size(), 2u);
 }
 
+// Every message of a press, the checks' and the table writer's, belongs to the
+// window that received the command, which here is not the main window.
 TEST_F(Komendy, MessagesAreOwnedByTheReceivingWindow)
 {
-    HWND hInne = uchwyt_testowy(9);
-    g_stan.iWybor = -1;
-    komenda_generuj(g_hPrzycisk, hInne);
-    nacisnij(0, "x", "");
-    ASSERT_EQ(g_stan.komunikaty.size(), 2u);
-    EXPECT_EQ(g_stan.komunikaty[0].hWlasciciel, hInne);
+    const HWND hInne = uchwyt_testowy(9);
+    const struct {
+        int iWybor;
+        const char* poziomy;
+        const char* mnoznik;
+        bool StanOperacji::*bAwaria;
+    } nacisniecia[] = {
+        {-1, "", "", nullptr},       // no speed
+        {0, "x", "", nullptr},       // bad level count
+        {0, "3", "x", nullptr},      // bad multiplier
+        {0, "46341", "1", nullptr},  // too big
+        {0, "3", "10", &StanOperacji::bBrakPamieci},
+        {0, "3", "10", &StanOperacji::bZapisZawodzi},
+        {0, "3", "10", nullptr},     // written
+    };
+    for (const auto& n : nacisniecia) {
+        g_stan.komunikaty.clear();
+        g_stan.bBrakPamieci = g_stan.bZapisZawodzi = false;
+        if (n.bAwaria != nullptr)
+            g_stan.*n.bAwaria = true;
+        g_stan.iWybor = n.iWybor;
+        g_stan.teksty[hText] = n.poziomy;
+        g_stan.teksty[hText2] = n.mnoznik;
+        komenda_generuj(g_hPrzycisk, hInne);
+        ASSERT_EQ(g_stan.komunikaty.size(), 1u) << n.poziomy << " x " << n.mnoznik;
+        EXPECT_EQ(g_stan.komunikaty[0].hWlasciciel, hInne) << g_stan.komunikaty[0].tekst;
+    }
 }
 
 TEST_F(Komendy, OnlyTheLastFieldTextIsHeld)

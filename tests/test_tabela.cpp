@@ -2,6 +2,10 @@
 // line breaks of long tables, and the old file kept whole on every failure.
 #include "pomocnicze.h"
 
+#include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const std::string WYGENEROWANA =
@@ -18,6 +22,7 @@ protected:
         g_stan.komunikaty.clear();
         nacisnij(iSzybkosc - 1, poziomy, mnoznik);
         EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{WYGENEROWANA});
+        EXPECT_EQ(zapisano, 1);
         return zawartosc("tabela.txt").value_or("<no file>");
     }
 };
@@ -68,13 +73,19 @@ TEST_F(Tabele, LargestTableOfEachSpeedAndOneLevelMore)
         sprawdz_lamanie(plik, tabela_wzorcowa(t.iSzybkosc, t.n, 1));
         EXPECT_EQ(plik.substr(plik.size() - 12), t.ostatni);
 
-        zapisz("tabela.txt", "old");
-        g_stan.komunikaty.clear();
-        g_stan.zapisy.clear();
-        nacisnij(t.iSzybkosc - 1, std::to_string(t.n + 1), "1");
-        EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{ZA_DUZA});
-        EXPECT_EQ(zawartosc("tabela.txt"), std::optional<std::string>("old"));
-        EXPECT_TRUE(g_stan.zapisy.empty()) << "nothing may be written";
+        // A table that does not fit is refused before any memory is asked for,
+        // so it is told as too big even where no memory could be had.
+        for (bool bBrakPamieci : {false, true}) {
+            zapisz("tabela.txt", "old");
+            g_stan.komunikaty.clear();
+            g_stan.zapisy.clear();
+            g_stan.bBrakPamieci = bBrakPamieci;
+            nacisnij(t.iSzybkosc - 1, std::to_string(t.n + 1), "1");
+            EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{ZA_DUZA}) << bBrakPamieci;
+            EXPECT_EQ(zawartosc("tabela.txt"), std::optional<std::string>("old"));
+            EXPECT_TRUE(g_stan.zapisy.empty()) << "nothing may be written";
+        }
+        g_stan.bBrakPamieci = false;
     }
 }
 
@@ -121,6 +132,11 @@ TEST_F(Tabele, OneLineUpTo500CharactersThenBrokenAfterAComma)
     ASSERT_EQ(piecsetJeden.substr(495), "83259}");
     EXPECT_EQ(wygeneruj(1, "87", "11"), piecsetJeden.substr(0, 495) + "\r\n83259}");
 
+    // An entry that ends exactly at the 500th character stays on the first line.
+    const std::string dokladnie = wygeneruj(3, "66", "7234");
+    ASSERT_EQ(dokladnie.find("\r\n"), 500u);
+    sprawdz_lamanie(dokladnie, tabela_wzorcowa(3, 66, 7234));
+
     // 240 entries of "0," after the 20-character header: the first line holds 240 of them
     // within 500 characters, and the last entry starts a line of its own.
     std::string zera;
@@ -142,8 +158,9 @@ TEST_P(Awarie, OldFileStaysWholeAndTheNextPressWrites)
     g_stan.*GetParam().bFlaga = true;
     nacisnij(1, "3", "10");
     EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{NIE_MOZNA_ZAPISAC});
+    EXPECT_EQ(zapisano, 0);
     EXPECT_EQ(zawartosc("tabela.txt"), std::optional<std::string>("new LevelXP[2] = {0,1}"));
-    EXPECT_FALSE(zawartosc("tabela.txt.tmp").has_value());
+    EXPECT_EQ(pliki_tymczasowe(), std::vector<std::string>{});
 
     g_stan.*GetParam().bFlaga = false;
     EXPECT_EQ(wygeneruj(2, "3", "10"), "new LevelXP[4] = {0,50,200,450}");
@@ -153,6 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Plik, Awarie,
                          ::testing::Values(Awaria{"CreateFails", &StanOperacji::bTworzenieZawodzi},
                                            Awaria{"WriteFails", &StanOperacji::bZapisZawodzi},
                                            Awaria{"ShortWrite", &StanOperacji::bZapisKrotki},
+                                           Awaria{"FlushFails", &StanOperacji::bSplukanieZawodzi},
                                            Awaria{"CloseFails", &StanOperacji::bZamkniecieZawodzi},
                                            Awaria{"ReplaceFails", &StanOperacji::bZastapienieZawodzi}),
                          [](const ::testing::TestParamInfo<Awaria>& info) { return std::string(info.param.nazwa); });
@@ -223,6 +241,130 @@ TEST(DlugoscTekstu, AllZeroTablesAtTheirLineBreaks)
         std::string tekst(zloz_tekst_tabeli(1, n, 0, nullptr), '\0');
         ASSERT_EQ(zloz_tekst_tabeli(1, n, 0, &tekst[0]), tekst.size()) << n;
         sprawdz_lamanie(tekst, wzorzec);
+    }
+}
+
+} // namespace
+
+namespace {
+
+const std::string TYMCZASOWY = "tabela.txt.4242-1.tmp";
+
+// The careful save: all the writes, then the flush, the close and the rename,
+// in that order, and a rename refused for a moment tried again.
+class Zapis : public Tabele {};
+
+TEST_F(Zapis, WritesThenFlushThenCloseThenRename)
+{
+    wygeneruj(2, "3", "10");
+    EXPECT_EQ(g_stan.przebieg, (std::vector<std::string>{"utworz " + TYMCZASOWY, "zapisz 31", "splucz", "zamknij",
+                                                         "zastap " + TYMCZASOWY + " tabela.txt"}));
+
+    // A text above 4 GiB goes out in two write calls, both before the flush.
+    g_stan.przebieg.clear();
+    g_stan.bZapisTylkoLiczy = true;
+    nacisnij(0, "2147483646", "0");
+    ASSERT_EQ(g_stan.przebieg.size(), 6u);
+    EXPECT_EQ(g_stan.przebieg[1], "zapisz 4294967295");
+    EXPECT_EQ(g_stan.przebieg[2].substr(0, 7), "zapisz ");
+    EXPECT_EQ(std::vector<std::string>(g_stan.przebieg.begin() + 3, g_stan.przebieg.end()),
+              (std::vector<std::string>{"splucz", "zamknij", "zastap tabela.txt.4242-2.tmp tabela.txt"}));
+}
+
+TEST_F(Zapis, RenameRefusedForAMomentIsTriedAgain)
+{
+    zapisz("tabela.txt", "old");
+    g_stan.iOdmowChwilowych = 3;
+    EXPECT_EQ(wygeneruj(2, "3", "10"), "new LevelXP[4] = {0,50,200,450}");
+    const std::string zastap = "zastap " + TYMCZASOWY + " tabela.txt";
+    EXPECT_EQ(std::vector<std::string>(g_stan.przebieg.begin() + 4, g_stan.przebieg.end()),
+              (std::vector<std::string>{zastap, "odczekaj 50", zastap, "odczekaj 50", zastap, "odczekaj 50", zastap}));
+}
+
+TEST_F(Zapis, RenameRefusedPastTwoSecondsIsAWriteFailure)
+{
+    zapisz("tabela.txt", "old");
+    g_stan.iOdmowChwilowych = 1000;
+    nacisnij(1, "3", "10");
+    EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{NIE_MOZNA_ZAPISAC});
+    EXPECT_EQ(zawartosc("tabela.txt"), std::optional<std::string>("old"));
+    const auto ile = [](const std::string& co) {
+        return std::count_if(g_stan.przebieg.begin(), g_stan.przebieg.end(),
+                             [&](const std::string& krok) { return krok.rfind(co, 0) == 0; });
+    };
+    EXPECT_EQ(ile("zastap "), 41) << "the first try and 40 more, 50 ms apart";
+    EXPECT_EQ(ile("odczekaj 50"), 40);
+    EXPECT_EQ(g_stan.przebieg.back(), "usun " + TYMCZASOWY);
+}
+
+TEST_F(Zapis, OtherRefusalIsNotTriedAgain)
+{
+    zapisz("tabela.txt", "old");
+    g_stan.bZastapienieZawodzi = true;
+    nacisnij(1, "3", "10");
+    EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{NIE_MOZNA_ZAPISAC});
+    EXPECT_EQ(g_stan.przebieg, (std::vector<std::string>{"utworz " + TYMCZASOWY, "zapisz 31", "splucz", "zamknij",
+                                                         "zastap " + TYMCZASOWY + " tabela.txt",
+                                                         "usun " + TYMCZASOWY}));
+}
+
+// Each press has a temporary file of its own; a name that is taken, by a file
+// of the user's or by a link, is left alone and the next one is used.
+TEST_F(Zapis, TakenTemporaryNamesAreLeftAlone)
+{
+    zapisz(TYMCZASOWY.c_str(), "the user's own file");
+    zapisz("poza_folderem", "outside");
+    ASSERT_EQ(symlink("poza_folderem", "tabela.txt.4242-2.tmp"), 0);
+    ASSERT_EQ(symlink("nie_ma_takiego", "tabela.txt.4242-3.tmp"), 0);
+    tymczasoweTestu_ = {TYMCZASOWY, "tabela.txt.4242-2.tmp", "tabela.txt.4242-3.tmp"};
+
+    EXPECT_EQ(wygeneruj(1, "3", "10"), "new LevelXP[4] = {0,10,40,90}");
+    EXPECT_EQ(zawartosc(TYMCZASOWY.c_str()), std::optional<std::string>("the user's own file"));
+    EXPECT_EQ(zawartosc("poza_folderem"), std::optional<std::string>("outside"));
+    EXPECT_FALSE(zawartosc("nie_ma_takiego").has_value());
+    EXPECT_EQ(g_stan.przebieg.back(), "zastap tabela.txt.4242-4.tmp tabela.txt");
+
+    g_stan.przebieg.clear();
+    wygeneruj(1, "3", "10");
+    EXPECT_EQ(g_stan.przebieg.front(), "utworz tabela.txt.4242-5.tmp") << "the next press takes a new name";
+}
+
+TEST_F(Zapis, OtherOutputIsNamedInItsMessages)
+{
+    ASSERT_EQ(mkdir("inc", 0755), 0);
+    szPlikTabeli = "inc/levels.inc";
+    g_stan.komunikaty.clear();
+    nacisnij(0, "3", "10");
+    EXPECT_EQ(teksty_komunikatow(),
+              std::vector<std::string>{
+                  cp1250("Tabela wygenerowana poszukaj pliku inc/levels.inc (znajduje się w tym samym folderze co program)")});
+    EXPECT_EQ(zawartosc("inc/levels.inc"), std::optional<std::string>("new LevelXP[4] = {0,10,40,90}"));
+    EXPECT_EQ(g_stan.przebieg.front(), "utworz inc/levels.inc.4242-1.tmp") << "the temporary file sits beside it";
+
+    g_stan.komunikaty.clear();
+    szPlikTabeli = "brak/levels.inc";
+    nacisnij(0, "3", "10");
+    EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{cp1250("Nie można zapisać pliku brak/levels.inc")});
+    std::system("rm -rf inc");
+}
+
+TEST_F(Zapis, StandardOutputGetsTheTableStraight)
+{
+    szPlikTabeli = nullptr;
+    nacisnij(2, "3", "10");
+    EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{cp1250("Tabela wygenerowana na standardowe wyjście")});
+    EXPECT_EQ(g_stan.przebieg, std::vector<std::string>{"zapisz 30"}) << "no temporary file, no flush, no rename";
+    EXPECT_EQ(zawartosc(szPlikWyjscia), std::optional<std::string>("new LevelXP[4] = {0,10,80,270}"));
+    EXPECT_FALSE(zawartosc("tabela.txt").has_value());
+
+    for (bool StanOperacji::*bAwaria : {&StanOperacji::bZapisZawodzi, &StanOperacji::bBrakWyjscia}) {
+        g_stan.komunikaty.clear();
+        g_stan.*bAwaria = true;
+        nacisnij(2, "3", "10");
+        EXPECT_EQ(teksty_komunikatow(),
+                  std::vector<std::string>{cp1250("Nie można zapisać tabeli na standardowe wyjście")});
+        EXPECT_EQ(zapisano, 0);
+        g_stan.*bAwaria = false;
     }
 }
 

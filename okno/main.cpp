@@ -58,8 +58,9 @@ int WINAPI WinMain(HINSTANCE hThisInstance, HINSTANCE hPrevInstance, LPSTR lpszA
     // Colour index 0 (COLOR_SCROLLBAR) plus one, as a class brush expects.
     wincl.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(1));
 
+    // No class, no window: the start failed, and the exit code says so.
     if (!RegisterClassExA(&wincl))
-        return 0;
+        return 1;
 
     hwnd = CreateWindowExA(0, szClassName, "Quorvel", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 200, 400,
                            HWND_DESKTOP, nullptr, hThisInstance, nullptr);

@@ -1,0 +1,40 @@
+// The window's own platform operations of the table code: the list, the
+// fields and the message box, each a thin call of Win32. The file and memory
+// operations are those of win32/, shared with the terminal program.
+#include <windows.h>
+
+#include <string>
+
+#include "tabela.h"
+
+int indeks_wyboru(HWND hLista)
+{
+    return static_cast<int>(SendMessageA(hLista, CB_GETCURSEL, 0, 0));
+}
+
+char* czytaj_tekst_pola(HWND hPole, DWORD* pDlugosc)
+{
+    const int dlugosc = GetWindowTextLengthA(hPole);
+    char* pTekst = static_cast<char*>(GlobalAlloc(GMEM_ZEROINIT, static_cast<SIZE_T>(dlugosc) + 1));
+    if (pTekst == nullptr)
+        return nullptr;
+    GetWindowTextA(hPole, pTekst, dlugosc + 1);
+    *pDlugosc = static_cast<DWORD>(dlugosc);
+    return pTekst;
+}
+
+void zwolnij_tekst_pola(char* pTekst)
+{
+    GlobalFree(pTekst);
+}
+
+void pokaz_informacje(HWND hWlasciciel, const char* szTekst, const char* szNazwa, const char* szDalej)
+{
+    // The file name is an ANSI name like the texts, so the three simply join.
+    std::string tekst = szTekst;
+    if (szNazwa != nullptr)
+        tekst += szNazwa;
+    if (szDalej != nullptr)
+        tekst += szDalej;
+    MessageBoxA(hWlasciciel, tekst.c_str(), "Hhihih", MB_ICONINFORMATION);
+}
