@@ -1,6 +1,9 @@
-# Native build: the table code under GoogleTest, with the test platform
-# operations; or, with QUORVEL_FUZZ (clang), the libFuzzer target instead.
+# Native build: the terminal program over POSIX, the table code under
+# GoogleTest with the tests' platform operations, and the benchmarks; or, with
+# QUORVEL_FUZZ (clang), the libFuzzer target instead.
 option(QUORVEL_FUZZ "Build the libFuzzer target (needs clang) instead of the unit tests" OFF)
+
+target_sources(quorvel-cli PRIVATE terminal/terminal_posix.cpp terminal/pliki_posix.cpp)
 
 add_library(operacje_testowe STATIC tests/operacje_testowe.cpp)
 target_include_directories(operacje_testowe PUBLIC tests)

@@ -1,27 +1,51 @@
-# Windows build: the program, 64-bit, console subsystem, linked statically so
-# that it needs no MinGW DLL on a user's machine.
-add_executable(quorvel main.cpp operacje_win32.cpp)
-target_link_libraries(quorvel PRIVATE tabela)
-target_link_options(quorvel PRIVATE -static -static-libgcc -static-libstdc++)
+# Windows build: the window program and the terminal program, 64-bit, console
+# subsystem, linked statically so that they need no MinGW DLL on a user's
+# machine, and stripped in a Release build.
+enable_language(RC)
+
+# The file and memory operations over Win32, one copy for both programs (an
+# object library, so that the table code finds them whatever the link order).
+add_library(operacje_win32 OBJECT win32/pliki_win32.cpp)
+target_link_libraries(operacje_win32 PUBLIC tabela)
+
+# Each program carries the version in a VERSIONINFO resource, which Windows
+# shows in the file's Properties.
+function(quorvel_wersja cel opis)
+    set(NAZWA ${cel})
+    set(OPIS ${opis})
+    configure_file(${CMAKE_CURRENT_SOURCE_DIR}/win32/wersja.rc.in ${CMAKE_CURRENT_BINARY_DIR}/${cel}.rc @ONLY)
+    target_sources(${cel} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${cel}.rc)
+    target_link_options(${cel} PRIVATE -static -static-libgcc -static-libstdc++ $<$<CONFIG:Release>:-s>)
+endfunction()
+
+add_executable(quorvel okno/main.cpp okno/operacje_okna.cpp)
+target_link_libraries(quorvel PRIVATE operacje_win32)
+quorvel_wersja(quorvel "Quorvel: tabela punktow doswiadczenia dla Pawn")
+
+target_sources(quorvel-cli PRIVATE terminal/terminal_win32.cpp)
+target_link_libraries(quorvel-cli PRIVATE operacje_win32)
+quorvel_wersja(quorvel-cli "Quorvel z wiersza polecen: tabela punktow doswiadczenia dla Pawn")
 
 # The test driver that works the window as a user would (see tests/e2e).
 add_executable(kierowca tests/e2e/kierowca.cpp)
 target_link_options(kierowca PRIVATE -static -static-libgcc -static-libstdc++)
+target_link_libraries(kierowca PRIVATE version)
 
-# The tests below run the program under Wine, so they belong to the cross build
-# on Linux; a build on Windows itself makes just the two programs.
+# The tests below run the programs under Wine, so they belong to the cross
+# build on Linux; a build on Windows itself makes just the programs.
 if(NOT CMAKE_CROSSCOMPILING)
     return()
 endif()
 
-# End-to-end tests: the real program under Xvfb and Wine, one case per test,
+# End-to-end tests: the real programs under Xvfb and Wine, one case per test,
 # one after another (they share the Wine prefix the first test makes).
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(E2E ${CMAKE_CURRENT_SOURCE_DIR}/tests/e2e/e2e.py)
 set(E2E_ARGS --binaria ${CMAKE_CURRENT_BINARY_DIR} --prefiks ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix)
 execute_process(COMMAND ${Python3_EXECUTABLE} ${E2E} --lista OUTPUT_VARIABLE E2E_CASES
                 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${E2E})
+file(GLOB E2E_MODULES ${CMAKE_CURRENT_SOURCE_DIR}/tests/e2e/*.py)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${E2E_MODULES})
 
 add_test(NAME e2e.prefiks_wine COMMAND ${Python3_EXECUTABLE} ${E2E} ${E2E_ARGS} --przygotuj)
 set_tests_properties(e2e.prefiks_wine PROPERTIES FIXTURES_SETUP wine TIMEOUT 600)
@@ -31,7 +55,10 @@ foreach(case IN LISTS E2E_CASES)
                                                 SKIP_RETURN_CODE 77)
 endforeach()
 
-# The program's imports must all be DLLs of Windows itself.
-add_test(NAME imports.system_dlls_only
-         COMMAND ${CMAKE_COMMAND} -DOBJDUMP=x86_64-w64-mingw32-objdump -DEXE=$<TARGET_FILE:quorvel>
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/importy.cmake)
+# The programs' imports must all be DLLs of Windows itself, and a Release
+# build carries no debug sections.
+foreach(program quorvel quorvel-cli)
+    add_test(NAME imports.${program}
+             COMMAND ${CMAKE_COMMAND} -DOBJDUMP=x86_64-w64-mingw32-objdump -DEXE=$<TARGET_FILE:${program}>
+                     -DRELEASE=$<CONFIG:Release> -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/importy.cmake)
+endforeach()

@@ -3,8 +3,6 @@
 // operations are those of win32/, shared with the terminal program.
 #include <windows.h>
 
-#include <string>
-
 #include "tabela.h"
 
 int indeks_wyboru(HWND hLista)
@@ -30,11 +28,13 @@ void zwolnij_tekst_pola(char* pTekst)
 
 void pokaz_informacje(HWND hWlasciciel, const char* szTekst, const char* szNazwa, const char* szDalej)
 {
-    // The file name is an ANSI name like the texts, so the three simply join.
-    std::string tekst = szTekst;
+    // The file name is an ANSI name like the texts, so the three simply join;
+    // the window's own name is tabela.txt, far shorter than the room here.
+    char szCaly[1024];
+    lstrcpynA(szCaly, szTekst, sizeof szCaly);
     if (szNazwa != nullptr)
-        tekst += szNazwa;
+        lstrcpynA(szCaly + lstrlenA(szCaly), szNazwa, static_cast<int>(sizeof szCaly) - lstrlenA(szCaly));
     if (szDalej != nullptr)
-        tekst += szDalej;
-    MessageBoxA(hWlasciciel, tekst.c_str(), "Hhihih", MB_ICONINFORMATION);
+        lstrcpynA(szCaly + lstrlenA(szCaly), szDalej, static_cast<int>(sizeof szCaly) - lstrlenA(szCaly));
+    MessageBoxA(hWlasciciel, szCaly, "Hhihih", MB_ICONINFORMATION);
 }

@@ -14,7 +14,10 @@ do_uruchomienia=(
 do_testow=(
     g++ libgtest-dev libbenchmark-dev # native build, unit tests and benchmarks
     clang libclang-rt-14-dev          # libFuzzer and the sanitizer runtimes for it
-    binutils-mingw-w64-x86-64         # objdump, for the program's imports
+    binutils-mingw-w64-x86-64         # objdump, for the programs' imports
+    strace                            # shows the save's flush and rename on the real program
+    g++-multilib                      # a 32-bit build of the table code
+    dpkg-dev                          # dpkg-shlibdeps, for the .deb's dependencies
     xvfb xdotool imagemagick          # end-to-end tests: X server, real input, screenshots
 )
 

@@ -8,7 +8,7 @@
 
 #include <charconv>
 #include <cstdint>
-#include <string>
+#include <cstring>
 
 HANDLE hPlik;
 DWORD dwPrzeczyt;
@@ -26,6 +26,11 @@ const unsigned long long NAJWIEKSZY_BLOK = 0xFFFFFFFFu;
 // A text longer than this cannot be held in one block of this process at all
 // (a 32-bit build cannot address the largest tables).
 const unsigned long long NAJWIEKSZY_TEKST = static_cast<unsigned long long>(PTRDIFF_MAX);
+
+// The longest output name taken; longer ones no system opens anyway. The
+// temporary name adds a dot, two numbers, a dash and ".tmp".
+const std::size_t NAJDLUZSZA_NAZWA = 4096;
+char szTymczasowy[NAJDLUZSZA_NAZWA + 48];
 
 // Temporary names that are taken already (by another press, or by a file of
 // the user's) are skipped, up to this many.
@@ -50,15 +55,18 @@ int zapisz_wszystko(HANDLE h, const char* pTekst, unsigned long long len)
     return 1;
 }
 
-// "<output>.<process>-<try>.tmp": beside the output, and plain to a person
-// looking at the folder what it is and that it may go.
-std::string nazwa_tymczasowa()
+// "<output>.<process>-<try>.tmp" into szTymczasowy: beside the output, and
+// plain to a person looking at the folder what it is and that it may go.
+void nazwij_tymczasowy(std::size_t dlugoscNazwy)
 {
-    char szLiczby[48];
-    char* p = std::to_chars(szLiczby, szLiczby + 20, identyfikator_procesu()).ptr;
+    char* p = szTymczasowy;
+    std::memcpy(p, szPlikTabeli, dlugoscNazwy);
+    p += dlugoscNazwy;
+    *p++ = '.';
+    p = std::to_chars(p, p + 20, identyfikator_procesu()).ptr;
     *p++ = '-';
-    p = std::to_chars(p, szLiczby + sizeof szLiczby, ++licznik_tymczasowych).ptr;
-    return std::string(szPlikTabeli) + "." + std::string(szLiczby, p) + ".tmp";
+    p = std::to_chars(p, p + 20, ++licznik_tymczasowych).ptr;
+    std::memcpy(p, ".tmp", 5);
 }
 
 int zastap_z_ponowieniami(const char* szTymczasowy)
@@ -75,12 +83,14 @@ int zastap_z_ponowieniami(const char* szTymczasowy)
 
 int zapisz_plik_tabeli(const char* pTekst, unsigned long long len)
 {
-    std::string tymczasowy;
+    const std::size_t dlugoscNazwy = std::strlen(szPlikTabeli);
+    if (dlugoscNazwy > NAJDLUZSZA_NAZWA)
+        return 0;
     hPlik = nullptr;
     for (int proba = 0; proba < NAJWIECEJ_NAZW && hPlik == nullptr; ++proba) {
-        tymczasowy = nazwa_tymczasowa();
+        nazwij_tymczasowy(dlugoscNazwy);
         int bIstnieje = 0;
-        hPlik = utworz_plik(tymczasowy.c_str(), &bIstnieje);
+        hPlik = utworz_plik(szTymczasowy, &bIstnieje);
         if (hPlik == nullptr && !bIstnieje)
             return 0; // nothing of ours was made, so nothing is removed
     }
@@ -89,9 +99,9 @@ int zapisz_plik_tabeli(const char* pTekst, unsigned long long len)
     const int zapisany = zapisz_wszystko(hPlik, pTekst, len) && splucz_plik(hPlik);
     const int zamkniety = zamknij_plik(hPlik);
     hPlik = nullptr;
-    if (zapisany && zamkniety && zastap_z_ponowieniami(tymczasowy.c_str()))
+    if (zapisany && zamkniety && zastap_z_ponowieniami(szTymczasowy))
         return 1;
-    usun_plik(tymczasowy.c_str());
+    usun_plik(szTymczasowy);
     return 0;
 }
 

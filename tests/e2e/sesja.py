@@ -44,14 +44,21 @@ class Pominiety(Exception):
 # The unprivileged account that cases needing real file permissions run as,
 # when the tests run as root (for whom read-only means nothing).
 UZYTKOWNIK = "quorvel-e2e"
-FOLDER_UZYTKOWNIKA = "/tmp/quorvel-e2e-uzytkownik"
+
+
+def folder_uzytkownika(binaria):
+    """The account's own folder with copies of the programs and its Wine prefix,
+    one per build folder, so that two checkouts tested at once keep apart."""
+    import hashlib
+    return "/tmp/quorvel-e2e-uzytkownik-" + hashlib.sha1(os.path.abspath(binaria).encode()).hexdigest()[:8]
 
 
 class Srodowisko:
     """Paths, account and environment of the Wine processes of a run."""
 
-    def __init__(self, binaria, prefiks, uid=None, gid=None, dom=None):
+    def __init__(self, binaria, prefiks, uid=None, gid=None, dom=None, zrodlo=None):
         self.binaria = binaria
+        self.zrodlo = zrodlo or binaria  # the build folder the programs came from
         self.quorvel = os.path.join(binaria, "quorvel.exe")
         self.kierowca = os.path.join(binaria, "kierowca.exe")
         self.prefiks = prefiks
@@ -80,8 +87,8 @@ class Srodowisko:
             return self
         import pwd
         konto = pwd.getpwnam(UZYTKOWNIK)
-        folder = FOLDER_UZYTKOWNIKA
-        return Srodowisko(folder, os.path.join(folder, "prefiks"), konto.pw_uid, konto.pw_gid, folder)
+        folder = folder_uzytkownika(self.zrodlo)
+        return Srodowisko(folder, os.path.join(folder, "prefiks"), konto.pw_uid, konto.pw_gid, folder, self.zrodlo)
 
 
 def przygotuj(srodowisko):
@@ -102,11 +109,12 @@ def przygotuj(srodowisko):
         if subprocess.run(["id", UZYTKOWNIK], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode:
             subprocess.run(["useradd", "--system", "--no-create-home", "--shell", "/usr/sbin/nologin",
                             UZYTKOWNIK], check=True)
-        shutil.rmtree(FOLDER_UZYTKOWNIKA, ignore_errors=True)
-        os.mkdir(FOLDER_UZYTKOWNIKA)
-        for program in ("quorvel.exe", "kierowca.exe"):
-            shutil.copy(os.path.join(srodowisko.binaria, program), FOLDER_UZYTKOWNIKA)
-        subprocess.run(["chown", "-R", UZYTKOWNIK + ":", FOLDER_UZYTKOWNIKA], check=True)
+        folder = folder_uzytkownika(srodowisko.zrodlo)
+        shutil.rmtree(folder, ignore_errors=True)
+        os.mkdir(folder)
+        for program in ("quorvel.exe", "quorvel-cli.exe", "kierowca.exe"):
+            shutil.copy(os.path.join(srodowisko.binaria, program), folder)
+        subprocess.run(["chown", "-R", UZYTKOWNIK + ":", folder], check=True)
         wineboot(srodowisko.nieuprzywilejowane())
 
 

@@ -1,0 +1,28 @@
+# Packages a user downloads, made by CPack: from build/windows a ZIP of both
+# programs and the README, from build/native a .deb of quorvel-cli that puts
+# it in /usr/bin.
+set(CPACK_PACKAGE_VENDOR "Quorvel")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Experience-points table of every level, as one Pawn array declaration")
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/pakiety)
+
+if(WIN32)
+    install(TARGETS quorvel quorvel-cli RUNTIME DESTINATION .)
+    install(FILES README.md DESTINATION .)
+    set(CPACK_GENERATOR ZIP)
+    set(CPACK_PACKAGE_NAME quorvel)
+    set(CPACK_PACKAGE_FILE_NAME quorvel-${PROJECT_VERSION}-windows-x64)
+    set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+else()
+    install(TARGETS quorvel-cli RUNTIME DESTINATION bin)
+    set(CPACK_GENERATOR DEB)
+    set(CPACK_PACKAGE_NAME quorvel-cli)
+    set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+    set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quorvel developers <quorvel@localhost>")
+    set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # the libc and libstdc++ it was linked against
+    set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+        "The generate command of the Quorvel window, from a terminal: writes the experience\n points of every level up to the highest as one Pawn array declaration.")
+endif()
+include(CPack)

@@ -1,0 +1,23 @@
+// What the terminal program needs of the system beyond the table code's
+// operations: writing its texts to the terminal. terminal_posix.cpp and
+// terminal_win32.cpp give it, each for its own system.
+#ifndef QUORVEL_TERMINAL_TERMINAL_H
+#define QUORVEL_TERMINAL_TERMINAL_H
+
+#include "argumenty.h"
+
+enum Strumien { WYJSCIE = 1, BLEDY = 2 };
+
+// Sets the process up for its one run (on Linux: a closed pipe is a failed
+// write to report, not a signal that ends the program).
+void przygotuj_terminal();
+
+// Writes UTF-8 text to standard output or standard error.
+void wypisz(int iStrumien, const char* szUtf8);
+// Writes a name (a file name, an argument) as the system gave it.
+void wypisz_nazwe(int iStrumien, const char* szNazwa);
+
+// The command line in place of the window's list and fields (operacje_terminala.cpp).
+void ustaw_polecenie(const Argumenty& argumenty);
+
+#endif

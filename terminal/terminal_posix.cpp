@@ -1,0 +1,32 @@
+// The terminal on Linux: texts are UTF-8 already and names are bytes, so both
+// go out as they are.
+#include "terminal.h"
+
+#include <csignal>
+#include <cstring>
+#include <unistd.h>
+
+void przygotuj_terminal()
+{
+    // Writing the table into a closed pipe must end in the write-failure
+    // message and exit status 1, not in a silent death by SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+void wypisz(int iStrumien, const char* szUtf8)
+{
+    const int fd = iStrumien == WYJSCIE ? STDOUT_FILENO : STDERR_FILENO;
+    std::size_t zostalo = std::strlen(szUtf8);
+    while (zostalo > 0) {
+        const ssize_t n = write(fd, szUtf8, zostalo);
+        if (n <= 0)
+            return; // nowhere left to tell anything
+        szUtf8 += n;
+        zostalo -= static_cast<std::size_t>(n);
+    }
+}
+
+void wypisz_nazwe(int iStrumien, const char* szNazwa)
+{
+    wypisz(iStrumien, szNazwa);
+}
