@@ -38,7 +38,23 @@ if [ ${#brakujace[@]} -gt 0 ]; then
     $sudo apt-get install -y -q "${brakujace[@]}"
 fi
 
-if ! locale -a 2>/dev/null | grep -qi '^pl_PL\.utf-\?8$'; then
+# The Polish locale, made the Debian way: locale-gen rebuilds the locale archive
+# from /etc/locale.gen whenever a package asks it to, and drops every locale
+# not named there, so one made by hand does not last.
+if ! grep -q '^pl_PL\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+    echo "Enabling pl_PL.UTF-8 in /etc/locale.gen"
+    if grep -q '^# *pl_PL\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+        $sudo sed -i 's/^# *pl_PL\.UTF-8 UTF-8/pl_PL.UTF-8 UTF-8/' /etc/locale.gen
+    else
+        echo "pl_PL.UTF-8 UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+    fi
+fi
+# Listed is not enough: the locale must load.
+if [ "$(LC_ALL=pl_PL.UTF-8 locale charmap 2>/dev/null)" != "UTF-8" ]; then
     echo "Generating the pl_PL.UTF-8 locale"
-    $sudo localedef -i pl_PL -f UTF-8 pl_PL.UTF-8
+    $sudo locale-gen
+fi
+if [ "$(LC_ALL=pl_PL.UTF-8 locale charmap 2>/dev/null)" != "UTF-8" ]; then
+    echo "error: the pl_PL.UTF-8 locale does not load even after locale-gen" >&2
+    exit 1
 fi
