@@ -30,8 +30,11 @@ HANDLE utworz_plik(const char* szNazwa, int* pbIstnieje)
     HANDLE hPlik = CreateFileA(szNazwa, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW, 0, nullptr);
     if (hPlik != INVALID_HANDLE_VALUE)
         return hPlik;
+    // A folder of the name may be refused as access denied rather than as
+    // existing; it is taken all the same.
     const DWORD dwBlad = GetLastError();
-    *pbIstnieje = dwBlad == ERROR_FILE_EXISTS || dwBlad == ERROR_ALREADY_EXISTS;
+    *pbIstnieje = dwBlad == ERROR_FILE_EXISTS || dwBlad == ERROR_ALREADY_EXISTS ||
+                  GetFileAttributesA(szNazwa) != INVALID_FILE_ATTRIBUTES;
     return nullptr;
 }
 
