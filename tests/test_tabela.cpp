@@ -316,17 +316,18 @@ TEST_F(Zapis, TakenTemporaryNamesAreLeftAlone)
     zapisz("poza_folderem", "outside");
     ASSERT_EQ(symlink("poza_folderem", "tabela.txt.4242-2.tmp"), 0);
     ASSERT_EQ(symlink("nie_ma_takiego", "tabela.txt.4242-3.tmp"), 0);
-    tymczasoweTestu_ = {TYMCZASOWY, "tabela.txt.4242-2.tmp", "tabela.txt.4242-3.tmp"};
+    ASSERT_EQ(mkdir("tabela.txt.4242-4.tmp", 0755), 0);
+    tymczasoweTestu_ = {TYMCZASOWY, "tabela.txt.4242-2.tmp", "tabela.txt.4242-3.tmp", "tabela.txt.4242-4.tmp"};
 
     EXPECT_EQ(wygeneruj(1, "3", "10"), "new LevelXP[4] = {0,10,40,90}");
     EXPECT_EQ(zawartosc(TYMCZASOWY.c_str()), std::optional<std::string>("the user's own file"));
     EXPECT_EQ(zawartosc("poza_folderem"), std::optional<std::string>("outside"));
     EXPECT_FALSE(zawartosc("nie_ma_takiego").has_value());
-    EXPECT_EQ(g_stan.przebieg.back(), "zastap tabela.txt.4242-4.tmp tabela.txt");
+    EXPECT_EQ(g_stan.przebieg.back(), "zastap tabela.txt.4242-5.tmp tabela.txt");
 
     g_stan.przebieg.clear();
     wygeneruj(1, "3", "10");
-    EXPECT_EQ(g_stan.przebieg.front(), "utworz tabela.txt.4242-5.tmp") << "the next press takes a new name";
+    EXPECT_EQ(g_stan.przebieg.front(), "utworz tabela.txt.4242-6.tmp") << "the next press takes a new name";
 }
 
 TEST_F(Zapis, OtherOutputIsNamedInItsMessages)
