@@ -3,7 +3,7 @@
 # QUORVEL_FUZZ (clang), the libFuzzer target instead.
 option(QUORVEL_FUZZ "Build the libFuzzer target (needs clang) instead of the unit tests" OFF)
 
-target_sources(quorvel-cli PRIVATE terminal/terminal_posix.cpp terminal/pliki_posix.cpp)
+target_sources(quorvel-cli PRIVATE terminal/terminal_posix.cpp terminal/pliki_posix.cpp terminal/splukiwanie_posix.cpp)
 
 add_library(operacje_testowe STATIC tests/operacje_testowe.cpp)
 target_include_directories(operacje_testowe PUBLIC tests)
