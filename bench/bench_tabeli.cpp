@@ -1,9 +1,10 @@
 // Throughput of building the table text, beside two references run on the
 // same sizes in the same run: the straightforward way (snprintf of each piece
-// into a small buffer, appended to a string that grows as it goes) and the
-// limit (memcpy of a text of the same length into a buffer allocated
+// into a small buffer, appended to a string that grows as it goes, wprost.h)
+// and the limit (memcpy of a text of the same length into a buffer allocated
 // beforehand). At the end it prints the ratios of the project's builder to both.
 #include "tabela.h"
+#include "wprost.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,13 +16,6 @@
 #include <vector>
 
 namespace {
-
-struct Rozmiar {
-    const char* nazwa;
-    int szybkosc;
-    int n;
-    int m;
-};
 
 const Rozmiar ROZMIARY[] = {
     {"fast_46340_x1", 1, 46340, 1},
@@ -38,28 +32,6 @@ std::size_t zbuduj_projektem(const Rozmiar& r, char** pWynik)
     zloz_tekst_tabeli(r.szybkosc, r.n, r.m, p);
     *pWynik = p;
     return len;
-}
-
-// The straightforward way, with the same line breaks.
-std::string zbuduj_wprost(const Rozmiar& r)
-{
-    std::string tekst;
-    char str[33];
-    std::snprintf(str, sizeof str, "new LevelXP[%d] = {", r.n + 1);
-    tekst += str;
-    std::size_t linia = tekst.size();
-    for (int i = 0; i <= r.n; ++i) {
-        const unsigned u = static_cast<unsigned>(i), m = static_cast<unsigned>(r.m);
-        const unsigned v = r.szybkosc == 1 ? u * u * m : r.szybkosc == 2 ? u * u * m * 5u : u * m * (u * u);
-        const int dlugosc = std::snprintf(str, sizeof str, i == r.n ? "%u}" : "%u,", v);
-        if (linia + static_cast<std::size_t>(dlugosc) > 500) {
-            tekst += "\r\n";
-            linia = 0;
-        }
-        tekst += str;
-        linia += static_cast<std::size_t>(dlugosc);
-    }
-    return tekst;
 }
 
 void BM_projekt(benchmark::State& stan, Rozmiar r)

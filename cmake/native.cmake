@@ -3,7 +3,7 @@
 # QUORVEL_FUZZ (clang), the libFuzzer target instead.
 option(QUORVEL_FUZZ "Build the libFuzzer target (needs clang) instead of the unit tests" OFF)
 
-target_sources(quorvel-cli PRIVATE terminal/terminal_posix.cpp terminal/pliki_posix.cpp)
+target_sources(quorvel-cli PRIVATE terminal/terminal_posix.cpp terminal/pliki_posix.cpp terminal/splukiwanie_posix.cpp)
 
 add_library(operacje_testowe STATIC tests/operacje_testowe.cpp)
 target_include_directories(operacje_testowe PUBLIC tests)
@@ -39,10 +39,16 @@ target_link_libraries(testy_tabeli PRIVATE operacje_testowe GTest::gtest_main)
 # pointers and would change the names from build to build.
 gtest_discover_tests(testy_tabeli DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 
-# Benchmarks, outside the tests: cmake --build --preset native --target bench,
-# then build/native/bench (see the README's Performance section).
+# Benchmarks, outside the tests: cmake --build --preset native --target bench
+# bench_zapisu pamiec_szczytowa, then build/native/bench and the others (see the
+# README's Performance section).
 find_package(benchmark REQUIRED)
 add_executable(bench bench/bench_tabeli.cpp)
 target_link_libraries(bench PRIVATE tabela benchmark::benchmark)
 add_executable(pamiec_szczytowa bench/pamiec_szczytowa.cpp)
 target_link_libraries(pamiec_szczytowa PRIVATE tabela)
+# The save's end-to-end presses on real files: the real POSIX file operations
+# with a flush of the benchmark's own, which can skip the fsync.
+add_executable(bench_zapisu bench/bench_zapisu.cpp bench/operacje_zapisu.cpp terminal/pliki_posix.cpp)
+target_include_directories(bench_zapisu PRIVATE terminal)
+target_link_libraries(bench_zapisu PRIVATE tabela benchmark::benchmark)

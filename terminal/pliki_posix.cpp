@@ -1,11 +1,12 @@
 // The file and memory operations of the table code over POSIX, for the
 // terminal program on Linux: open, write, fsync, close, rename, then fsync of
 // the folder, so that both the new file's data and its name are on disk
-// before the confirmation.
+// before the confirmation. The fsync of the file, splucz_plik, is in
+// splukiwanie_posix.cpp.
 #include "tabela.h"
+#include "uchwyt_posix.h"
 
 #include <cerrno>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -14,17 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-// A descriptor carried in a handle; + 1 keeps descriptor 0 apart from NULL.
-HANDLE uchwyt(int fd)
-{
-    return reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(fd) + 1);
-}
-
-int deskryptor(HANDLE hPlik)
-{
-    return static_cast<int>(reinterpret_cast<std::intptr_t>(hPlik) - 1);
-}
 
 std::string folder_pliku(const char* szNazwa)
 {
@@ -82,11 +72,6 @@ int zapisz_blok(HANDLE hPlik, const char* pDane, DWORD dwIle, DWORD* pdwZapisane
     }
     *pdwZapisane = static_cast<DWORD>(zapisane);
     return zapisane == dwIle;
-}
-
-int splucz_plik(HANDLE hPlik)
-{
-    return fsync(deskryptor(hPlik)) == 0;
 }
 
 int zamknij_plik(HANDLE hPlik)
