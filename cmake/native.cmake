@@ -10,14 +10,18 @@ target_include_directories(operacje_testowe PUBLIC tests)
 target_link_libraries(operacje_testowe PUBLIC tabela)
 
 if(QUORVEL_FUZZ)
+    add_library(model_fuzz STATIC tests/fuzz/model.cpp)
+    target_link_libraries(model_fuzz PUBLIC operacje_testowe)
+    target_include_directories(model_fuzz PUBLIC tests/fuzz)
+
     add_executable(fuzz_komenda tests/fuzz/fuzz_komenda.cpp)
-    target_link_libraries(fuzz_komenda PRIVATE operacje_testowe)
+    target_link_libraries(fuzz_komenda PRIVATE model_fuzz)
     target_link_options(fuzz_komenda PRIVATE -fsanitize=fuzzer)
     target_compile_options(fuzz_komenda PRIVATE -fsanitize=fuzzer)
 
-    # One bounded run from the seeds in the repository; what it finds goes to
-    # the build folder, so the repository's corpus stays as committed.
-    set(QUORVEL_FUZZ_SECONDS 60 CACHE STRING "How long the fuzzing test runs")
+    # Bounded runs from the seeds in the repository; what they find goes to
+    # the build folder, so the repository's corpora stay as committed.
+    set(QUORVEL_FUZZ_SECONDS 60 CACHE STRING "How long the fuzzing test of the button runs")
     file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/korpus)
     add_test(NAME fuzz.komenda_generuj
              COMMAND fuzz_komenda -max_total_time=${QUORVEL_FUZZ_SECONDS} -max_len=60010 -timeout=30
