@@ -3,6 +3,8 @@
 #include "operacje_testowe.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +50,36 @@ void usun_folder()
     oproznij_folder();
     rmdir(g_folder.c_str());
     g_folder.clear();
+}
+
+// A private folder is named PRZEDROSTEK<process>-<random>.
+const char PRZEDROSTEK[] = "quorvel-fuzz-";
+
+// A process that ends on a sanitizer's report, a timeout or the memory limit
+// leaves through _Exit, past atexit: the folders of processes that are gone
+// are removed by the next run.
+void usun_porzucone(const char* szBaza)
+{
+    DIR* d = opendir(szBaza);
+    if (d == nullptr)
+        return;
+    std::vector<std::string> porzucone;
+    const std::size_t dlugosc = sizeof PRZEDROSTEK - 1;
+    while (const dirent* w = readdir(d)) {
+        if (std::strncmp(w->d_name, PRZEDROSTEK, dlugosc) != 0)
+            continue;
+        char* szKoniec = nullptr;
+        const long pid = std::strtol(w->d_name + dlugosc, &szKoniec, 10);
+        if (szKoniec == w->d_name + dlugosc || *szKoniec != '-' || pid <= 0)
+            continue;
+        if (kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            porzucone.push_back(std::string(szBaza) + "/" + w->d_name);
+    }
+    closedir(d);
+    for (const auto& f : porzucone) {
+        g_folder = f;
+        usun_folder();
+    }
 }
 
 // The files of the folder and their bytes.
@@ -245,7 +277,8 @@ const std::string& folder_prywatny()
 {
     if (g_folder.empty()) {
         const char* szBaza = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-        std::string szablon = std::string(szBaza) + "/quorvel-fuzz-XXXXXX";
+        usun_porzucone(szBaza);
+        std::string szablon = std::string(szBaza) + "/" + PRZEDROSTEK + std::to_string(getpid()) + "-XXXXXX";
         if (mkdtemp(&szablon[0]) == nullptr) {
             std::perror("mkdtemp");
             std::abort();
