@@ -1,6 +1,6 @@
 # Native build: the terminal program over POSIX, the table code under
 # GoogleTest with the tests' platform operations, and the benchmarks; or, with
-# QUORVEL_FUZZ (clang), the libFuzzer target instead.
+# QUORVEL_FUZZ (clang), the libFuzzer targets instead.
 option(QUORVEL_FUZZ "Build the libFuzzer target (needs clang) instead of the unit tests" OFF)
 
 target_sources(quorvel-cli PRIVATE terminal/terminal_posix.cpp terminal/pliki_posix.cpp)
@@ -16,18 +16,28 @@ if(QUORVEL_FUZZ)
 
     add_executable(fuzz_komenda tests/fuzz/fuzz_komenda.cpp)
     target_link_libraries(fuzz_komenda PRIVATE model_fuzz)
-    target_link_options(fuzz_komenda PRIVATE -fsanitize=fuzzer)
-    target_compile_options(fuzz_komenda PRIVATE -fsanitize=fuzzer)
+    add_executable(fuzz_argumenty tests/fuzz/fuzz_argumenty.cpp terminal/argumenty.cpp)
+    target_include_directories(fuzz_argumenty PRIVATE terminal)
+    target_link_libraries(fuzz_argumenty PRIVATE model_fuzz)
+    foreach(cel fuzz_komenda fuzz_argumenty)
+        target_link_options(${cel} PRIVATE -fsanitize=fuzzer)
+        target_compile_options(${cel} PRIVATE -fsanitize=fuzzer)
+    endforeach()
 
     # Bounded runs from the seeds in the repository; what they find goes to
     # the build folder, so the repository's corpora stay as committed.
     set(QUORVEL_FUZZ_SECONDS 60 CACHE STRING "How long the fuzzing test of the button runs")
-    file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/korpus)
+    set(QUORVEL_FUZZ_ARGUMENTY_SECONDS 30 CACHE STRING "How long the fuzzing test of the command line runs")
+    file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/korpus ${CMAKE_CURRENT_BINARY_DIR}/korpus_argumentow)
     add_test(NAME fuzz.komenda_generuj
              COMMAND fuzz_komenda -max_total_time=${QUORVEL_FUZZ_SECONDS} -max_len=60010 -timeout=30
                      -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/
                      ${CMAKE_CURRENT_BINARY_DIR}/korpus ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/korpus)
-    set_tests_properties(fuzz.komenda_generuj PROPERTIES TIMEOUT 600)
+    add_test(NAME fuzz.parsuj_argumenty
+             COMMAND fuzz_argumenty -max_total_time=${QUORVEL_FUZZ_ARGUMENTY_SECONDS} -max_len=4096 -timeout=30
+                     -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/
+                     ${CMAKE_CURRENT_BINARY_DIR}/korpus_argumentow ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/korpus_argumentow)
+    set_tests_properties(fuzz.komenda_generuj fuzz.parsuj_argumenty PROPERTIES TIMEOUT 600)
     return()
 endif()
 
