@@ -1,13 +1,26 @@
 # Native build: the terminal program over POSIX, the table code under
 # GoogleTest with the tests' platform operations, and the benchmarks; or, with
-# QUORVEL_FUZZ (clang), the libFuzzer targets instead.
-option(QUORVEL_FUZZ "Build the libFuzzer target (needs clang) instead of the unit tests" OFF)
+# QUORVEL_FUZZ (clang), the libFuzzer targets instead; or, with QUORVEL_32BIT
+# (and -m32), only the table code and its 32-bit checks.
+option(QUORVEL_FUZZ "Build the libFuzzer targets (needs clang) instead of the unit tests" OFF)
+option(QUORVEL_32BIT "Build only the table code, the tests' platform operations and the 32-bit checks" OFF)
 
 target_sources(quorvel-cli PRIVATE terminal/terminal_posix.cpp terminal/pliki_posix.cpp)
 
 add_library(operacje_testowe STATIC tests/operacje_testowe.cpp)
 target_include_directories(operacje_testowe PUBLIC tests)
 target_link_libraries(operacje_testowe PUBLIC tabela)
+
+if(QUORVEL_32BIT)
+    # GoogleTest and the benchmark library have no 32-bit build here, and the
+    # terminal program is not what this build is about.
+    set_target_properties(quorvel-cli PROPERTIES EXCLUDE_FROM_ALL ON)
+    add_executable(sprawdzenie_32bit tests/sprawdzenie_32bit.cpp)
+    target_link_libraries(sprawdzenie_32bit PRIVATE operacje_testowe)
+    add_test(NAME tabela.32bit COMMAND sprawdzenie_32bit)
+    set_tests_properties(tabela.32bit PROPERTIES TIMEOUT 300)
+    return()
+endif()
 
 if(QUORVEL_FUZZ)
     add_library(model_fuzz STATIC tests/fuzz/model.cpp)
