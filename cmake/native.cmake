@@ -1,7 +1,9 @@
 # Native build: the terminal program over POSIX, the table code under
 # GoogleTest with the tests' platform operations, and the benchmarks; or, with
-# QUORVEL_FUZZ (clang), the libFuzzer target instead.
-option(QUORVEL_FUZZ "Build the libFuzzer target (needs clang) instead of the unit tests" OFF)
+# QUORVEL_FUZZ (clang), the libFuzzer targets instead; or, with QUORVEL_32BIT
+# (and -m32), only the table code and its 32-bit checks.
+option(QUORVEL_FUZZ "Build the libFuzzer targets (needs clang) instead of the unit tests" OFF)
+option(QUORVEL_32BIT "Build only the table code, the tests' platform operations and the 32-bit checks" OFF)
 
 target_sources(quorvel-cli PRIVATE terminal/terminal_posix.cpp terminal/pliki_posix.cpp terminal/splukiwanie_posix.cpp)
 
@@ -9,21 +11,46 @@ add_library(operacje_testowe STATIC tests/operacje_testowe.cpp)
 target_include_directories(operacje_testowe PUBLIC tests)
 target_link_libraries(operacje_testowe PUBLIC tabela)
 
-if(QUORVEL_FUZZ)
-    add_executable(fuzz_komenda tests/fuzz/fuzz_komenda.cpp)
-    target_link_libraries(fuzz_komenda PRIVATE operacje_testowe)
-    target_link_options(fuzz_komenda PRIVATE -fsanitize=fuzzer)
-    target_compile_options(fuzz_komenda PRIVATE -fsanitize=fuzzer)
+if(QUORVEL_32BIT)
+    # GoogleTest and the benchmark library have no 32-bit build here, and the
+    # terminal program is not what this build is about.
+    set_target_properties(quorvel-cli PROPERTIES EXCLUDE_FROM_ALL ON)
+    add_executable(sprawdzenie_32bit tests/sprawdzenie_32bit.cpp)
+    target_link_libraries(sprawdzenie_32bit PRIVATE operacje_testowe)
+    add_test(NAME tabela.32bit COMMAND sprawdzenie_32bit)
+    set_tests_properties(tabela.32bit PROPERTIES TIMEOUT 300)
+    return()
+endif()
 
-    # One bounded run from the seeds in the repository; what it finds goes to
-    # the build folder, so the repository's corpus stays as committed.
-    set(QUORVEL_FUZZ_SECONDS 60 CACHE STRING "How long the fuzzing test runs")
-    file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/korpus)
+if(QUORVEL_FUZZ)
+    add_library(model_fuzz STATIC tests/fuzz/model.cpp)
+    target_link_libraries(model_fuzz PUBLIC operacje_testowe)
+    target_include_directories(model_fuzz PUBLIC tests/fuzz)
+
+    add_executable(fuzz_komenda tests/fuzz/fuzz_komenda.cpp)
+    target_link_libraries(fuzz_komenda PRIVATE model_fuzz)
+    add_executable(fuzz_argumenty tests/fuzz/fuzz_argumenty.cpp terminal/argumenty.cpp)
+    target_include_directories(fuzz_argumenty PRIVATE terminal)
+    target_link_libraries(fuzz_argumenty PRIVATE model_fuzz)
+    foreach(cel fuzz_komenda fuzz_argumenty)
+        target_link_options(${cel} PRIVATE -fsanitize=fuzzer)
+        target_compile_options(${cel} PRIVATE -fsanitize=fuzzer)
+    endforeach()
+
+    # Bounded runs from the seeds in the repository; what they find goes to
+    # the build folder, so the repository's corpora stay as committed.
+    set(QUORVEL_FUZZ_SECONDS 60 CACHE STRING "How long the fuzzing test of the button runs")
+    set(QUORVEL_FUZZ_ARGUMENTY_SECONDS 30 CACHE STRING "How long the fuzzing test of the command line runs")
+    file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/korpus ${CMAKE_CURRENT_BINARY_DIR}/korpus_argumentow)
     add_test(NAME fuzz.komenda_generuj
              COMMAND fuzz_komenda -max_total_time=${QUORVEL_FUZZ_SECONDS} -max_len=60010 -timeout=30
                      -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/
                      ${CMAKE_CURRENT_BINARY_DIR}/korpus ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/korpus)
-    set_tests_properties(fuzz.komenda_generuj PROPERTIES TIMEOUT 600)
+    add_test(NAME fuzz.parsuj_argumenty
+             COMMAND fuzz_argumenty -max_total_time=${QUORVEL_FUZZ_ARGUMENTY_SECONDS} -max_len=4096 -timeout=30
+                     -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/
+                     ${CMAKE_CURRENT_BINARY_DIR}/korpus_argumentow ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/korpus_argumentow)
+    set_tests_properties(fuzz.komenda_generuj fuzz.parsuj_argumenty PROPERTIES TIMEOUT 600)
     return()
 endif()
 

@@ -12,7 +12,12 @@ for preset in native sanitize; do
     ctest --preset $preset
 done
 
-# About a minute of fuzzing the button against a model of the tool.
+# The table code as a 32-bit program: tables it cannot address, and some it can.
+cmake --preset native32
+cmake --build --preset native32
+ctest --preset native32 --no-tests=error
+
+# About a minute and a half of fuzzing the button and the command line against a model of the tool.
 cmake --preset fuzz
 cmake --build --preset fuzz
 ctest --preset fuzz

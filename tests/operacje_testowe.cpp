@@ -142,7 +142,7 @@ HANDLE wyjscie_standardowe()
     if (g_stan.bBrakWyjscia)
         return nullptr;
     if (g_iWyjscie < 0)
-        g_iWyjscie = open(szPlikWyjscia, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        g_iWyjscie = open(g_stan.szWyjscie, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     return g_iWyjscie < 0 ? nullptr : uchwyt(g_iWyjscie);
 }
 

@@ -20,6 +20,10 @@ struct Komunikat {
 // The process number the operations report, so temporary names are known.
 const unsigned long PID_TESTOWY = 4242;
 
+// What the table code writes to its standard output is kept in this file of
+// the current folder, unless a test names another (StanOperacji::szWyjscie).
+extern const char szPlikWyjscia[];
+
 struct StanOperacji {
     int iWybor = -1;
     std::map<HWND, std::string> teksty;
@@ -44,16 +48,13 @@ struct StanOperacji {
     bool bZastapienieZawodzi = false; // refused for good
     int iOdmowChwilowych = 0;         // refusals, each for a moment, before a rename goes through
     bool bBrakWyjscia = false;        // no standard output
+    const char* szWyjscie = szPlikWyjscia; // the file that stands for standard output
     bool bZapisTylkoLiczy = false;    // keeps no bytes, only the ends of what is written
     std::string poczatekZapisu;       // its first bytes
     std::string koniecZapisu;         // its last bytes
 };
 
 extern StanOperacji g_stan;
-
-// What the table code wrote to its standard output, kept in this file of the
-// current folder.
-extern const char szPlikWyjscia[];
 
 // Fake handles for the controls; distinct, never dereferenced.
 HWND uchwyt_testowy(int iNumer);
