@@ -46,3 +46,19 @@ add_executable(bench bench/bench_tabeli.cpp)
 target_link_libraries(bench PRIVATE tabela benchmark::benchmark)
 add_executable(pamiec_szczytowa bench/pamiec_szczytowa.cpp)
 target_link_libraries(pamiec_szczytowa PRIVATE tabela)
+
+# The real quorvel-cli from a terminal (tests/cli/cli.py), one test per case.
+# Under AddressSanitizer the case that limits the address space is skipped.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(CLI ${CMAKE_CURRENT_SOURCE_DIR}/tests/cli/cli.py)
+set(CLI_ARGS --program $<TARGET_FILE:quorvel-cli> --wersja ${PROJECT_VERSION})
+if(CMAKE_CXX_FLAGS MATCHES "sanitize=[a-z,]*address")
+    list(APPEND CLI_ARGS --sanityzacja)
+endif()
+execute_process(COMMAND ${Python3_EXECUTABLE} ${CLI} --program - --wersja - --lista OUTPUT_VARIABLE CLI_CASES
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CLI})
+foreach(case IN LISTS CLI_CASES)
+    add_test(NAME cli.${case} COMMAND ${Python3_EXECUTABLE} ${CLI} ${CLI_ARGS} ${case})
+    set_tests_properties(cli.${case} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+endforeach()
