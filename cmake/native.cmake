@@ -79,3 +79,19 @@ target_link_libraries(pamiec_szczytowa PRIVATE tabela)
 add_executable(bench_zapisu bench/bench_zapisu.cpp bench/operacje_zapisu.cpp terminal/pliki_posix.cpp)
 target_include_directories(bench_zapisu PRIVATE terminal)
 target_link_libraries(bench_zapisu PRIVATE tabela benchmark::benchmark)
+
+# The real quorvel-cli from a terminal (tests/cli/cli.py), one test per case.
+# Under AddressSanitizer the case that limits the address space is skipped.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(CLI ${CMAKE_CURRENT_SOURCE_DIR}/tests/cli/cli.py)
+set(CLI_ARGS --program $<TARGET_FILE:quorvel-cli> --wersja ${PROJECT_VERSION})
+if(CMAKE_CXX_FLAGS MATCHES "sanitize=[a-z,]*address")
+    list(APPEND CLI_ARGS --sanityzacja)
+endif()
+execute_process(COMMAND ${Python3_EXECUTABLE} ${CLI} --program - --wersja - --lista OUTPUT_VARIABLE CLI_CASES
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CLI})
+foreach(case IN LISTS CLI_CASES)
+    add_test(NAME cli.${case} COMMAND ${Python3_EXECUTABLE} ${CLI} ${CLI_ARGS} ${case})
+    set_tests_properties(cli.${case} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+endforeach()

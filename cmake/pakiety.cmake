@@ -22,6 +22,7 @@ else()
     set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quorvel developers <quorvel@localhost>")
     set(CPACK_DEBIAN_PACKAGE_SECTION utils)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # the libc and libstdc++ it was linked against
+    set(CPACK_STRIP_FILES ON)              # the native preset builds with debug information
     set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
         "The generate command of the Quorvel window, from a terminal: writes the experience\n points of every level up to the highest as one Pawn array declaration.")
 endif()

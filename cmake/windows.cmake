@@ -20,16 +20,21 @@ endfunction()
 
 add_executable(quorvel okno/main.cpp okno/operacje_okna.cpp)
 target_link_libraries(quorvel PRIVATE operacje_win32)
-quorvel_wersja(quorvel "Quorvel: tabela punktow doswiadczenia dla Pawn")
+quorvel_wersja(quorvel "Quorvel: tabela punktów doświadczenia dla Pawn")
 
 target_sources(quorvel-cli PRIVATE terminal/terminal_win32.cpp)
 target_link_libraries(quorvel-cli PRIVATE operacje_win32)
-quorvel_wersja(quorvel-cli "Quorvel z wiersza polecen: tabela punktow doswiadczenia dla Pawn")
+quorvel_wersja(quorvel-cli "Quorvel z wiersza poleceń: tabela punktów doświadczenia dla Pawn")
 
 # The test driver that works the window as a user would (see tests/e2e).
 add_executable(kierowca tests/e2e/kierowca.cpp)
 target_link_options(kierowca PRIVATE -static -static-libgcc -static-libstdc++)
 target_link_libraries(kierowca PRIVATE version)
+
+# Reads a program's version resource back as Windows shows it (see tests/e2e).
+add_executable(wersja tests/e2e/wersja.cpp)
+target_link_options(wersja PRIVATE -static -static-libgcc -static-libstdc++)
+target_link_libraries(wersja PRIVATE version)
 
 # The tests below run the programs under Wine, so they belong to the cross
 # build on Linux; a build on Windows itself makes just the programs.
@@ -52,7 +57,7 @@ set_tests_properties(e2e.prefiks_wine PROPERTIES FIXTURES_SETUP wine TIMEOUT 600
 foreach(case IN LISTS E2E_CASES)
     add_test(NAME e2e.${case} COMMAND ${Python3_EXECUTABLE} ${E2E} ${E2E_ARGS} ${case})
     set_tests_properties(e2e.${case} PROPERTIES FIXTURES_REQUIRED wine RUN_SERIAL TRUE TIMEOUT 1200
-                                                SKIP_RETURN_CODE 77)
+                                                SKIP_RETURN_CODE 77 ENVIRONMENT QUORVEL_WERSJA=${PROJECT_VERSION})
 endforeach()
 
 # The programs' imports must all be DLLs of Windows itself, and a Release

@@ -18,6 +18,7 @@ do_testow=(
     strace                            # shows the save's flush and rename on the real program
     g++-multilib                      # a 32-bit build of the table code
     dpkg-dev                          # dpkg-shlibdeps, for the .deb's dependencies
+    unzip                             # lists the Windows ZIP package
     xvfb xdotool imagemagick          # end-to-end tests: X server, real input, screenshots
 )
 

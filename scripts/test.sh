@@ -25,3 +25,34 @@ ctest --preset fuzz
 cmake --preset windows
 cmake --build --preset windows
 ctest --preset windows --no-tests=error
+
+# The packages a user downloads: the .deb is installed and its quorvel-cli
+# writes one table for real; the ZIP holds exactly the two programs and the README.
+(cd build/native && cpack)
+(cd build/windows && cpack)
+wersja=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/native/CMakeCache.txt)
+deb="$PWD/build/native/pakiety/quorvel-cli_${wersja}_amd64.deb"
+zip="$PWD/build/windows/pakiety/quorvel-${wersja}-windows-x64.zip"
+nie() { echo "packages: $*" >&2; exit 1; }
+[ "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}')" = "./usr/bin/quorvel-cli" ] \
+    || nie "the .deb should hold only /usr/bin/quorvel-cli: $(dpkg-deb -c "$deb")"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --reinstall "$deb"
+[ "$(/usr/bin/quorvel-cli --version)" = "quorvel-cli $wersja" ] || nie "installed quorvel-cli --version"
+folder=$(mktemp -d)
+kod=0
+(cd "$folder" && /usr/bin/quorvel-cli --speed normal --levels 3 --multiplier 10 -o levels.inc 2>bledy.txt) || kod=$?
+[ "$kod" -eq 0 ] || nie "installed quorvel-cli exited with $kod"
+printf 'new LevelXP[4] = {0,50,200,450}' | cmp -s - "$folder/levels.inc" \
+    || nie "levels.inc written by the installed quorvel-cli: $(cat "$folder/levels.inc")"
+printf 'Tabela wygenerowana poszukaj pliku levels.inc (znajduje si\xc4\x99 w tym samym folderze co program)\n' \
+    | cmp -s - "$folder/bledy.txt" || nie "message of the installed quorvel-cli: $(cat "$folder/bledy.txt")"
+[ "$(ls -A "$folder" | tr '\n' ' ')" = "bledy.txt levels.inc " ] || nie "files left: $(ls -A "$folder")"
+rm -r "$folder"
+[ "$(unzip -Z1 "$zip" | LC_ALL=C sort | tr '\n' ' ')" = "README.md quorvel-cli.exe quorvel.exe " ] \
+    || nie "the ZIP should hold quorvel.exe, quorvel-cli.exe and README.md: $(unzip -Z1 "$zip")"
+for plik in quorvel.exe quorvel-cli.exe; do
+    unzip -p "$zip" "$plik" | cmp -s - "build/windows/$plik" || nie "$plik in the ZIP is not the one built"
+done
+echo "packages: $(basename "$deb") installed and run, $(basename "$zip") checked"

@@ -16,6 +16,7 @@ import subprocess
 import sys
 
 import przypadki_awarii  # noqa: F401  (the modules register their cases)
+import przypadki_cli  # noqa: F401
 import przypadki_granic  # noqa: F401
 import przypadki_okna  # noqa: F401
 from sesja import PRZYPADKI, TUTAJ, Pominiety, Porazka, Sesja, Srodowisko, przygotuj, sprawdz
@@ -30,7 +31,8 @@ def uruchom_przypadek(srodowisko, nazwa):
         if opcje.get("uruchom", True):
             s.uruchom()
         funkcja(s)
-        sprawdz(s.zamknij(), 0, "exit code")
+        if s.program is not None:  # a case of uruchom=False may never start the window
+            sprawdz(s.zamknij(), 0, "exit code")
         sprawdz([n for n in os.listdir(s.folder) if n.endswith(".tmp")], [], "temporary files left")
     finally:
         s.sprzataj()
