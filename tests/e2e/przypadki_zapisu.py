@@ -201,3 +201,161 @@ def sledzony_zapis(s, slad_serwera, slad_programu):
     if not any(koniec < czas_zamiany for _, _, koniec, _ in flusze):
         raise Porazka("no fsync or fdatasync of %s between its last write and the rename onto tabela.txt"
                       % os.path.basename(tymczasowy))
+
+
+# ---------------------------------------------------------------------------
+# Names of the user's that the press's first temporary names hit.
+
+@przypadek
+def zapis_omija_zajete_nazwy(s):
+    pid = pid_programu(s)
+    poza = tempfile.mkdtemp(prefix="quorvel-e2e-poza-")
+    try:
+        cel = os.path.join(poza, "cudzy.txt")
+        with open(cel, "wb") as f:
+            f.write(b"cudzy plik poza folderem")
+        brak = os.path.join(poza, "nie-ma-mnie.txt")
+        # The first name the press tries is a file of the user's, the second a
+        # link to a file outside the folder, the third a link to nothing.
+        plik_uzytkownika = "tabela.txt.%d-1.tmp" % pid
+        dowiazanie, dowiazanie_do_niczego = "tabela.txt.%d-2.tmp" % pid, "tabela.txt.%d-3.tmp" % pid
+        s.zapisz(b"moje notatki\r\n", plik_uzytkownika)
+        os.symlink(cel, s.sciezka(dowiazanie))
+        os.symlink(brak, s.sciezka(dowiazanie_do_niczego))
+        s.zapisz(STARA)
+
+        print("program pid %d; planted %s (file), %s (link to %s), %s (link to nothing)"
+              % (pid, plik_uzytkownika, dowiazanie, cel, dowiazanie_do_niczego))
+        sprawdz(s.nacisnij(1, "3", "10"), POTWIERDZENIE, "message")
+        sprawdz(s.plik(), NOWA, "tabela.txt")
+        sprawdz(s.plik(plik_uzytkownika), b"moje notatki\r\n", "the user's file of the first name")
+        for nazwa, dokad in ((dowiazanie, cel), (dowiazanie_do_niczego, brak)):
+            sprawdz(os.path.islink(s.sciezka(nazwa)), True, nazwa + " still a link")
+            sprawdz(os.readlink(s.sciezka(nazwa)), dokad, "target of " + nazwa)
+        with open(cel, "rb") as f:
+            sprawdz(f.read(), b"cudzy plik poza folderem", "the file outside the folder")
+        sprawdz(sorted(os.listdir(poza)), ["cudzy.txt"], "files outside the folder")
+        sprawdz(pliki(s), sorted(["tabela.txt", plik_uzytkownika, dowiazanie, dowiazanie_do_niczego]), "files")
+
+        # The next press of the same program goes on with the names after them.
+        sprawdz(s.nacisnij(0, "3", "10"), POTWIERDZENIE, "message of the second press")
+        sprawdz(s.plik(), b"new LevelXP[4] = {0,10,40,90}", "tabela.txt after the second press")
+        sprawdz(pliki(s), sorted(["tabela.txt", plik_uzytkownika, dowiazanie, dowiazanie_do_niczego]),
+                "files after the second press")
+        for nazwa in (plik_uzytkownika, dowiazanie, dowiazanie_do_niczego):
+            os.remove(s.sciezka(nazwa))
+    finally:
+        shutil.rmtree(poza, ignore_errors=True)
+
+
+# ---------------------------------------------------------------------------
+# Two programs in one folder, pressing at the same moment.
+
+TABELA_A = tabela_wzorcowa(1, 46340, 1)  # some 460 KB
+TABELA_B = tabela_wzorcowa(3, 1290, 1)   # some 14 KB
+NACISNIECIA = 30
+
+
+class Czytelnik(threading.Thread):
+    """Reads tabela.txt over and over while the programs save, and counts what it finds."""
+
+    def __init__(self, sciezka):
+        super().__init__(daemon=True)
+        self.sciezka = sciezka
+        self.stop = threading.Event()
+        self.przed = self.a = self.b = self.zmiany = 0
+        self.zle = []
+
+    def run(self):
+        ostatni = None
+        while not self.stop.is_set():
+            try:
+                with open(self.sciezka, "rb") as f:
+                    bajty = f.read()
+            except FileNotFoundError:
+                if ostatni is None:
+                    self.przed += 1
+                else:
+                    self.zle.append("tabela.txt gone")
+                continue
+            if bajty == TABELA_A:
+                self.a += 1
+            elif bajty == TABELA_B:
+                self.b += 1
+            else:
+                self.zle.append("%d bytes: %r...%r" % (len(bajty), bajty[:30], bajty[-30:]))
+            if ostatni is not None and bajty != ostatni:
+                self.zmiany += 1
+            ostatni = bajty
+
+
+@przypadek
+def zapis_dwa_programy_w_jednym_folderze(s):
+    pid_a = pid_programu(s)
+    drugi = s.wine(s.s.quorvel, stdout=subprocess.DEVNULL)
+    s.pomocnicze.append(drugi)
+    koniec = time.time() + 60
+    while True:
+        pidy = [int(p) for p in s.kieruj("pidy")[0].split()[1:]]
+        if len(pidy) == 2:
+            break
+        if time.time() > koniec:
+            raise Porazka("the second window never came: %s" % pidy)
+        time.sleep(0.2)
+    sprawdz(pid_a in pidy, True, "the first program among the windows")
+    pid_b = [p for p in pidy if p != pid_a][0]
+
+    def kroki(pid, wybor, poziomy):
+        return (["pid=%d" % pid, "wybierz", wybor, "pole", 1, hexu(cp(poziomy)), "pole", 2, hexu(cp("1"))]
+                + ["nacisnij", "szybko"] * NACISNIECIA + ["cisza", 700])
+
+    czytelnik = Czytelnik(s.sciezka())
+    czytelnik.start()
+    try:
+        kierowcy = [s.wine(s.s.kierowca, *kroki(pid_a, 0, "46340"), stdout=subprocess.PIPE),
+                    s.wine(s.s.kierowca, *kroki(pid_b, 2, "1290"), stdout=subprocess.PIPE)]
+        s.pomocnicze.extend(kierowcy)
+        wyjscia = [k.communicate(timeout=600)[0].decode("latin-1").splitlines() for k in kierowcy]
+    finally:
+        czytelnik.stop.set()
+        czytelnik.join(timeout=60)
+    for nazwa, kierowca, linie in (("A", kierowcy[0], wyjscia[0]), ("B", kierowcy[1], wyjscia[1])):
+        sprawdz(kierowca.returncode, 0, "driver of program %s (%s)" % (nazwa, linie[-3:]))
+        sprawdz(komunikaty(linie), [POTWIERDZENIE] * NACISNIECIA, "messages of program %s" % nazwa)
+        sprawdz(linie[-1], "cisza", "after the last message of program %s" % nazwa)
+    print("program A (pid %d) %d presses, program B (pid %d) %d presses; tabela.txt read %d times: "
+          "%d table A, %d table B, %d changes between them, %d before it existed"
+          % (pid_a, NACISNIECIA, pid_b, NACISNIECIA, czytelnik.a + czytelnik.b + len(czytelnik.zle), czytelnik.a,
+             czytelnik.b, czytelnik.zmiany, czytelnik.przed))
+    if czytelnik.zle:
+        raise Porazka("%d reads of tabela.txt were neither table whole, the first: %s"
+                      % (len(czytelnik.zle), czytelnik.zle[0]))
+    if czytelnik.a + czytelnik.b == 0:
+        raise Porazka("tabela.txt was never read while the programs saved")
+    sprawdz(s.plik() in (TABELA_A, TABELA_B), True, "tabela.txt is one of the tables whole at the end")
+    sprawdz(pliki(s), ["tabela.txt"], "files")
+
+    s.kieruj("pid=%d" % pid_b, "zamknij")
+    sprawdz(drugi.wait(timeout=60), 0, "exit code of the second program")
+
+
+# ---------------------------------------------------------------------------
+# tabela.txt held open by another program for a moment.
+
+@przypadek
+def zapis_czeka_na_zwolnienie_tabeli(s):
+    s.zapisz(STARA)
+    # The driver holds tabela.txt open, sharing reading only (so it can be neither
+    # written nor replaced), lets it go after 300 ms, and presses meanwhile.
+    linie = s.kieruj("trzymaj_przez", "tabela.txt", 300, "wybierz", 1, "pole", 1, hexu(cp("3")), "pole", 2,
+                     hexu(cp("10")), "nacisnij", "komunikat", "kiedy", "cisza", 700, "zwolnienie")
+    sprawdz([l.split()[0] for l in linie], ["trzymam", "komunikat", "widziany", "cisza", "zwolnione"],
+            "driver's lines (%s)" % linie)
+    sprawdz(tekst_komunikatu(linie[1]), POTWIERDZENIE, "message")
+    sprawdz(s.plik(), NOWA, "tabela.txt")
+    sprawdz(pliki(s), ["tabela.txt"], "files")
+    trzymam, widziany, zwolnione = int(linie[0].split()[1]), int(linie[2].split()[1]), int(linie[4].split()[1])
+    print("held at %d ms, let go at +%d ms, the message box seen at +%d ms"
+          % (trzymam, zwolnione - trzymam, widziany - trzymam))
+    if not widziany > zwolnione:
+        raise Porazka("the message box came at %d, before tabela.txt was let go at %d" % (widziany, zwolnione))
