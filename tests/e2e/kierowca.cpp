@@ -23,8 +23,9 @@
 //   trzymaj NAZWA      hold file NAZWA open, sharing only reading, until a file
 //                      NAZWA.zwolnij appears
 //   trzymaj_przez NAZWA MS
-//                      open file NAZWA as trzymaj does and go on with the next
-//                      steps at once; a thread of the driver closes it after MS ms
+//                      open file NAZWA as trzymaj does, print the tick count, and
+//                      go on with the next steps at once; a thread of the driver
+//                      closes the file after MS ms
 //   zwolnienie         wait for that thread and print the tick count (GetTickCount)
 //                      of the moment it closed the file
 //   kiedy              print the tick count of the moment the last message box
