@@ -2,7 +2,11 @@
 // controls, and prints what it sees. It runs under the same Wine (or Windows)
 // session as quorvel.exe and takes its steps from the command line:
 //
+//   pid=N              (first, if at all) work the window of Windows process N,
+//                      when more than one Quorvel is running; else the first found
 //   okno               wait for the main window (done before the first step anyway)
+//   pid                print the Windows process id of the main window's program
+//   pidy               print the process ids of all visible Quorvel windows
 //   opis               describe the window and its controls
 //   wybierz N          pick list item N as a click does (the list tells its parent)
 //   pole 1|2 HEX       put the bytes HEX into the level (1) or multiplier (2) field;
@@ -18,6 +22,14 @@
 //   przerysuj          have the whole window repainted, as when it is uncovered
 //   trzymaj NAZWA      hold file NAZWA open, sharing only reading, until a file
 //                      NAZWA.zwolnij appears
+//   trzymaj_przez NAZWA MS
+//                      open file NAZWA as trzymaj does, print the tick count, and
+//                      go on with the next steps at once; a thread of the driver
+//                      closes the file after MS ms
+//   zwolnienie         wait for that thread and print the tick count (GetTickCount)
+//                      of the moment it closed the file
+//   kiedy              print the tick count of the moment the last message box
+//                      waited for (komunikat, szybko or cisza) was first seen
 //
 // Texts are printed as hex so that any byte survives the trip.
 #include <windows.h>
@@ -31,6 +43,8 @@
 namespace {
 
 HWND g_hOkno;
+DWORD g_dwProces; // 0: any Quorvel window
+DWORD g_dwKomunikatWidziany;
 
 std::string hex(const std::string& bajty)
 {
@@ -107,15 +121,35 @@ bool pod_wine()
     return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
 }
 
+DWORD proces_okna(HWND h)
+{
+    DWORD dwProces = 0;
+    GetWindowThreadProcessId(h, &dwProces);
+    return dwProces;
+}
+
 void czekaj_na_okno()
 {
     for (int proba = 0; proba < 600; ++proba) {
-        g_hOkno = FindWindowA("CodeBlocksWindowsApp", "Quorvel");
-        if (g_hOkno != nullptr && IsWindowVisible(g_hOkno))
-            return;
+        for (HWND h = FindWindowExA(nullptr, nullptr, "CodeBlocksWindowsApp", "Quorvel"); h != nullptr;
+             h = FindWindowExA(nullptr, h, "CodeBlocksWindowsApp", "Quorvel"))
+            if (IsWindowVisible(h) && (g_dwProces == 0 || proces_okna(h) == g_dwProces)) {
+                g_hOkno = h;
+                return;
+            }
         Sleep(50);
     }
     porazka("okno");
+}
+
+void wypisz_procesy()
+{
+    std::printf("pidy");
+    for (HWND h = FindWindowExA(nullptr, nullptr, "CodeBlocksWindowsApp", "Quorvel"); h != nullptr;
+         h = FindWindowExA(nullptr, h, "CodeBlocksWindowsApp", "Quorvel"))
+        if (IsWindowVisible(h))
+            std::printf(" %lu", static_cast<unsigned long>(proces_okna(h)));
+    std::printf("\n");
 }
 
 void opisz_kontrolke(HWND h)
@@ -194,8 +228,10 @@ HWND okno_komunikatu()
 HWND czekaj_na_komunikat(int iMs)
 {
     for (int czas = 0; czas <= iMs; czas += 20) {
-        if (HWND h = okno_komunikatu())
+        if (HWND h = okno_komunikatu()) {
+            g_dwKomunikatWidziany = GetTickCount();
             return h;
+        }
         Sleep(20);
     }
     return nullptr;
@@ -319,15 +355,65 @@ void trzymaj(const char* szNazwa)
     std::printf("zwolnione\n");
 }
 
+// The file trzymaj_przez holds, and the thread that lets it go.
+struct Trzymanie {
+    HANDLE hPlik;
+    DWORD dwMs;
+    DWORD dwZwolnione;
+};
+Trzymanie g_trzymanie;
+HANDLE g_hWatekTrzymania;
+
+DWORD WINAPI zwolnij_po_czasie(LPVOID pTrzymanie)
+{
+    Trzymanie* t = static_cast<Trzymanie*>(pTrzymanie);
+    Sleep(t->dwMs);
+    CloseHandle(t->hPlik);
+    t->dwZwolnione = GetTickCount();
+    return 0;
+}
+
+void trzymaj_przez(const char* szNazwa, DWORD dwMs)
+{
+    g_trzymanie.hPlik = CreateFileA(szNazwa, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
+    if (g_trzymanie.hPlik == INVALID_HANDLE_VALUE || g_hWatekTrzymania != nullptr)
+        porazka("trzymaj_przez");
+    g_trzymanie.dwMs = dwMs;
+    g_hWatekTrzymania = CreateThread(nullptr, 0, zwolnij_po_czasie, &g_trzymanie, 0, nullptr);
+    if (g_hWatekTrzymania == nullptr)
+        porazka("trzymaj_przez");
+    std::printf("trzymam %lu\n", static_cast<unsigned long>(GetTickCount()));
+}
+
+void zwolnienie()
+{
+    if (g_hWatekTrzymania == nullptr)
+        porazka("zwolnienie");
+    WaitForSingleObject(g_hWatekTrzymania, INFINITE);
+    CloseHandle(g_hWatekTrzymania);
+    g_hWatekTrzymania = nullptr;
+    std::printf("zwolnione %lu\n", static_cast<unsigned long>(g_trzymanie.dwZwolnione));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    int k = 1;
+    if (argc > 1 && std::strncmp(argv[1], "pid=", 4) == 0) {
+        g_dwProces = std::strtoul(argv[1] + 4, nullptr, 10);
+        ++k;
+    }
     czekaj_na_okno();
-    for (int k = 1; k < argc; ++k) {
+    for (; k < argc; ++k) {
         const std::string krok = argv[k];
         if (krok == "okno") {
             czekaj_na_okno();
+        } else if (krok == "pid") {
+            std::printf("pid %lu\n", static_cast<unsigned long>(proces_okna(g_hOkno)));
+        } else if (krok == "pidy") {
+            wypisz_procesy();
         } else if (krok == "opis") {
             opisz();
         } else if (krok == "wybierz" && k + 1 < argc) {
@@ -355,6 +441,13 @@ int main(int argc, char** argv)
             Sleep(300);
         } else if (krok == "trzymaj" && k + 1 < argc) {
             trzymaj(argv[++k]);
+        } else if (krok == "trzymaj_przez" && k + 2 < argc) {
+            trzymaj_przez(argv[k + 1], std::strtoul(argv[k + 2], nullptr, 10));
+            k += 2;
+        } else if (krok == "zwolnienie") {
+            zwolnienie();
+        } else if (krok == "kiedy") {
+            std::printf("widziany %lu\n", static_cast<unsigned long>(g_dwKomunikatWidziany));
         } else if (krok == "zamknij") {
             PostMessageA(g_hOkno, WM_CLOSE, 0, 0);
         } else {

@@ -1,6 +1,7 @@
 """Faults the real program must survive: for each, the right message, the old
-tabela.txt byte for byte, no temporary file left, and a window that still
-works once the fault is gone."""
+tabela.txt byte for byte, no temporary file left (but for that of a press
+killed while writing), and a window that still works once the fault is gone."""
+import fnmatch
 import os
 import subprocess
 import time
@@ -103,22 +104,28 @@ def awaria_zabicie_w_trakcie_zapisu(s):
     s.zapisz(STARA)
     # A table of about 2 GB: a thousand million zeros.
     s.kieruj("wybierz", 0, "pole", 1, b"1000000000".hex(), "pole", 2, b"0".hex(), "nacisnij")
-    tymczasowy = s.sciezka("tabela.txt.tmp")
     koniec = time.time() + 120
-    while not (os.path.exists(tymczasowy) and os.path.getsize(tymczasowy) > 0):
+    tymczasowe = []
+    while not (len(tymczasowe) == 1 and os.path.getsize(s.sciezka(tymczasowe[0])) > 0):
         if time.time() > koniec:
-            raise Porazka("the write never started")
+            raise Porazka("the write never started: %s" % pliki(s))
         time.sleep(0.01)
+        tymczasowe = [n for n in pliki(s) if fnmatch.fnmatch(n, "tabela.txt.*.tmp")]
+    tymczasowy = tymczasowe[0]
     s.program.kill()
     s.program.wait(timeout=60)
-    zapisane = os.path.getsize(tymczasowy)
+    zapisane = os.path.getsize(s.sciezka(tymczasowy))
     if zapisane >= 2 * 10 ** 9:
         raise Porazka("the write had ended before the kill (%d bytes)" % zapisane)
     sprawdz(s.plik(), STARA, "tabela.txt after the kill in the middle of the write")
-    print("killed with %d bytes of the temporary file written" % zapisane)
+    sprawdz(pliki(s), sorted(["tabela.txt", tymczasowy]), "files after the kill")
+    print("killed with %d bytes of %s written" % (zapisane, tymczasowy))
 
-    # Started anew, the program writes the next table whole, over what the killed one left.
+    # Started anew, the program writes the next table whole. The killed press's
+    # temporary file stays as it was: no press removes a file it did not make.
     s.uruchom()
     sprawdz(s.nacisnij(1, "3", "10"), POTWIERDZENIE, "message after the restart")
     sprawdz(s.plik(), NOWA, "tabela.txt after the restart")
-    sprawdz(pliki(s), ["tabela.txt"], "files after the restart")
+    sprawdz(pliki(s), sorted(["tabela.txt", tymczasowy]), "files after the restart")
+    sprawdz(os.path.getsize(s.sciezka(tymczasowy)), zapisane, "size of the killed press's temporary file")
+    os.remove(s.sciezka(tymczasowy))

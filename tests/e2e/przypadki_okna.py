@@ -68,11 +68,17 @@ def za_duza_tabela(s):
 @przypadek
 def nieudany_zapis_zostawia_stary_plik(s):
     s.zapisz(b"stara tabela")
-    # A folder where the temporary file would go: it cannot be created.
-    os.mkdir(os.path.join(s.folder, "tabela.txt.tmp"))
+    # Folders at all the hundred temporary names a press tries: none can be created.
+    pid = int(s.kieruj("pid")[0].split()[1])
+    zajete = ["tabela.txt.%d-%d.tmp" % (pid, k) for k in range(1, 101)]
+    for nazwa in zajete:
+        os.mkdir(os.path.join(s.folder, nazwa))
     sprawdz(s.nacisnij(1, "3", "10"), NIE_MOZNA_ZAPISAC, "message")
     sprawdz(s.plik(), b"stara tabela", "tabela.txt")
-    os.rmdir(os.path.join(s.folder, "tabela.txt.tmp"))
+    sprawdz(sorted(os.listdir(s.folder)), sorted(zajete + ["tabela.txt"]), "files in the folder")
+    for nazwa in zajete:
+        sprawdz(os.listdir(os.path.join(s.folder, nazwa)), [], "folder " + nazwa)
+        os.rmdir(os.path.join(s.folder, nazwa))
     sprawdz(s.nacisnij(None, "3", "10"), POTWIERDZENIE, "message")
     sprawdz(s.plik(), b"new LevelXP[4] = {0,50,200,450}", "tabela.txt")
     sprawdz(sorted(os.listdir(s.folder)), ["tabela.txt"], "files in the folder")

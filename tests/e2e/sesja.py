@@ -127,6 +127,9 @@ class Sesja:
         self.tmpfs = False
         self.program = None
         self.xvfb = None
+        # Other processes the case started: they end with the Wine session, and
+        # are waited for (or, failing that, killed) once it has been shut down.
+        self.pomocnicze = []
         if tmpfs:
             wynik = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=" + tmpfs, "tmpfs", self.folder],
                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
@@ -176,17 +179,9 @@ class Sesja:
     def komunikat(self, *kroki):
         """Runs the steps, expects exactly one message box, and gives back its text."""
         linie = self.kieruj(*kroki, "komunikat", "cisza", 700)
-        pola = linie[0].split()
-        if pola[0] != "komunikat":
-            raise Porazka("no message box: %s" % linie)
-        if linie[1] != "cisza":
+        if linie[1:2] != ["cisza"]:
             raise Porazka("a second message box came: %s" % linie)
-        tytul, tekst, ikona, przyciski = bytes.fromhex(pola[1].replace("-", "")), \
-            bytes.fromhex(pola[2].replace("-", "")), pola[3], pola[4]
-        sprawdz(tytul, b"Hhihih", "message caption")
-        sprawdz(ikona, "informacja", "message icon")
-        sprawdz(przyciski, "przyciski=1", "message buttons")
-        return tekst.decode("cp1250")
+        return tekst_komunikatu(linie[0])
 
     def nacisnij(self, wybor, poziomy, mnoznik):
         kroki = []
@@ -223,6 +218,12 @@ class Sesja:
             self.program.kill()
         subprocess.run(["wineserver", "-k"], env=self.env, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, timeout=60, **self.s.konto())
+        for proces in self.pomocnicze:
+            try:
+                proces.wait(timeout=30)
+            except subprocess.TimeoutExpired:
+                proces.kill()
+                proces.wait(timeout=30)
         if self.xvfb is not None:
             self.xvfb.terminate()
             self.xvfb.wait(timeout=30)
@@ -230,6 +231,19 @@ class Sesja:
             subprocess.run(["umount", self.folder], check=False)
         subprocess.run(["chmod", "-R", "u+rwx", self.folder], check=False)
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def tekst_komunikatu(linia, ikona=True):
+    """The text of the box a driver's 'komunikat' line (or, without the icon, its
+    'szybko' line) tells of, once its caption, icon and buttons are checked."""
+    pola = linia.split()
+    if pola[0] != "komunikat":
+        raise Porazka("no message box: %s" % linia)
+    sprawdz(bytes.fromhex(pola[1].replace("-", "")), b"Hhihih", "message caption")
+    if ikona:
+        sprawdz(pola[3], "informacja", "message icon")
+    sprawdz(pola[4], "przyciski=1", "message buttons")
+    return bytes.fromhex(pola[2].replace("-", "")).decode("cp1250")
 
 
 def sprawdz(jest, ma_byc, co):
