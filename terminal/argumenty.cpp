@@ -103,6 +103,9 @@ int parsuj_argumenty(int argc, char* const* argv, Argumenty* pArgumenty, std::st
                 return blad(pBlad, pszCo, "opcja wymaga warto\u015bci", szArgument);
             szWartosc = argv[++k];
         }
+        // An output with no name is a value missing as well.
+        if (iOpcja == 3 && szWartosc[0] == '\0')
+            return blad(pBlad, pszCo, "opcja wymaga warto\u015bci", szArgument);
         if (podane[iOpcja])
             return blad(pBlad, pszCo, "opcja podana dwa razy", szArgument);
         podane[iOpcja] = true;
@@ -118,11 +121,8 @@ int parsuj_argumenty(int argc, char* const* argv, Argumenty* pArgumenty, std::st
         pArgumenty->szPoziomy = wartosci[1];
     if (podane[2])
         pArgumenty->szMnoznik = wartosci[2];
-    if (podane[3]) {
-        if (wartosci[3][0] == '\0')
-            return blad(pBlad, pszCo, "opcja wymaga warto\u015bci", "--output");
+    if (podane[3])
         pArgumenty->szWyjscie = wartosci[3];
-    }
     if (podane[4])
         return POMOC;
     if (podane[5])

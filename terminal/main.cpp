@@ -11,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    przygotuj_terminal();
     Argumenty argumenty;
     std::string blad;
     const char* szCo = "";
@@ -31,7 +32,6 @@ int main(int argc, char** argv)
         break;
     }
 
-    przygotuj_terminal();
     ustaw_polecenie(argumenty);
     komenda_generuj(g_hPrzycisk, hwnd);
     if (Bufor != nullptr) {

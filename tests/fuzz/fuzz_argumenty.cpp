@@ -50,18 +50,7 @@ void sprawdz_blad(const std::string& blad, const char* szCo, int argc, char* con
             niezgodnosc("a usage error about part of an argument: " + std::string(argv[k]));
         return;
     }
-    // An empty output name is reported as the option it was given to.
-    if (std::strcmp(szCo, "--output") != 0 || blad != "opcja wymaga warto\u015bci")
-        niezgodnosc("a usage error about an argument not given: " + std::string(szCo));
-    bool bPuste = false;
-    for (int a = 1; a < argc; ++a) {
-        const std::string s = argv[a];
-        if (s == "--output=" ||
-            ((s == "--output" || s == "-o") && a + 1 < argc && argv[a + 1][0] == '\0'))
-            bPuste = true;
-    }
-    if (!bPuste)
-        niezgodnosc("an empty output reported, none given");
+    niezgodnosc("a usage error about an argument not given: " + std::string(szCo));
 }
 
 std::string nazwa_w_folderze(const char* szWyjscie)
