@@ -20,6 +20,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from przypadki import Pominiety, Porazka, sprawdz, uruchom_wszystkie  # noqa: E402
+
 # ---------------------------------------------------------------------------
 # What the user is told.
 
@@ -212,24 +215,7 @@ przypadek("za_malo_pamieci", ["-s", "slow", "-l", "2147483646", "-m", "0"], 1, Z
 # ---------------------------------------------------------------------------
 # Running a case.
 
-class Porazka(Exception):
-    pass
-
-
-class Pominiety(Exception):
-    """The machine cannot set up what the case needs."""
-
-
 UZYTKOWNIK = "quorvel-e2e"  # the same unprivileged account as the end-to-end tests
-
-
-def sprawdz(jest, ma_byc, co):
-    if jest != ma_byc:
-        if isinstance(jest, bytes) and isinstance(ma_byc, bytes) and len(jest) + len(ma_byc) > 400:
-            k = next((k for k, (a, b) in enumerate(zip(jest, ma_byc)) if a != b), min(len(jest), len(ma_byc)))
-            raise Porazka("%s: %d bytes expected, %d got, first difference at %d: expected %r, got %r"
-                          % (co, len(ma_byc), len(jest), k, ma_byc[k:k + 40], jest[k:k + 40]))
-        raise Porazka("%s: expected %r, got %r" % (co, ma_byc, jest))
 
 
 def zawartosc(folder):
@@ -418,21 +404,7 @@ def main():
         return 0
     opcje.program = os.path.abspath(opcje.program)
     sprawdz_wzor()
-    nieudane = pominiete = udane = 0
-    for nazwa in opcje.przypadki or list(PRZYPADKI):
-        try:
-            uruchom_przypadek(nazwa, opcje)
-            udane += 1
-            print("ok %s" % nazwa)
-        except Pominiety as e:
-            pominiete += 1
-            print("SKIPPED %s: %s" % (nazwa, e))
-        except (Porazka, subprocess.SubprocessError) as e:
-            nieudane += 1
-            print("FAILED %s: %s" % (nazwa, e))
-    if nieudane:
-        return 1
-    return 77 if pominiete and not udane else 0  # 77: CTest's skip code here
+    return uruchom_wszystkie(opcje.przypadki or list(PRZYPADKI), lambda nazwa: uruchom_przypadek(nazwa, opcje))
 
 
 if __name__ == "__main__":

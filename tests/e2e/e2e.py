@@ -12,7 +12,6 @@ message boxes, the bytes of tabela.txt and the exit code.
 """
 import argparse
 import os
-import subprocess
 import sys
 
 import przypadki_awarii  # noqa: F401  (the modules register their cases)
@@ -20,7 +19,7 @@ import przypadki_cli  # noqa: F401
 import przypadki_granic  # noqa: F401
 import przypadki_okna  # noqa: F401
 import przypadki_zapisu  # noqa: F401
-from sesja import PRZYPADKI, TUTAJ, Pominiety, Porazka, Sesja, Srodowisko, przygotuj, sprawdz
+from sesja import PRZYPADKI, TUTAJ, Sesja, Srodowisko, przygotuj, sprawdz, uruchom_wszystkie
 
 
 def uruchom_przypadek(srodowisko, nazwa):
@@ -55,21 +54,7 @@ def main():
     if a.przygotuj:
         przygotuj(srodowisko)
         return 0
-    nieudane = pominiete = udane = 0
-    for nazwa in a.przypadki or list(PRZYPADKI):
-        try:
-            uruchom_przypadek(srodowisko, nazwa)
-            udane += 1
-            print("ok %s" % nazwa)
-        except Pominiety as e:
-            pominiete += 1
-            print("SKIPPED %s: %s" % (nazwa, e))
-        except (Porazka, subprocess.SubprocessError) as e:
-            nieudane += 1
-            print("FAILED %s: %s" % (nazwa, e))
-    if nieudane:
-        return 1
-    return 77 if pominiete and not udane else 0  # 77: CTest's skip code here
+    return uruchom_wszystkie(a.przypadki or list(PRZYPADKI), lambda nazwa: uruchom_przypadek(srodowisko, nazwa))
 
 
 if __name__ == "__main__":

@@ -3,9 +3,12 @@ quorvel.exe under an X server of its own, and the expected texts."""
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 
 TUTAJ = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(TUTAJ, ".."))
+from przypadki import Pominiety, Porazka, sprawdz, uruchom_wszystkie  # noqa: E402,F401  (the cases take them from here)
 
 POTWIERDZENIE = "Tabela wygenerowana poszukaj pliku tabela.txt (znajduje się w tym samym folderze co program)"
 NIE_WYBRALES = "Nie wybrałeś rodzaju gry!"
@@ -25,20 +28,12 @@ ETYKIETY = [
 ]
 
 
-class Porazka(Exception):
-    pass
-
-
 def cp(tekst):
     return tekst.encode("cp1250")
 
 
 def hexu(bajty):
     return bajty.hex() if bajty else "-"
-
-
-class Pominiety(Exception):
-    """The machine cannot set up what the case needs."""
 
 
 # The unprivileged account that cases needing real file permissions run as,
@@ -244,11 +239,6 @@ def tekst_komunikatu(linia, ikona=True):
         sprawdz(pola[3], "informacja", "message icon")
     sprawdz(pola[4], "przyciski=1", "message buttons")
     return bytes.fromhex(pola[2].replace("-", "")).decode("cp1250")
-
-
-def sprawdz(jest, ma_byc, co):
-    if jest != ma_byc:
-        raise Porazka("%s: expected %r, got %r" % (co, ma_byc, jest))
 
 
 # ---------------------------------------------------------------------------
