@@ -8,9 +8,9 @@ enable_language(RC)
 add_library(operacje_win32 OBJECT win32/pliki_win32.cpp)
 target_link_libraries(operacje_win32 PUBLIC tabela)
 
-# Each program carries the version in a VERSIONINFO resource, which Windows
-# shows in the file's Properties.
-function(quorvel_wersja cel opis)
+# What each of the two programs gets: the version in a VERSIONINFO resource,
+# which Windows shows in the file's Properties, and the static, stripped link.
+function(program_windows cel opis)
     set(NAZWA ${cel})
     set(OPIS ${opis})
     configure_file(${CMAKE_CURRENT_SOURCE_DIR}/win32/wersja.rc.in ${CMAKE_CURRENT_BINARY_DIR}/${cel}.rc @ONLY)
@@ -20,16 +20,15 @@ endfunction()
 
 add_executable(quorvel okno/main.cpp okno/operacje_okna.cpp)
 target_link_libraries(quorvel PRIVATE operacje_win32)
-quorvel_wersja(quorvel "Quorvel: tabela punktów doświadczenia dla Pawn")
+program_windows(quorvel "Quorvel: tabela punktów doświadczenia dla Pawn")
 
 target_sources(quorvel-cli PRIVATE terminal/terminal_win32.cpp)
 target_link_libraries(quorvel-cli PRIVATE operacje_win32)
-quorvel_wersja(quorvel-cli "Quorvel z wiersza poleceń: tabela punktów doświadczenia dla Pawn")
+program_windows(quorvel-cli "Quorvel z wiersza poleceń: tabela punktów doświadczenia dla Pawn")
 
 # The test driver that works the window as a user would (see tests/e2e).
 add_executable(kierowca tests/e2e/kierowca.cpp)
 target_link_options(kierowca PRIVATE -static -static-libgcc -static-libstdc++)
-target_link_libraries(kierowca PRIVATE version)
 
 # Reads a program's version resource back as Windows shows it (see tests/e2e).
 add_executable(wersja tests/e2e/wersja.cpp)

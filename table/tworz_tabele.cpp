@@ -69,7 +69,8 @@ void nazwij_tymczasowy(std::size_t dlugoscNazwy)
     std::memcpy(p, ".tmp", 5);
 }
 
-int zastap_z_ponowieniami(const char* szTymczasowy)
+// Puts the temporary file szTymczasowy in place of the output.
+int zastap_z_ponowieniami()
 {
     for (int ponowienie = 0;; ++ponowienie) {
         const int wynik = zastap_plik(szTymczasowy, szPlikTabeli);
@@ -99,7 +100,7 @@ int zapisz_plik_tabeli(const char* pTekst, unsigned long long len)
     const int zapisany = zapisz_wszystko(hPlik, pTekst, len) && splucz_plik(hPlik);
     const int zamkniety = zamknij_plik(hPlik);
     hPlik = nullptr;
-    if (zapisany && zamkniety && zastap_z_ponowieniami(szTymczasowy))
+    if (zapisany && zamkniety && zastap_z_ponowieniami())
         return 1;
     usun_plik(szTymczasowy);
     return 0;
