@@ -1,16 +1,18 @@
 // The platform operations the save's benchmark gives the table code beside
-// the real POSIX file operations: the list, the fields and the message, and a
-// flush that fsyncs or not.
+// the real POSIX file operations: the list, the fields and the message. The
+// flush is the real one too; the benchmark is linked with --wrap=fsync, so
+// that the fsync of a written file can be skipped while that of a folder,
+// after the rename, stays.
 #include "operacje_zapisu.h"
 
 #include "komunikaty.h"
 #include "tabela.h"
-#include "uchwyt_posix.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 HWND hwnd;
@@ -90,7 +92,12 @@ void pokaz_informacje(HWND hWlasciciel, const char* szTekst, const char* szNazwa
     }
 }
 
-int splucz_plik(HANDLE hPlik)
+extern "C" int __real_fsync(int fd);
+
+extern "C" int __wrap_fsync(int fd)
 {
-    return !g_bSplukuj || fsync(deskryptor(hPlik)) == 0;
+    struct stat st;
+    if (!g_bSplukuj && fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        return 0;
+    return __real_fsync(fd);
 }

@@ -1,7 +1,7 @@
 // The save's benchmark presses the generate button through the real table
-// code over the real POSIX file operations (terminal/pliki_posix.cpp). What
-// stands for the list, the two fields and the message is its own, and so is
-// the flush, which it can switch off to see what the flush costs.
+// code over the real POSIX file operations (posix/pliki_posix.cpp). What
+// stands for the list, the two fields and the message is its own; the fsync
+// of a written file can be switched off to see what the flush costs.
 #ifndef QUORVEL_BENCH_OPERACJE_ZAPISU_H
 #define QUORVEL_BENCH_OPERACJE_ZAPISU_H
 
@@ -9,7 +9,7 @@
 // two fields' texts of the next presses; the texts are copied.
 void ustaw_nacisk(int iWybor, const char* szPoziomy, const char* szMnoznik);
 
-// Whether splucz_plik calls fsync (1, as quorvel-cli does) or returns at once.
+// Whether the fsync of a written file happens (1, as in quorvel-cli) or returns at once.
 void ustaw_splukiwanie(int bSplukuj);
 
 // One press of the button, writing szPlikTabeli. A press that ends with any

@@ -5,7 +5,7 @@
 option(QUORVEL_FUZZ "Build the libFuzzer targets (needs clang) instead of the unit tests" OFF)
 option(QUORVEL_32BIT "Build only the table code, the tests' platform operations and the 32-bit checks" OFF)
 
-target_sources(quorvel-cli PRIVATE terminal/terminal_posix.cpp terminal/pliki_posix.cpp terminal/splukiwanie_posix.cpp)
+target_sources(quorvel-cli PRIVATE terminal/terminal_posix.cpp posix/pliki_posix.cpp)
 
 add_library(operacje_testowe STATIC tests/operacje_testowe.cpp)
 target_include_directories(operacje_testowe PUBLIC tests)
@@ -74,10 +74,10 @@ add_executable(bench bench/bench_tabeli.cpp)
 target_link_libraries(bench PRIVATE tabela benchmark::benchmark)
 add_executable(pamiec_szczytowa bench/pamiec_szczytowa.cpp)
 target_link_libraries(pamiec_szczytowa PRIVATE tabela)
-# The save's end-to-end presses on real files: the real POSIX file operations
-# with a flush of the benchmark's own, which can skip the fsync.
-add_executable(bench_zapisu bench/bench_zapisu.cpp bench/operacje_zapisu.cpp terminal/pliki_posix.cpp)
-target_include_directories(bench_zapisu PRIVATE terminal)
+# The save's end-to-end presses on real files: the real POSIX file operations,
+# with fsync wrapped so that the flush of a written file can be skipped.
+add_executable(bench_zapisu bench/bench_zapisu.cpp bench/operacje_zapisu.cpp posix/pliki_posix.cpp)
+target_link_options(bench_zapisu PRIVATE -Wl,--wrap=fsync)
 target_link_libraries(bench_zapisu PRIVATE tabela benchmark::benchmark)
 
 # The real quorvel-cli from a terminal (tests/cli/cli.py), one test per case.

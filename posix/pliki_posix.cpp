@@ -1,12 +1,11 @@
 // The file and memory operations of the table code over POSIX, for the
 // terminal program on Linux: open, write, fsync, close, rename, then fsync of
 // the folder, so that both the new file's data and its name are on disk
-// before the confirmation. The fsync of the file, splucz_plik, is in
-// splukiwanie_posix.cpp.
+// before the confirmation.
 #include "tabela.h"
-#include "uchwyt_posix.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -15,6 +14,17 @@
 #include <unistd.h>
 
 namespace {
+
+// The descriptor is carried in the handle; + 1 keeps descriptor 0 apart from NULL.
+HANDLE uchwyt(int fd)
+{
+    return reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(fd) + 1);
+}
+
+int deskryptor(HANDLE hPlik)
+{
+    return static_cast<int>(reinterpret_cast<std::intptr_t>(hPlik) - 1);
+}
 
 std::string folder_pliku(const char* szNazwa)
 {
@@ -72,6 +82,12 @@ int zapisz_blok(HANDLE hPlik, const char* pDane, DWORD dwIle, DWORD* pdwZapisane
     }
     *pdwZapisane = static_cast<DWORD>(zapisane);
     return zapisane == dwIle;
+}
+
+// fsync returns once the file's data and size are on the disk.
+int splucz_plik(HANDLE hPlik)
+{
+    return fsync(deskryptor(hPlik)) == 0;
 }
 
 int zamknij_plik(HANDLE hPlik)
