@@ -9,6 +9,7 @@
 #define QUORVEL_TABLE_TABELA_H
 
 #include <cstddef>
+#include <cstdint>
 
 struct HWND__;
 typedef HWND__* HWND;
@@ -60,10 +61,44 @@ const long long MAKS_KOMORKI = 2147483647;
 // Nonzero when every value of the table for (fast, N, m) fits in a Pawn cell.
 int tabela_miesci_sie(int iSzybkosc, int iN, int iM);
 
-// Lays out the table text for (fast, N, m), which must fit. With pCel NULL it
-// only counts; otherwise it writes the text into pCel, which holds at least the
-// counted length. Returns the text's length in bytes, counted in 64 bits: the
-// largest table is above 4 GiB, more than a 32-bit process can address.
+// The value of level i in the table for (fast, m), as the table holds it.
+int wartosc_poziomu_tabeli(int iSzybkosc, int i, int iM);
+
+// The length in bytes of the table text for (fast, N, m), which must fit,
+// counted in 64 bits: the largest table is above 4 GiB, more than a 32-bit
+// process can address.
+unsigned long long dlugosc_tekstu_tabeli(int iSzybkosc, int iN, int iM);
+
+// The table text made a block at a time, for every front end: the save,
+// standard output, the page. A step of the layout is at most this long.
+const std::size_t KROK_TEKSTU = 512;
+
+// How far the making of one text has got; the fields are the table code's.
+struct TekstTabeli {
+    int iSzybkosc;
+    std::uint32_t n;
+    std::uint32_t m;
+    std::uint64_t ullPoziom;           // the next level to lay out
+    std::uint64_t ullNastepnyPrzebieg; // the first level past the current run of equal widths
+    std::size_t iCyfry;                // the width of the current run's values
+    std::size_t iLinia;                // characters on the current line
+    int bNaglowek;                     // the header is still to come
+    char kolejka[KROK_TEKSTU];         // laid out past the end of the last block
+    std::size_t iPoczatekKolejki;
+    std::size_t iKoniecKolejki;
+};
+
+// Starts the text of the table for (fast, N, m), which must fit.
+void zacznij_tekst_tabeli(TekstTabeli* pTekst, int iSzybkosc, int iN, int iM);
+
+// Puts the next bytes of the text into pCel, ile of them unless the text ends
+// first; returns how many. Blocks of any size, one after the other, make
+// exactly the text; 0 once it is all out.
+std::size_t nastepny_blok_tabeli(TekstTabeli* pTekst, char* pCel, std::size_t ile);
+
+// The whole text at once: with pCel NULL it only counts; otherwise it writes
+// the text into pCel, which holds at least the counted length. Returns the
+// length.
 unsigned long long zloz_tekst_tabeli(int iSzybkosc, int iN, int iM, char* pCel);
 
 // ---------------------------------------------------------------------------
