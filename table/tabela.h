@@ -55,6 +55,15 @@ void komenda_generuj(HWND hNadawca, HWND hOkno);
 // then shows, owned by hWlasciciel, either the confirmation or what went wrong.
 void tworz_tabele(HWND hWlasciciel);
 
+// 1 while a press is making its table. A command that comes meanwhile (the
+// window still takes messages between blocks) is ignored whole: it neither
+// starts a second press nor changes the settings of the running one.
+extern int trwa_nacisniecie;
+
+// The table text goes out in blocks of this many bytes (fewer for a smaller
+// table), so a press needs this much memory whatever the table's size.
+const std::size_t ROZMIAR_BLOKU = std::size_t{4} << 20;
+
 // Highest value a Pawn cell holds; no table value may exceed it.
 const long long MAKS_KOMORKI = 2147483647;
 
@@ -129,13 +138,34 @@ void zwolnij_pamiec(char* pBlok);
 // temporary files of two programs in one folder apart.
 unsigned long identyfikator_procesu();
 
+// What an output name stands for, once every link on the way is followed.
+const int WYJSCIE_PLIK = 0;        // a regular file, or no file yet: saved the careful way
+const int WYJSCIE_URZADZENIE = 1;  // a device, a FIFO or a socket: written straight into
+const int WYJSCIE_NIEDOSTEPNE = 2; // a folder, a read-only file, or what cannot be looked at: refused
+
+// Looks at what szNazwa names. For a file it puts into szCel (iMiejsce bytes
+// of room) the name of the file that finally stands there, szNazwa itself
+// unless it is a link, and into *piNazwa where that name's last part starts,
+// so that a temporary file can be made beside it. Returns one of the three.
+int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, std::size_t* piNazwa);
+
 // Creates a new file for writing; others may only read it meanwhile. A name
 // that exists already, as a file, a folder or a link, is never opened: the
 // call fails and sets *pbIstnieje to 1. NULL on any failure.
 HANDLE utworz_plik(const char* szNazwa, int* pbIstnieje);
+// Gives the new file hPlik what the file szWzor, which it is to replace, has
+// of its own: its permissions and, where the program may, its owner. Nonzero
+// on success, and when there is no szWzor.
+int przejmij_tozsamosc(HANDLE hPlik, const char* szWzor);
+// Has the disk set aside ullDlugosc bytes for the new file hPlik; nonzero
+// when it could, zero when the disk cannot take them.
+int zarezerwuj_miejsce(HANDLE hPlik, unsigned long long ullDlugosc);
+// Opens a device, a FIFO or a socket for writing as it is; NULL on failure.
+HANDLE otworz_urzadzenie(const char* szNazwa);
 // The platform's standard output, open for writing; NULL when there is none.
 HANDLE wyjscie_standardowe();
-// One write call; nonzero on success, the count written goes to *pdwZapisane.
+// Writes the whole block, waiting while the output cannot take more; nonzero
+// on success, the count written goes to *pdwZapisane.
 int zapisz_blok(HANDLE hPlik, const char* pDane, DWORD dwIle, DWORD* pdwZapisane);
 // Has the file's data reach the disk itself, past every cache the system
 // controls; nonzero on success.
@@ -153,5 +183,10 @@ int zastap_plik(const char* szZrodlo, const char* szCel);
 void usun_plik(const char* szNazwa);
 // Waits this many milliseconds.
 void odczekaj(unsigned long ulMs);
+
+// Told how far a press has got: with 0 before its first block, then after
+// each block, ullZapisane of ullCalosc bytes. A program may show it, and the
+// window looks at its message queue meanwhile, so that it is still drawn.
+void postep_zapisu(unsigned long long ullZapisane, unsigned long long ullCalosc);
 
 #endif
