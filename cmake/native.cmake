@@ -59,9 +59,13 @@ include(GoogleTest)
 
 add_executable(testy_tabeli
     tests/pomocnicze.cpp
+    tests/test_bloki.cpp
     tests/test_komenda.cpp
     tests/test_tabela.cpp)
-target_link_libraries(testy_tabeli PRIVATE operacje_testowe GTest::gtest_main)
+# libcrypto's SHA-256 runs at the disk's speed, so the largest table is hashed
+# as it is made, never held.
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+target_link_libraries(testy_tabeli PRIVATE operacje_testowe GTest::gtest_main OpenSSL::Crypto)
 # Each test is named by its case alone; the parameters' raw bytes hold
 # pointers and would change the names from build to build.
 gtest_discover_tests(testy_tabeli DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)

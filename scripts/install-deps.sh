@@ -13,6 +13,7 @@ do_uruchomienia=(
 )
 do_testow=(
     g++ libgtest-dev libbenchmark-dev # native build, unit tests and benchmarks
+    libssl-dev                        # SHA-256 of the largest table in the unit tests
     clang libclang-rt-14-dev          # libFuzzer and the sanitizer runtimes for it
     binutils-mingw-w64-x86-64         # objdump, for the programs' imports
     strace                            # shows the save's flush and rename on the real program
