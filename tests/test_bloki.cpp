@@ -154,4 +154,22 @@ TEST(Bloki, LargestTableIsTheTextOfTheWholeTextLayout)
     }
 }
 
+// A disk that cannot take the whole table refuses it before the first block:
+// not one write, the old file kept, the temporary file gone.
+class PelnyDysk : public WFolderze {};
+
+TEST_F(PelnyDysk, RefusedBeforeTheFirstBlock)
+{
+    zapisz("tabela.txt", "old");
+    g_stan.bRezerwacjaZawodzi = true;
+    nacisnij(2, "9999999", "0");
+    EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{cp1250("Nie można zapisać pliku tabela.txt")});
+    const std::string tymczasowy = "tabela.txt.4242-1.tmp";
+    EXPECT_EQ(g_stan.przebieg, (std::vector<std::string>{"utworz " + tymczasowy, "zarezerwuj 20080025", "zamknij",
+                                                         "usun " + tymczasowy}));
+    EXPECT_TRUE(g_stan.zapisy.empty());
+    EXPECT_TRUE(g_stan.postep.empty()) << "no progress where nothing is written";
+    EXPECT_EQ(zawartosc("tabela.txt"), std::optional<std::string>("old"));
+}
+
 } // namespace
