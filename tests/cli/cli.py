@@ -231,6 +231,9 @@ przypadek("postep_bez_terminala", STO_MILIONOW, 0, NA_WYJSCIE, awaria="terminal_
 przypadek("postep_bledy_do_pliku_w_terminalu", STO_MILIONOW, 0, NA_WYJSCIE, awaria="terminal_bledy_do_pliku")
 # 20 MB into a tmpfs of 1 MiB: the whole length is asked for first, so not one
 # byte of the table is written (strace shows the calls).
+# The largest table, 4.3 GB, written a block at a time in little memory (by a
+# 32-bit build too): its SHA-256 as the whole-text layout wrote it.
+przypadek("najwieksza_tabela", ["-s", "fast", "-l", "2147483646", "-m", "0"], 0, zapisana(), awaria="najwieksza")
 przypadek("pelny_maly_dysk_przed_pierwszym_blokiem", ["-s", "slow", "-l", "9999999", "-m", "0"], 1, nie_zapisana(),
           awaria="pelny_maly_dysk")
 
@@ -427,7 +430,28 @@ def na_pelnym_malym_dysku(u, p):
     sprawdz(zapisy, [], "writes to the temporary file after the refusal")
 
 
-WLASNE = {"terminal": w_terminalu, "terminal_przekierowany": w_terminalu, "terminal_bledy_do_pliku": w_terminalu,
+SHA_NAJWIEKSZEJ = "0410b09ef8c48f826e42e84605871a1123809dc9e581af34b980f0e67b3ecc1e"
+DLUGOSC_NAJWIEKSZEJ = 4312147189
+
+
+def najwieksza(u, p):
+    import hashlib
+    utworz(u.folder, p["przed"])
+    kod, wyjscie, bledy = u.uruchom(p["argumenty"])
+    sprawdz((kod, wyjscie, bledy.decode("utf-8", "replace")), (p["kod"], b"", p["bledy"]),
+            "exit status, output and message")
+    sprawdz(sorted(os.listdir(u.folder)), ["tabela.txt"], "files of the folder")
+    sciezka = os.path.join(u.folder, "tabela.txt")
+    sprawdz(os.path.getsize(sciezka), DLUGOSC_NAJWIEKSZEJ, "size of the largest table")
+    skrot = hashlib.sha256()
+    with open(sciezka, "rb") as f:
+        for kawalek in iter(lambda: f.read(1 << 22), b""):
+            skrot.update(kawalek)
+    os.remove(sciezka)
+    sprawdz(skrot.hexdigest(), SHA_NAJWIEKSZEJ, "SHA-256 of the largest table")
+
+
+WLASNE = {"najwieksza": najwieksza, "terminal": w_terminalu, "terminal_przekierowany": w_terminalu, "terminal_bledy_do_pliku": w_terminalu,
           "pelny_maly_dysk": na_pelnym_malym_dysku}
 
 

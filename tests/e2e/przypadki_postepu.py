@@ -97,7 +97,7 @@ def postep_dlugie_nacisniecie(s):
     linie = s.kieruj("zaslon", "narysowane", 20000,
                      # A second press, of a small table, while the first one runs.
                      "pole", 1, hexu(cp("5")), "nacisnij",
-                     "komunikat", 900000, "cisza", 2000, "mysz", limit=1000)
+                     "komunikat", 120000, "cisza", 2000, "mysz", limit=1000)
     sprawdz(linie[0], "narysowane trwa", "the window drawn again while the table is written")
     sprawdz(tekst_komunikatu(linie[1]), POTWIERDZENIE, "the message of the press")
     sprawdz(linie[2], "cisza", "no second message: the second click started nothing")
@@ -115,7 +115,7 @@ def postep_zamkniecie_w_trakcie(s):
     and then the window closes with exit code 0."""
     czekanie, strzalka = zacznij_ogromna(s)
     sprawdz(kursor(s, czekanie, strzalka), "czekanie", "the cursor during the press")
-    linie = s.kieruj("zamknij", "komunikat", 900000, limit=1000)
+    linie = s.kieruj("zamknij", "komunikat", 120000, limit=1000)
     sprawdz(tekst_komunikatu(linie[0]), POTWIERDZENIE, "the message of the press closed meanwhile")
     sprawdz(s.program.wait(timeout=60), 0, "exit code of the window closed during its press")
     s.program = None
