@@ -85,6 +85,9 @@ add_executable(bench bench/bench_tabeli.cpp)
 target_link_libraries(bench PRIVATE tabela benchmark::benchmark)
 add_executable(pamiec_szczytowa bench/pamiec_szczytowa.cpp)
 target_link_libraries(pamiec_szczytowa PRIVATE tabela)
+# The block size of the text on the largest table (bench/pomiary.py runs it).
+add_executable(bench_blokow bench/bench_blokow.cpp)
+target_link_libraries(bench_blokow PRIVATE tabela)
 # The save's end-to-end presses on real files: the real POSIX file operations,
 # with fsync wrapped so that the flush of a written file can be skipped.
 add_executable(bench_zapisu bench/bench_zapisu.cpp bench/operacje_zapisu.cpp posix/pliki_posix.cpp)

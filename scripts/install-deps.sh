@@ -17,6 +17,7 @@ do_testow=(
     clang libclang-rt-14-dev          # libFuzzer and the sanitizer runtimes for it
     binutils-mingw-w64-x86-64         # objdump, for the programs' imports
     strace                            # shows the save's flush and rename on the real program
+    time                              # /usr/bin/time -v: peak memory in bench/pomiary.py
     g++-multilib                      # a 32-bit build of the table code
     dpkg-dev                          # dpkg-shlibdeps, for the .deb's dependencies
     unzip                             # lists the Windows ZIP package

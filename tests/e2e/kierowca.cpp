@@ -30,6 +30,9 @@
 //                      of the moment it closed the file
 //   kiedy              print the tick count of the moment the last message box
 //                      waited for (komunikat, szybko or cisza) was first seen
+//   pojawienie MS      wait up to MS ms for the window's message box and print
+//                      pojawil (or brak), leaving it up
+//   rozmiar NAZWA      print the size of file NAZWA (rozmiar brak: no such file)
 //   mysz               move the mouse into the client area (the cursor there is then
 //                      the window's to set; the tests read it from the X server)
 //   wzor_kursora MS    show the stock wait cursor for MS ms over a window of the
@@ -610,6 +613,14 @@ int main(int argc, char** argv)
             zwolnienie();
         } else if (krok == "kiedy") {
             std::printf("widziany %lu\n", static_cast<unsigned long>(g_dwKomunikatWidziany));
+        } else if (krok == "pojawienie" && k + 1 < argc) {
+            std::printf(czekaj_na_komunikat(std::atoi(argv[++k])) ? "pojawil\n" : "brak\n");
+        } else if (krok == "rozmiar" && k + 1 < argc) {
+            WIN32_FILE_ATTRIBUTE_DATA d;
+            if (GetFileAttributesExA(argv[++k], GetFileExInfoStandard, &d))
+                std::printf("rozmiar %llu\n", (static_cast<unsigned long long>(d.nFileSizeHigh) << 32) | d.nFileSizeLow);
+            else
+                std::printf("rozmiar brak\n");
         } else if (krok == "mysz") {
             mysz();
         } else if (krok == "wzor_kursora" && k + 1 < argc) {

@@ -11,6 +11,7 @@ from sesja import POTWIERDZENIE, Porazka, cp, hexu, przypadek, sprawdz, tekst_ko
 
 STARA = b"new LevelXP[2] = {0,1}"
 # The table of 2147483647 zeros: 4.3 GB, some seconds of writing under Wine.
+DLUGOSC_OGROMNEJ = 4312147189
 OGROMNA = ["wybierz", 2, "pole", 1, hexu(cp("2147483646")), "pole", 2, hexu(cp("0"))]
 
 
@@ -97,10 +98,13 @@ def postep_dlugie_nacisniecie(s):
     linie = s.kieruj("zaslon", "narysowane", 20000,
                      # A second press, of a small table, while the first one runs.
                      "pole", 1, hexu(cp("5")), "nacisnij",
-                     "komunikat", 120000, "cisza", 2000, "mysz", limit=1000)
+                     # The first message must be the huge table's, once it is in place.
+                     "pojawienie", 120000, "rozmiar", "tabela.txt", "komunikat", "cisza", 2000, "mysz", limit=1000)
     sprawdz(linie[0], "narysowane trwa", "the window drawn again while the table is written")
-    sprawdz(tekst_komunikatu(linie[1]), POTWIERDZENIE, "the message of the press")
-    sprawdz(linie[2], "cisza", "no second message: the second click started nothing")
+    sprawdz(linie[1:3], ["pojawil", "rozmiar %d" % DLUGOSC_OGROMNEJ],
+            "the first message comes with the huge table in place: the second click started no press")
+    sprawdz(tekst_komunikatu(linie[3]), POTWIERDZENIE, "the message of the press")
+    sprawdz(linie[4], "cisza", "no second message")
     sprawdz(kursor(s, czekanie, strzalka), "strzalka", "the cursor once the press is over")
     sprawdz_ogromna(s.sciezka())
     os.remove(s.sciezka())
