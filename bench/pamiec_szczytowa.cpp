@@ -1,5 +1,6 @@
-// Peak resident memory of building the 10-million-level table (multiplier 0)
-// as a press builds it, as a ratio to the text's size.
+// Peak resident memory of making the largest table (2147483646 levels x 0,
+// 4.3 GB) as a press makes it, one block of ROZMIAR_BLOKU after another: what
+// it grows by is the block, whatever the table.
 #include "tabela.h"
 
 #include <cstdio>
@@ -27,22 +28,24 @@ long long szczyt_pamieci()
 
 int main()
 {
-    const int szybkosc = 1, n = 9999999, m = 0;
     const long long przed = szczyt_pamieci();
-
-    const std::size_t len = zloz_tekst_tabeli(szybkosc, n, m, nullptr);
-    char* tekst = static_cast<char*>(std::malloc(len));
-    if (tekst == nullptr)
+    char* pBlok = static_cast<char*>(std::malloc(ROZMIAR_BLOKU));
+    if (pBlok == nullptr)
         return 1;
-    zloz_tekst_tabeli(szybkosc, n, m, tekst);
+    TekstTabeli tekst;
+    zacznij_tekst_tabeli(&tekst, 1, 2147483646, 0);
+    unsigned long long len = 0;
+    char ostatni = 0;
+    for (std::size_t n; (n = nastepny_blok_tabeli(&tekst, pBlok, ROZMIAR_BLOKU)) > 0;) {
+        len += n;
+        ostatni = pBlok[n - 1];
+    }
     const long long po = szczyt_pamieci();
-    const bool dobry = tekst[len - 1] == '}';
-    std::free(tekst);
+    std::free(pBlok);
 
-    if (przed < 0 || po < 0 || !dobry)
+    if (przed < 0 || po < 0 || ostatni != '}' || len != dlugosc_tekstu_tabeli(1, 2147483646, 0))
         return 1;
-    const double przyrost = static_cast<double>(po - przed);
-    std::printf("10M-level table: text %zu bytes, peak resident memory grew by %.0f bytes: %.3f x the text\n", len,
-                przyrost, przyrost / static_cast<double>(len));
+    std::printf("largest table: text %llu bytes in blocks of %zu, peak resident memory grew by %.0f bytes (%.2f MiB)\n",
+                len, ROZMIAR_BLOKU, static_cast<double>(po - przed), static_cast<double>(po - przed) / (1 << 20));
     return 0;
 }
