@@ -109,5 +109,5 @@ foreach(case IN LISTS CLI_CASES)
     add_test(NAME cli.${case} COMMAND ${Python3_EXECUTABLE} ${CLI} ${CLI_ARGS} ${case})
     set_tests_properties(cli.${case} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
 endforeach()
-# 4.3 GB on the disk, and the unit tests' pass over the same table: one at a time.
+# 4.3 GB on the disk: one such test at a time (the 32-bit build has the other).
 set_tests_properties(cli.najwieksza_tabela PROPERTIES RESOURCE_LOCK tabela_4gb)

@@ -407,10 +407,13 @@ def na_pelnym_malym_dysku(u, p):
     u.zamontuj_tmpfs("1m")
     utworz(u.folder, p["przed"])
     slad = os.path.join(tempfile.mkdtemp(prefix="quorvel-cli-strace-"), "slad")
+    # LeakSanitizer cannot run under ptrace; the other cases look for leaks.
+    env = dict(os.environ)
+    env["ASAN_OPTIONS"] = ":".join(o for o in (env.get("ASAN_OPTIONS"), "detect_leaks=0") if o)
     try:
         wynik = subprocess.run(["strace", "-f", "-qq", "-o", slad, "-e", "trace=openat,fallocate,write,close,unlink",
                                 u.program] + p["argumenty"], cwd=u.folder, stdin=subprocess.DEVNULL,
-                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300)
+                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300, env=env)
         with open(slad) as f:
             wywolania = [l.split(None, 1)[1] for l in f.read().splitlines() if l.strip()]
     finally:
