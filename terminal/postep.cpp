@@ -36,7 +36,10 @@ void postep_zapisu(unsigned long long ullZapisane, unsigned long long ullCalosc)
         g_bPokazywac = jest_terminalem(BLEDY) && (szPlikTabeli != nullptr || !jest_terminalem(WYJSCIE));
         return;
     }
-    if (!g_bPokazywac || ullTeraz - g_ullPoczatek < PO_MS || ullTeraz - g_ullOstatni < ODSTEP_MS)
+    // The last block always shows, so the line says 100 % while the flush
+    // waits for the disk.
+    if (!g_bPokazywac || ullTeraz - g_ullPoczatek < PO_MS ||
+        (ullTeraz - g_ullOstatni < ODSTEP_MS && ullZapisane < ullCalosc))
         return;
     g_ullOstatni = ullTeraz;
     const unsigned long long ullMs = ullTeraz - g_ullPoczatek;
