@@ -325,6 +325,8 @@ function szerokosc_wykresu() {
     return szerokosc;
 }
 
+const liczby = (u, wartosci) => wartosci.map(v => (v === null ? '' : v.toLocaleString('pl-PL')));
+
 function skala_logarytmiczna() {
     return document.querySelector('input[name=skala]:checked').value === 'logarytmiczna';
 }
@@ -346,7 +348,7 @@ function rysuj(o) {
         width: Math.max(200, pole.clientWidth),
         height: 300,
         scales: { x: { time: false }, y: log ? { distr: 3 } : {} },
-        axes: [{ label: 'Poziom' }, { label: 'XP', size: 70 }],
+        axes: [{ label: 'Poziom', values: liczby }, { label: 'XP', size: 80, values: liczby }],
         legend: { show: false },
         cursor: { show: false },
         series: [{}, { label: 'XP', stroke: '#1f5fbf', width: 2, fill: log ? undefined : 'rgba(31,95,191,0.12)' }],
