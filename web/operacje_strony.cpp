@@ -226,6 +226,11 @@ EKSPORT(strona_kawalek) std::size_t strona_kawalek(char* pCel, std::size_t ile)
 // the lowest and the highest value of the run, at their levels and in level
 // order, so that a curve of ten million levels is drawn from a few thousand
 // points and still passes through every extreme. Returns the point count.
+// Past NAJWIECEJ_PRZEJRZANYCH levels only the ends of each run are taken: the
+// values never fall (the checks let no negative multiplier through), so they
+// are its extremes, and two billion levels are not walked one by one.
+const std::uint64_t NAJWIECEJ_PRZEJRZANYCH = std::uint64_t{1} << 25;
+
 EKSPORT(strona_seria) int strona_seria(int iSzybkosc, int iN, int iM, int iKubelki, double* pX, double* pY)
 {
     const std::uint64_t ileWpisow = static_cast<std::uint64_t>(iN) + 1u;
@@ -242,7 +247,11 @@ EKSPORT(strona_seria) int strona_seria(int iSzybkosc, int iN, int iM, int iKubel
         const int iDo = static_cast<int>((k + 1) * ileWpisow / static_cast<std::uint64_t>(iKubelki));
         int iNajmniejszy = iOd, iNajwiekszy = iOd;
         int vMin = wartosc_poziomu_tabeli(iSzybkosc, iOd, iM), vMax = vMin;
-        for (int i = iOd + 1; i < iDo; ++i) {
+        if (ileWpisow > NAJWIECEJ_PRZEJRZANYCH) {
+            iNajwiekszy = iDo - 1;
+            vMax = wartosc_poziomu_tabeli(iSzybkosc, iNajwiekszy, iM);
+        }
+        for (int i = iOd + 1; i < iDo && ileWpisow <= NAJWIECEJ_PRZEJRZANYCH; ++i) {
             const int v = wartosc_poziomu_tabeli(iSzybkosc, i, iM);
             if (v < vMin) {
                 vMin = v;
