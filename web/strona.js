@@ -341,6 +341,7 @@ function rysuj(o) {
     const y = log ? Array.from(punkty.y, v => (v > 0 ? v : null)) : punkty.y;
     const dodatnie = log ? y.some(v => v !== null) : true;
     const poczatek = performance.now();
+    let narysowany = false;
     if (wykres !== null)
         wykres.destroy();
     const pole = $('wykres');
@@ -352,8 +353,13 @@ function rysuj(o) {
         legend: { show: false },
         cursor: { show: false },
         series: [{}, { label: 'XP', stroke: '#1f5fbf', width: 2, fill: log ? undefined : 'rgba(31,95,191,0.12)' }],
+        // uPlot draws once its setup is done, after the constructor returns.
+        hooks: { draw: [() => {
+            if (!narysowany)
+                performance.measure('wykres', { start: poczatek, detail: { punkty: punkty.x.length, log } });
+            narysowany = true;
+        }] },
     }, [punkty.x, y], pole);
-    performance.measure('wykres', { start: poczatek, detail: { punkty: punkty.x.length, log } });
     $('opis-wykresu').textContent = (tabela.n + 1 > punkty.x.length
         ? 'Najmniejsza i największa wartość z poziomów każdego piksela, ' + punkty.x.length + ' punktów. '
         : '') + (dodatnie ? '' : 'Wszystkie wartości to 0: na skali logarytmicznej nie ma czego pokazać.');
