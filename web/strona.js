@@ -348,6 +348,7 @@ function rysuj(o) {
     wykres = new uPlot({
         width: Math.max(200, pole.clientWidth),
         height: 300,
+        pxAlign: 0, // a smooth curve rather than one snapped to whole pixels
         scales: { x: { time: false }, y: log ? { distr: 3 } : {} },
         axes: [{ label: 'Poziom', values: liczby }, { label: 'XP', size: 80, values: liczby }],
         legend: { show: false },
