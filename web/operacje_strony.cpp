@@ -38,6 +38,7 @@ const char* g_pPola[2];
 DWORD g_dlPol[2];
 int g_bPoleZawiodlo;
 int g_bZaMaloPamieci;
+int g_bZaDlugi; // the text passed every check but is too long for the page to hold
 
 // The press's one message, UTF-8.
 char g_szKomunikat[1024];
@@ -134,6 +135,7 @@ EKSPORT(strona_generuj) int strona_generuj(int iWybor, const char* pPoziomy, DWO
     g_pPola[1] = pMnoznik;
     g_dlPol[1] = dlMnoznik;
     g_dlKomunikatu = 0;
+    g_bZaDlugi = 0;
 
     komenda_generuj(g_hPrzycisk, hwnd);
     if (Bufor != nullptr) {
@@ -144,8 +146,9 @@ EKSPORT(strona_generuj) int strona_generuj(int iWybor, const char* pPoziomy, DWO
         return TABELA_W_PAMIECI;
 
     // Past the fields, the memory message comes only from the text's own
-    // block: the table passed every check, it is only too long to hold.
-    if (g_bZaMaloPamieci && !g_bPoleZawiodlo && tabela_miesci_sie(fast, liczba, liczba2)) {
+    // block, and the page's file is refused only for its length: the table
+    // passed every check, it is only too long to hold.
+    if ((g_bZaMaloPamieci || g_bZaDlugi) && !g_bPoleZawiodlo && tabela_miesci_sie(fast, liczba, liczba2)) {
         g_dlKomunikatu = 0;
         dopisz_utf8(szWKawalkachPrzed);
         dopisz_liczbe(dlugosc_tekstu_tabeli(fast, liczba, liczba2));
@@ -360,8 +363,10 @@ int zapisz_blok(HANDLE hPlik, const char* pDane, DWORD dwIle, DWORD* pdwZapisane
             g_pPlik = g_pBlokTekstu;
         else if (g_ullPlik <= NAJWIEKSZY_TEKST_STRONY)
             g_pPlik = static_cast<char*>(std::malloc(static_cast<std::size_t>(g_ullPlik) + 1));
-        if (g_pPlik == nullptr)
+        if (g_pPlik == nullptr) {
+            g_bZaDlugi = 1;
             return 0;
+        }
     }
     if (dwIle > g_ullPlik - g_ullZapisane)
         return 0;
@@ -380,10 +385,39 @@ unsigned long identyfikator_procesu()
     return 1;
 }
 
+int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, std::size_t* piNazwa)
+{
+    (void)szNazwa;
+    (void)szCel;
+    (void)iMiejsce;
+    *piNazwa = 0;
+    return WYJSCIE_NIEDOSTEPNE;
+}
+
 HANDLE utworz_plik(const char* szNazwa, int* pbIstnieje)
 {
     (void)szNazwa;
     *pbIstnieje = 0;
+    return nullptr;
+}
+
+int przejmij_tozsamosc(HANDLE hPlik, const char* szWzor)
+{
+    (void)hPlik;
+    (void)szWzor;
+    return 0;
+}
+
+int zarezerwuj_miejsce(HANDLE hPlik, unsigned long long ullDlugosc)
+{
+    (void)hPlik;
+    (void)ullDlugosc;
+    return 0;
+}
+
+HANDLE otworz_urzadzenie(const char* szNazwa)
+{
+    (void)szNazwa;
     return nullptr;
 }
 
@@ -412,4 +446,11 @@ void usun_plik(const char* szNazwa)
 void odczekaj(unsigned long ulMs)
 {
     (void)ulMs;
+}
+
+// The worker runs the press apart from the page, which keeps drawing.
+void postep_zapisu(unsigned long long ullZapisane, unsigned long long ullCalosc)
+{
+    (void)ullZapisane;
+    (void)ullCalosc;
 }
