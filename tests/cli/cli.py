@@ -290,10 +290,12 @@ def uruchom_w(u, argumenty, stdout=subprocess.PIPE, przed_startem=None, poleceni
             przed_startem(os.getpid())  # the program keeps this process's number
 
     start = time.monotonic()
-    wynik = subprocess.run((polecenie or []) + [u.program] + argumenty, cwd=u.folder, stdout=stdout,
-                           stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, timeout=300, preexec_fn=przygotuj,
-                           **dodatkowe)
-    return wynik.returncode, wynik.stdout or b"", wynik.stderr.decode("utf-8", "replace"), time.monotonic() - start
+    with subprocess.Popen((polecenie or []) + [u.program] + argumenty, cwd=u.folder, stdout=stdout,
+                          stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, preexec_fn=przygotuj,
+                          **dodatkowe) as proces:
+        wyjscie, bledy = proces.communicate(timeout=300)
+        u.pid = proces.pid
+    return proces.returncode, wyjscie or b"", bledy.decode("utf-8", "replace"), time.monotonic() - start
 
 
 def bez_tymczasowych(u):
@@ -358,10 +360,12 @@ def fifo_z_czytelnikiem(u):
     import threading
     buduj(u.folder, {"ff": "<fifo>"})
     odebrane = []
-    czytelnik = threading.Thread(target=lambda: odebrane.append(open(os.path.join(u.folder, "ff"), "rb").read()))
+    # A daemon: a program that replaced the FIFO would leave its reader waiting for good.
+    czytelnik = threading.Thread(target=lambda: odebrane.append(open(os.path.join(u.folder, "ff"), "rb").read()),
+                                 daemon=True)
     czytelnik.start()
     wynik = uruchom_w(u, ["-s", "normal", "-l", "20724", "-m", "1", "-o", "ff"])[:3]
-    czytelnik.join(60)
+    czytelnik.join(10)
     sprawdz(wynik, (0, b"", zapisana("ff")), "exit status, output and message")
     sprawdz(odebrane, [tabela("normal", 20724, 1)], "what the FIFO's reader got")
     sprawdz(stan(u.folder), {"ff": "<fifo>"}, "folder afterwards")
@@ -395,7 +399,7 @@ def niezablokowany_potok(u):
             kawalki.append(k)
             time.sleep(0.001)
 
-    czytelnik = threading.Thread(target=czytaj)
+    czytelnik = threading.Thread(target=czytaj, daemon=True)
     czytelnik.start()
     with os.fdopen(zapis, "wb") as potok:
         wynik = uruchom_w(u, ["-s", "normal", "-l", "20724", "-m", "1", "-o", "-"], stdout=potok)[:3:2]
@@ -497,6 +501,136 @@ def wyjscie_bezwzgledne(u):
 for funkcja in (fifo_z_czytelnikiem, stdout_przez_link_do_potoku, niezablokowany_potok, szybka_odmowa,
                 tylko_do_odczytu_jako_uzytkownik, tozsamosc_zachowana, argumenty_pelnej_szerokosci,
                 wyjscie_bezwzgledne):
+    przypadek(funkcja.__name__, None, None, None, funkcja=funkcja)
+
+
+# ---------------------------------------------------------------------------
+# The Linux file layer's own promises, seen from outside under strace: what
+# the program asks of the kernel, in order, and what it makes of the kernel's
+# answers when strace puts a fault in.
+
+SLEDZONE = "openat,write,fsync,fdatasync,rename,renameat,renameat2,close,fallocate"
+
+
+def pod_strace(u, argumenty, wstrzykniecia=()):
+    """Runs the program under strace; gives exit status, message and the traced calls as (name, args, result)."""
+    import re
+    if shutil.which("strace") is None:
+        raise Pominiety("strace is not installed")
+    log = os.path.join(tempfile.mkdtemp(prefix="quorvel-cli-strace-"), "log")
+    polecenie = ["strace", "-f", "-qq", "-o", log, "-e", "trace=" + SLEDZONE]
+    for w in wstrzykniecia:
+        polecenie += ["-e", "inject=" + w]
+    kod, _, bledy, _ = uruchom_w(u, argumenty, polecenie=polecenie)
+    with open(log) as f:
+        linie = f.read().splitlines()
+    shutil.rmtree(os.path.dirname(log))
+    wywolania = []
+    for linia in linie:
+        m = re.match(r"^\d+\s+(\w+)\((.*)\)\s+= (-?\d+)", linia)
+        if m:
+            wywolania.append((m.group(1), m.group(2), int(m.group(3))))
+    return kod, bledy, wywolania
+
+
+def kolejnosc_zapisu(wywolania):
+    """The indexes of: the temporary file's open, its last write, its fsync, its
+    close, the rename onto tabela.txt, the folder's open and the folder's fsync."""
+    import re
+    wynik = {}
+    for k, (nazwa, argumenty, rezultat) in enumerate(wywolania):
+        if nazwa == "openat" and re.search(r'"tabela\.txt\.\d+-1\.tmp"', argumenty):
+            wynik["open"] = k
+            if "O_EXCL" not in argumenty or "O_CREAT" not in argumenty:
+                raise Porazka("the temporary file is opened without O_CREAT|O_EXCL: " + argumenty)
+            plik = rezultat
+        elif "open" in wynik and nazwa in ("write", "fsync", "close") and argumenty.split(",")[0] == str(plik) \
+                and "rename" not in wynik:
+            wynik.setdefault(nazwa, k)
+            if nazwa == "write":
+                wynik["write"] = k
+        elif nazwa.startswith("rename") and '"tabela.txt"' in argumenty and rezultat == 0:
+            wynik["rename"] = k
+        elif "rename" in wynik and nazwa == "openat" and "O_DIRECTORY" in argumenty:
+            wynik["folder"] = k
+            folder = rezultat
+        elif "folder" in wynik and nazwa == "fsync" and argumenty == str(folder):
+            wynik.setdefault("fsync folderu", k)
+    return wynik
+
+
+def strace_kolejnosc(u):
+    """The temporary file made new (O_CREAT|O_EXCL); its fsync ends after its
+    last write and before the rename; the folder's fsync follows the rename."""
+    buduj(u.folder, {"tabela.txt": STARA})
+    kod, bledy, wywolania = pod_strace(u, ["-s", "fast", "-l", "46340", "-m", "1"])
+    sprawdz((kod, bledy), (0, zapisana()), "exit status and message")
+    k = kolejnosc_zapisu(wywolania)
+    kroki = ["open", "write", "fsync", "close", "rename", "folder", "fsync folderu"]
+    brak = [krok for krok in kroki if krok not in k]
+    if brak:
+        raise Porazka("no %s among the calls: %s" % (brak, wywolania[-20:]))
+    sprawdz(sorted(kroki, key=lambda krok: k[krok]), kroki, "order of the calls")
+    sprawdz(stan(u.folder), {"tabela.txt": tabela("fast", 46340, 1)}, "folder afterwards")
+
+
+# A fault of fsync: which call (1 the file's, 2 the folder's), the error, the
+# exit status, the table the folder holds afterwards.
+for nazwa, ktory, blad, kod, plik in [
+    # The rename is done, so the new table is in place, but not surely on the disk.
+    ("strace_fsync_folderu_eio", 2, "EIO", 1, NOWA),
+    # A file system that cannot sync folders at all.
+    ("strace_fsync_folderu_einval", 2, "EINVAL", 0, NOWA),
+    ("strace_fsync_pliku_eio", 1, "EIO", 1, STARA),
+]:
+    def sprawdz_fsync(u, ktory=ktory, blad=blad, kod=kod, plik=plik):
+        buduj(u.folder, {"tabela.txt": STARA})
+        kod_, bledy, wywolania = pod_strace(u, ARG, ["fsync:error=%s:when=%d" % (blad, ktory)])
+        fsynci = [w for w in wywolania if w[0] == "fsync"]
+        if len(fsynci) < ktory:
+            raise Porazka("only %d fsync calls: %s" % (len(fsynci), wywolania[-12:]))
+        sprawdz((kod_, bledy), (kod, zapisana() if kod == 0 else nie_zapisana()), "exit status and message")
+        sprawdz(stan(u.folder), {"tabela.txt": plik}, "folder afterwards")
+    przypadek(nazwa, None, None, None, funkcja=sprawdz_fsync)
+
+
+def strace_krotki_zapis(u):
+    """A disk that fills during the write: the kernel takes part of a block,
+    then no more. With the reservation passed over (fallocate answered 0 and not
+    made), the short write itself must end the save, the old file kept."""
+    u.zamontuj_tmpfs("1m")
+    buduj(u.folder, {"tabela.txt": STARA})
+    wolne = os.statvfs(u.folder).f_bavail * os.statvfs(u.folder).f_frsize
+    wypelniacz = b"\0" * (wolne - 64 * 1024)
+    buduj(u.folder, {"wypelniacz": wypelniacz})
+    kod, bledy, wywolania = pod_strace(u, ["-s", "fast", "-l", "46340", "-m", "1"], ["fallocate:retval=0"])
+    krotkie = [w for w in wywolania if w[0] == "write" and 0 < w[2] < int(w[1].rsplit(",", 1)[1])]
+    if not krotkie:
+        raise Porazka("no short write happened: %s" % [w for w in wywolania if w[0] == "write"])
+    sprawdz((kod, bledy), (1, nie_zapisana()), "exit status and message")
+    sprawdz(stan(u.folder), {"tabela.txt": STARA, "wypelniacz": wypelniacz}, "folder afterwards")
+
+
+def zajete_nazwy_tymczasowe(u):
+    """A file, a link to a file outside the folder, a link to nowhere and a
+    folder, planted at the press's first four temporary names (its process
+    number is known before it starts), are left as they were."""
+    buduj(u.folder, {"tabela.txt": STARA, "poza/": None, "poza/plik.txt": b"poza"})
+    def zasadzone(pid):
+        wynik = {}
+        for numer, co in ((1, b"plik uzytkownika"), (2, "-> poza/plik.txt"), (3, "-> nie_ma"),
+                          (4, "-> {folder}/poza/plik.txt"), (5, None)):
+            wynik["tabela.txt.%d-%d.tmp" % (pid, numer) + ("/" if co is None else "")] = co
+        return wynik
+
+    sprawdz(uruchom_w(u, ARG, przed_startem=lambda pid: buduj(u.folder, zasadzone(pid)))[:3],
+            (0, b"", zapisana()), "exit status, output and message")
+    po = {"tabela.txt": NOWA, "poza/": None, "poza/plik.txt": b"poza"}
+    po.update({k: v.replace("{folder}", u.folder) if isinstance(v, str) else v for k, v in zasadzone(u.pid).items()})
+    sprawdz(stan(u.folder), po, "folder afterwards")
+
+
+for funkcja in (strace_kolejnosc, strace_krotki_zapis, zajete_nazwy_tymczasowe):
     przypadek(funkcja.__name__, None, None, None, funkcja=funkcja)
 
 
