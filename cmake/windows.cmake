@@ -3,10 +3,14 @@
 # machine, and stripped in a Release build.
 enable_language(RC)
 
-# The file and memory operations over Win32, one copy for both programs (an
-# object library, so that the table code finds them whatever the link order).
+# The file and memory operations over Win32 (object libraries, so that the
+# table code finds them whatever the link order): the window's names are in
+# the ANSI code page, quorvel-cli's in UTF-8, taken from its wide command line.
 add_library(operacje_win32 OBJECT win32/pliki_win32.cpp)
 target_link_libraries(operacje_win32 PUBLIC tabela)
+add_library(operacje_win32_utf8 OBJECT win32/pliki_win32.cpp)
+target_compile_definitions(operacje_win32_utf8 PRIVATE QUORVEL_NAZWY_UTF8)
+target_link_libraries(operacje_win32_utf8 PUBLIC tabela)
 
 # What each of the two programs gets: the version in a VERSIONINFO resource,
 # which Windows shows in the file's Properties, and the static, stripped link.
@@ -23,7 +27,7 @@ target_link_libraries(quorvel PRIVATE operacje_win32)
 program_windows(quorvel "Quorvel: tabela punktów doświadczenia dla Pawn")
 
 target_sources(quorvel-cli PRIVATE terminal/terminal_win32.cpp)
-target_link_libraries(quorvel-cli PRIVATE operacje_win32)
+target_link_libraries(quorvel-cli PRIVATE operacje_win32_utf8)
 program_windows(quorvel-cli "Quorvel z wiersza poleceń: tabela punktów doświadczenia dla Pawn")
 
 # The test driver that works the window as a user would (see tests/e2e).

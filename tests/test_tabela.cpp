@@ -360,6 +360,89 @@ TEST_F(Zapis, OtherOutputIsNamedInItsMessages)
     std::system("rm -rf inc");
 }
 
+// A device, a FIFO or a socket: opened as it is and written, with no
+// temporary file, no flush and no rename.
+TEST_F(Zapis, DeviceIsWrittenStraight)
+{
+    zapisz("urzadzenie", "old");
+    szPlikTabeli = "urzadzenie";
+    g_stan.iRodzajWyjscia = WYJSCIE_URZADZENIE;
+    nacisnij(0, "3", "10");
+    EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{cp1250("Tabela wygenerowana poszukaj pliku urzadzenie")});
+    EXPECT_EQ(g_stan.przebieg, (std::vector<std::string>{"otworz urzadzenie", "zapisz 29", "zamknij"}));
+    EXPECT_EQ(zawartosc("urzadzenie"), std::optional<std::string>("new LevelXP[4] = {0,10,40,90}"));
+
+    // A device that cannot be opened, or takes less than it is given, is a write failure.
+    for (bool StanOperacji::*bAwaria : {&StanOperacji::bTworzenieZawodzi, &StanOperacji::bZapisKrotki}) {
+        g_stan.komunikaty.clear();
+        g_stan.przebieg.clear();
+        g_stan.*bAwaria = true;
+        nacisnij(0, "3", "10");
+        EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{cp1250("Nie można zapisać pliku urzadzenie")});
+        EXPECT_EQ(zapisano, 0);
+        EXPECT_EQ(g_stan.przebieg.front(), "otworz urzadzenie");
+        EXPECT_EQ(std::count(g_stan.przebieg.begin(), g_stan.przebieg.end(), "splucz"), 0);
+        g_stan.*bAwaria = false;
+    }
+    EXPECT_EQ(g_stan.iOtwartychPlikow, 0);
+}
+
+// A folder or a read-only file is refused before anything is made.
+TEST_F(Zapis, RefusedOutputIsLeftUntouched)
+{
+    zapisz("tabela.txt", "old");
+    g_stan.iRodzajWyjscia = WYJSCIE_NIEDOSTEPNE;
+    nacisnij(1, "3", "10");
+    EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{NIE_MOZNA_ZAPISAC});
+    EXPECT_EQ(zapisano, 0);
+    EXPECT_TRUE(g_stan.przebieg.empty()) << "no file made, opened, waited for or removed";
+    EXPECT_EQ(zawartosc("tabela.txt"), std::optional<std::string>("old"));
+}
+
+// A link: the temporary file is made beside the file it finally names, and
+// that file is replaced; the message still names what the user gave.
+TEST_F(Zapis, TemporaryFileIsBesideTheLinksTarget)
+{
+    ASSERT_EQ(mkdir("gm", 0755), 0);
+    zapisz("gm/levels.inc", "old");
+    g_stan.celWyjscia = "gm/levels.inc";
+    nacisnij(1, "3", "10");
+    EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{WYGENEROWANA});
+    EXPECT_EQ(g_stan.przebieg.front(), "utworz gm/levels.inc.4242-1.tmp");
+    EXPECT_EQ(g_stan.przebieg.back(), "zastap gm/levels.inc.4242-1.tmp gm/levels.inc");
+    EXPECT_EQ(zawartosc("gm/levels.inc"), std::optional<std::string>("new LevelXP[4] = {0,50,200,450}"));
+    EXPECT_FALSE(zawartosc("tabela.txt").has_value());
+    std::system("rm -rf gm");
+}
+
+// However long the output's last part, the temporary name's is within the
+// 255 bytes a file system allows, and its cut keeps whole UTF-8 characters.
+TEST_F(Zapis, LongNamesGetATemporaryNameThatFits)
+{
+    std::string dlugie;
+    for (int k = 0; k < 127; ++k)
+        dlugie += "\xc4\x85"; // 'ą', two bytes
+    dlugie += "x";
+    for (const std::string& nazwa : {std::string(255, 'a'), dlugie, std::string(199, 'b') + "\xc4\x85" + "cc"}) {
+        SCOPED_TRACE(nazwa.size());
+        g_stan = StanOperacji();
+        szPlikTabeli = nazwa.c_str();
+        nacisnij(0, "3", "10");
+        ASSERT_FALSE(g_stan.przebieg.empty());
+        const std::string tymczasowy = g_stan.przebieg.front().substr(std::string("utworz ").size());
+        EXPECT_LE(tymczasowy.size(), 255u);
+        const std::size_t kropka = tymczasowy.find(".4242-");
+        ASSERT_NE(kropka, std::string::npos) << tymczasowy;
+        EXPECT_LE(kropka, 200u);
+        EXPECT_EQ(tymczasowy.substr(0, kropka), nazwa.substr(0, kropka)) << "the start of the output's own name";
+        EXPECT_NE(static_cast<unsigned char>(nazwa[kropka]) & 0xC0, 0x80u) << "a character cut in two";
+        EXPECT_EQ(zawartosc(nazwa.c_str()), std::optional<std::string>("new LevelXP[4] = {0,10,40,90}"));
+        EXPECT_EQ(g_stan.przebieg.back(), "zastap " + tymczasowy + " " + nazwa);
+        unlink(nazwa.c_str());
+    }
+    szPlikTabeli = "tabela.txt";
+}
+
 TEST_F(Zapis, StandardOutputGetsTheTableStraight)
 {
     szPlikTabeli = nullptr;
