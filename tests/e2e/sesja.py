@@ -12,7 +12,6 @@ from przypadki import Pominiety, Porazka, sprawdz, uruchom_wszystkie  # noqa: E4
 
 POTWIERDZENIE = "Tabela wygenerowana poszukaj pliku tabela.txt (znajduje się w tym samym folderze co program)"
 
-
 NIE_WYBRALES = "Nie wybrałeś rodzaju gry!"
 ZLE_LEVELE = "Nie poprawna ilosc leveli"
 ZLY_MNOZNIK = "Mnożnik jest do niczego"
