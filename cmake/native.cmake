@@ -60,6 +60,7 @@ if(QUORVEL_FUZZ)
                      ${CMAKE_CURRENT_BINARY_DIR}/korpus ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/korpus)
     add_test(NAME fuzz.parsuj_argumenty
              COMMAND fuzz_argumenty -max_total_time=${QUORVEL_FUZZ_ARGUMENTY_SECONDS} -max_len=4096 -timeout=30
+                     -dict=${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/argumenty.dict
                      -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/
                      ${CMAKE_CURRENT_BINARY_DIR}/korpus_argumentow ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/korpus_argumentow)
     set_tests_properties(fuzz.komenda_generuj fuzz.parsuj_argumenty PROPERTIES TIMEOUT 600)
