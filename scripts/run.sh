@@ -1,10 +1,30 @@
 #!/usr/bin/env bash
 # Builds Quorvel for Windows and starts it under Wine with the current folder
 # as its working directory, so tabela.txt lands here. Installs what is missing.
+#
+# It runs as the user who started it: sudo is asked for only to install. Started
+# with sudo, it installs as root and then builds and runs Wine as the user who
+# called sudo, with that user's home and Wine prefix, never root's.
 set -euo pipefail
 zrodla="$(cd "$(dirname "$0")/.." && pwd)"
 
 bash "$zrodla/scripts/install-deps.sh" --run
+
+if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
+    # sudo may drop the display; hand on what was set, and -H gives the user's
+    # own home, so Wine uses the user's default prefix (~/.wine).
+    ekran=()
+    for zmienna in DISPLAY XAUTHORITY WAYLAND_DISPLAY WINEPREFIX; do
+        [ -z "${!zmienna:-}" ] || ekran+=("$zmienna=${!zmienna}")
+    done
+    exec sudo -u "$SUDO_USER" -H env "${ekran[@]}" bash "$0" "$@"
+fi
+
+if [ -e "$zrodla/build/windows" ] && [ ! -w "$zrodla/build/windows" ]; then
+    echo "error: $zrodla/build/windows is not yours to write (made by an earlier run as root?); remove it" >&2
+    exit 1
+fi
+
 (cd "$zrodla" && cmake --preset windows >/dev/null && cmake --build --preset windows --target quorvel)
 
 # Polish locale: Wine then uses code page 1250, the one the program's texts are in.
