@@ -11,19 +11,28 @@ zrodla="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$zrodla/scripts/install-deps.sh" --run
 
 if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
-    # sudo may drop the display; hand on what was set, and -H gives the user's
-    # own home, so Wine uses the user's default prefix (~/.wine).
-    ekran=()
-    for zmienna in DISPLAY XAUTHORITY WAYLAND_DISPLAY WINEPREFIX; do
-        [ -z "${!zmienna:-}" ] || ekran+=("$zmienna=${!zmienna}")
+    # The user's own home, so Wine uses the user's default prefix (~/.wine), and
+    # the display and the terminal handed on; nothing else of root's.
+    dom=$(getent passwd "$SUDO_USER" | cut -d: -f6)
+    srodowisko=(HOME="$dom" USER="$SUDO_USER" LOGNAME="$SUDO_USER" PATH="/usr/local/bin:/usr/bin:/bin")
+    for zmienna in DISPLAY XAUTHORITY WAYLAND_DISPLAY XDG_RUNTIME_DIR TERM LANG WINEPREFIX; do
+        [ -z "${!zmienna:-}" ] || srodowisko+=("$zmienna=${!zmienna}")
     done
-    exec sudo -u "$SUDO_USER" -H env "${ekran[@]}" bash "$0" "$@"
+    if command -v sudo >/dev/null; then
+        exec sudo -u "$SUDO_USER" env -i "${srodowisko[@]}" bash "$0" "$@"
+    fi
+    exec runuser -u "$SUDO_USER" -- env -i "${srodowisko[@]}" bash "$0" "$@"
 fi
 
-if [ -e "$zrodla/build/windows" ] && [ ! -w "$zrodla/build/windows" ]; then
-    echo "error: $zrodla/build/windows is not yours to write (made by an earlier run as root?); remove it" >&2
-    exit 1
-fi
+# The build folder, or the folder it will be made in, must be the user's to write.
+for folder in "$zrodla/build/windows" "$zrodla/build" "$zrodla"; do
+    [ -e "$folder" ] || continue
+    if [ ! -w "$folder" ]; then
+        echo "error: $folder is not yours to write (made by a run as root?); remove it or change its owner" >&2
+        exit 1
+    fi
+    break
+done
 
 (cd "$zrodla" && cmake --preset windows >/dev/null && cmake --build --preset windows --target quorvel)
 
