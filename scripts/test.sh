@@ -75,10 +75,11 @@ trap sprzataj EXIT
 # The steps themselves.
 
 # A preset: configure, build, and every test of it; no test at all is a failure.
+# The tests run side by side, on every core, but for those marked to run alone.
 preset() {
     cmake --preset "$1"
     cmake --build --preset "$1"
-    ctest --preset "$1" --no-tests=error
+    ctest --preset "$1" --no-tests=error --parallel "$(nproc)"
 }
 
 # What a user gets without the test packages: GoogleTest, Google Benchmark and
@@ -133,7 +134,8 @@ pakiety() {
     # Installed already, as this version, it is tried reinstalled and kept; another
     # version is the machine's own, which the run must not take away.
     local przed
-    przed=$(dpkg-query -W -f='${Status} ${Version}' quorvel-cli 2>/dev/null | sed -n 's/^install ok installed //p')
+    przed=$(dpkg-query -W -f='${Status} ${Version}' quorvel-cli 2>/dev/null | sed -n 's/^install ok installed //p') ||
+        true # not installed at all
     if [ -n "$przed" ] && [ "$przed" != "$wersja" ]; then
         nie "quorvel-cli $przed is installed on this machine; remove it to try this version's package"
     fi
