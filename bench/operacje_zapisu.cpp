@@ -101,3 +101,9 @@ extern "C" int __wrap_fsync(int fd)
         return 0;
     return __real_fsync(fd);
 }
+
+void postep_zapisu(unsigned long long ullZapisane, unsigned long long ullCalosc)
+{
+    (void)ullZapisane;
+    (void)ullCalosc;
+}

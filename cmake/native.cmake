@@ -80,12 +80,6 @@ if(GTest_FOUND)
     # Each test is named by its case alone; the parameters' raw bytes hold
     # pointers and would change the names from build to build.
     gtest_discover_tests(testy_tabeli DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
-
-    # The text above 4 GiB, built whole in memory once: apart from the others,
-    # so that it alone holds the lock every test of that much memory takes.
-    add_executable(testy_ogromnej tests/pomocnicze.cpp tests/test_ogromnej.cpp)
-    target_link_libraries(testy_ogromnej PRIVATE operacje_testowe wzorzec GTest::gtest_main)
-    gtest_discover_tests(testy_ogromnej DISCOVERY_TIMEOUT 60 PROPERTIES RESOURCE_LOCK pamiec_gigabajtow)
 else()
     message(STATUS "GoogleTest not found: the unit tests are left out")
 endif()

@@ -38,3 +38,9 @@ void pokaz_informacje(HWND hWlasciciel, const char* szTekst, const char* szNazwa
         lstrcpynA(szCaly + lstrlenA(szCaly), szDalej, static_cast<int>(sizeof szCaly) - lstrlenA(szCaly));
     MessageBoxA(hWlasciciel, szCaly, "Hhihih", MB_ICONINFORMATION);
 }
+
+void postep_zapisu(unsigned long long ullZapisane, unsigned long long ullCalosc)
+{
+    (void)ullZapisane;
+    (void)ullCalosc;
+}

@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <string>
 #include <unistd.h>
 
@@ -52,6 +54,24 @@ unsigned long identyfikator_procesu()
     return static_cast<unsigned long>(getpid());
 }
 
+int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, std::size_t* piNazwa)
+{
+    const std::size_t dlugosc = std::strlen(szNazwa);
+    if (dlugosc + 1 > iMiejsce)
+        return WYJSCIE_NIEDOSTEPNE;
+    std::memcpy(szCel, szNazwa, dlugosc + 1);
+    const char* szUkosnik = std::strrchr(szCel, '/');
+    *piNazwa = szUkosnik == nullptr ? 0 : static_cast<std::size_t>(szUkosnik + 1 - szCel);
+    struct stat st;
+    if (lstat(szNazwa, &st) != 0)
+        return errno == ENOENT ? WYJSCIE_PLIK : WYJSCIE_NIEDOSTEPNE;
+    if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))
+        return WYJSCIE_PLIK;
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))
+        return WYJSCIE_URZADZENIE;
+    return WYJSCIE_NIEDOSTEPNE;
+}
+
 // O_EXCL: an existing file of the name, or a link of it (even one that points
 // nowhere), is never opened, truncated or written through.
 HANDLE utworz_plik(const char* szNazwa, int* pbIstnieje)
@@ -61,6 +81,30 @@ HANDLE utworz_plik(const char* szNazwa, int* pbIstnieje)
         return uchwyt(fd);
     *pbIstnieje = errno == EEXIST;
     return nullptr;
+}
+
+int przejmij_tozsamosc(HANDLE hPlik, const char* szWzor)
+{
+    (void)hPlik;
+    (void)szWzor;
+    return 1;
+}
+
+// posix_fallocate fails with ENOSPC at once when the disk cannot take the
+// whole table; a file system that cannot set space aside at all is no reason
+// to refuse the save.
+int zarezerwuj_miejsce(HANDLE hPlik, unsigned long long ullDlugosc)
+{
+    if (ullDlugosc == 0)
+        return 1;
+    const int blad = posix_fallocate(deskryptor(hPlik), 0, static_cast<off_t>(ullDlugosc));
+    return blad == 0 || blad == EINVAL || blad == EOPNOTSUPP;
+}
+
+HANDLE otworz_urzadzenie(const char* szNazwa)
+{
+    const int fd = open(szNazwa, O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    return fd < 0 ? nullptr : uchwyt(fd);
 }
 
 HANDLE wyjscie_standardowe()

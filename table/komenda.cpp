@@ -62,6 +62,8 @@ int parsuj_liczbe(const char* pTekst, DWORD dlugosc, long long llMaks, long long
 
 void komenda_generuj(HWND hNadawca, HWND hOkno)
 {
+    if (trwa_nacisniecie)
+        return;
     numer = indeks_wyboru(hCombo);
     if (numer >= 0 && numer <= 2)
         fast = numer + 1;

@@ -9,6 +9,7 @@
 #define QUORVEL_TABLE_TABELA_H
 
 #include <cstddef>
+#include <cstdint>
 
 struct HWND__;
 typedef HWND__* HWND;
@@ -54,16 +55,59 @@ void komenda_generuj(HWND hNadawca, HWND hOkno);
 // then shows, owned by hWlasciciel, either the confirmation or what went wrong.
 void tworz_tabele(HWND hWlasciciel);
 
+// 1 while a press is making its table. A command that comes meanwhile (the
+// window still takes messages between blocks) is ignored whole: it neither
+// starts a second press nor changes the settings of the running one.
+extern int trwa_nacisniecie;
+
+// The table text goes out in blocks of this many bytes (fewer for a smaller
+// table), so a press needs this much memory whatever the table's size.
+const std::size_t ROZMIAR_BLOKU = std::size_t{4} << 20;
+
 // Highest value a Pawn cell holds; no table value may exceed it.
 const long long MAKS_KOMORKI = 2147483647;
 
 // Nonzero when every value of the table for (fast, N, m) fits in a Pawn cell.
 int tabela_miesci_sie(int iSzybkosc, int iN, int iM);
 
-// Lays out the table text for (fast, N, m), which must fit. With pCel NULL it
-// only counts; otherwise it writes the text into pCel, which holds at least the
-// counted length. Returns the text's length in bytes, counted in 64 bits: the
-// largest table is above 4 GiB, more than a 32-bit process can address.
+// The value of level i in the table for (fast, m), as the table holds it.
+int wartosc_poziomu_tabeli(int iSzybkosc, int i, int iM);
+
+// The length in bytes of the table text for (fast, N, m), which must fit,
+// counted in 64 bits: the largest table is above 4 GiB, more than a 32-bit
+// process can address.
+unsigned long long dlugosc_tekstu_tabeli(int iSzybkosc, int iN, int iM);
+
+// The table text made a block at a time, for every front end: the save,
+// standard output, the page. A step of the layout is at most this long.
+const std::size_t KROK_TEKSTU = 512;
+
+// How far the making of one text has got; the fields are the table code's.
+struct TekstTabeli {
+    int iSzybkosc;
+    std::uint32_t n;
+    std::uint32_t m;
+    std::uint64_t ullPoziom;           // the next level to lay out
+    std::uint64_t ullNastepnyPrzebieg; // the first level past the current run of equal widths
+    std::size_t iCyfry;                // the width of the current run's values
+    std::size_t iLinia;                // characters on the current line
+    int bNaglowek;                     // the header is still to come
+    char kolejka[KROK_TEKSTU];         // laid out past the end of the last block
+    std::size_t iPoczatekKolejki;
+    std::size_t iKoniecKolejki;
+};
+
+// Starts the text of the table for (fast, N, m), which must fit.
+void zacznij_tekst_tabeli(TekstTabeli* pTekst, int iSzybkosc, int iN, int iM);
+
+// Puts the next bytes of the text into pCel, ile of them unless the text ends
+// first; returns how many. Blocks of any size, one after the other, make
+// exactly the text; 0 once it is all out.
+std::size_t nastepny_blok_tabeli(TekstTabeli* pTekst, char* pCel, std::size_t ile);
+
+// The whole text at once: with pCel NULL it only counts; otherwise it writes
+// the text into pCel, which holds at least the counted length. Returns the
+// length.
 unsigned long long zloz_tekst_tabeli(int iSzybkosc, int iN, int iM, char* pCel);
 
 // ---------------------------------------------------------------------------
@@ -94,13 +138,34 @@ void zwolnij_pamiec(char* pBlok);
 // temporary files of two programs in one folder apart.
 unsigned long identyfikator_procesu();
 
+// What an output name stands for, once every link on the way is followed.
+const int WYJSCIE_PLIK = 0;        // a regular file, or no file yet: saved the careful way
+const int WYJSCIE_URZADZENIE = 1;  // a device, a FIFO or a socket: written straight into
+const int WYJSCIE_NIEDOSTEPNE = 2; // a folder, a read-only file, or what cannot be looked at: refused
+
+// Looks at what szNazwa names. For a file it puts into szCel (iMiejsce bytes
+// of room) the name of the file that finally stands there, szNazwa itself
+// unless it is a link, and into *piNazwa where that name's last part starts,
+// so that a temporary file can be made beside it. Returns one of the three.
+int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, std::size_t* piNazwa);
+
 // Creates a new file for writing; others may only read it meanwhile. A name
 // that exists already, as a file, a folder or a link, is never opened: the
 // call fails and sets *pbIstnieje to 1. NULL on any failure.
 HANDLE utworz_plik(const char* szNazwa, int* pbIstnieje);
+// Gives the new file hPlik what the file szWzor, which it is to replace, has
+// of its own: its permissions and, where the program may, its owner. Nonzero
+// on success, and when there is no szWzor.
+int przejmij_tozsamosc(HANDLE hPlik, const char* szWzor);
+// Has the disk set aside ullDlugosc bytes for the new file hPlik; nonzero
+// when it could, zero when the disk cannot take them.
+int zarezerwuj_miejsce(HANDLE hPlik, unsigned long long ullDlugosc);
+// Opens a device, a FIFO or a socket for writing as it is; NULL on failure.
+HANDLE otworz_urzadzenie(const char* szNazwa);
 // The platform's standard output, open for writing; NULL when there is none.
 HANDLE wyjscie_standardowe();
-// One write call; nonzero on success, the count written goes to *pdwZapisane.
+// Writes the whole block, waiting while the output cannot take more; nonzero
+// on success, the count written goes to *pdwZapisane.
 int zapisz_blok(HANDLE hPlik, const char* pDane, DWORD dwIle, DWORD* pdwZapisane);
 // Has the file's data reach the disk itself, past every cache the system
 // controls; nonzero on success.
@@ -118,5 +183,10 @@ int zastap_plik(const char* szZrodlo, const char* szCel);
 void usun_plik(const char* szNazwa);
 // Waits this many milliseconds.
 void odczekaj(unsigned long ulMs);
+
+// Told how far a press has got: with 0 before its first block, then after
+// each block, ullZapisane of ullCalosc bytes. A program may show it, and the
+// window looks at its message queue meanwhile, so that it is still drawn.
+void postep_zapisu(unsigned long long ullZapisane, unsigned long long ullCalosc);
 
 #endif

@@ -1,8 +1,9 @@
 // The table text: new LevelXP[N+1] = {v0,v1,...,vN}
 //
-// The text is laid out twice with the same code, once to count its bytes and
-// once to write them into a block of exactly that size, so the block is
-// allocated once and never grows, and the count cannot disagree with the text.
+// The text is laid out step by step, a line's worth of entries at a time, and
+// handed out in blocks of whatever size the caller has, so no press needs
+// memory that grows with the table. The same steps count its length before
+// the first byte, so the count cannot disagree with the text.
 //
 // With a multiplier of 0 or more the values grow with the level, so the
 // entries fall into a few runs of equal width (all the 1-digit values, then
@@ -134,57 +135,58 @@ std::uint32_t koniec_przebiegu(int iSzybkosc, std::uint32_t a, std::uint32_t n, 
     return dol;
 }
 
-// The length is counted in 64 bits, whatever the width of size_t: the largest
-// table is above 4 GiB.
+// One step of the layout: the header, or the entries of the current run that
+// still fit on the current line (with the line break before them when the
+// line is full). A step writes at most KROK_TEKSTU bytes at p; 0 once the
+// whole text is out. With bPisz false it only counts.
 template <bool bPisz>
-std::uint64_t uloz(int iSzybkosc, std::uint32_t n, std::uint32_t m, char* pCel)
+std::size_t krok(TekstTabeli* t, char* p)
 {
-    char* p = pCel;
-
-    const std::uint32_t ileWpisow = n + 1u;
-    const std::size_t cyfryNaglowka = ile_cyfr(ileWpisow);
-    const std::size_t naglowek = (sizeof szPoczatek - 1) + cyfryNaglowka + (sizeof szPoNaglowku - 1);
-    if (bPisz) {
-        std::memcpy(p, szPoczatek, sizeof szPoczatek - 1);
-        p += sizeof szPoczatek - 1;
-        std::uint32_t v = ileWpisow;
-        for (std::size_t k = cyfryNaglowka; k > 0; --k, v /= 10)
-            p[k - 1] = static_cast<char>('0' + v % 10);
-        p += cyfryNaglowka;
-        std::memcpy(p, szPoNaglowku, sizeof szPoNaglowku - 1);
-        p += sizeof szPoNaglowku - 1;
-    }
-    std::uint64_t dlugosc = naglowek;
-    std::size_t linia = naglowek;
-
-    // Run by run; within a run, line by line, each line as many whole entries as fit.
-    for (std::uint64_t a = 0; a <= n;) {
-        const std::uint32_t poczatek = static_cast<std::uint32_t>(a);
-        const std::size_t cyfry = ile_cyfr(wartosc_poziomu(iSzybkosc, poczatek, m));
-        const std::size_t wpis = cyfry + 1; // the digits and their ',' or '}'
-        const std::uint32_t koniec = koniec_przebiegu(iSzybkosc, poczatek, n, m, cyfry);
-        while (a <= koniec) {
-            if (linia + wpis > SZEROKOSC_LINII) {
-                if (bPisz) {
-                    p[0] = '\r';
-                    p[1] = '\n';
-                    p += 2;
-                }
-                dlugosc += 2;
-                linia = 0;
-            }
-            const std::uint64_t miejsce = (SZEROKOSC_LINII - linia) / wpis;
-            const std::uint64_t zostalo = koniec - a + 1;
-            const std::uint32_t ile = static_cast<std::uint32_t>(zostalo < miejsce ? zostalo : miejsce);
-            if (bPisz)
-                p = wpisz_wpisy(p, iSzybkosc, cyfry, static_cast<std::uint32_t>(a), ile, m);
-            dlugosc += ile * wpis;
-            linia += ile * wpis;
-            a += ile;
+    if (t->bNaglowek) {
+        const std::uint32_t ileWpisow = t->n + 1u;
+        const std::size_t cyfryNaglowka = ile_cyfr(ileWpisow);
+        const std::size_t naglowek = (sizeof szPoczatek - 1) + cyfryNaglowka + (sizeof szPoNaglowku - 1);
+        if (bPisz) {
+            std::memcpy(p, szPoczatek, sizeof szPoczatek - 1);
+            p += sizeof szPoczatek - 1;
+            std::uint32_t v = ileWpisow;
+            for (std::size_t k = cyfryNaglowka; k > 0; --k, v /= 10)
+                p[k - 1] = static_cast<char>('0' + v % 10);
+            p += cyfryNaglowka;
+            std::memcpy(p, szPoNaglowku, sizeof szPoNaglowku - 1);
         }
+        t->bNaglowek = 0;
+        t->iLinia = naglowek;
+        return naglowek;
     }
+    if (t->ullPoziom > t->n)
+        return 0;
+
+    const std::uint32_t a = static_cast<std::uint32_t>(t->ullPoziom);
+    if (t->ullPoziom == t->ullNastepnyPrzebieg) {
+        t->iCyfry = ile_cyfr(wartosc_poziomu(t->iSzybkosc, a, t->m));
+        t->ullNastepnyPrzebieg = std::uint64_t{koniec_przebiegu(t->iSzybkosc, a, t->n, t->m, t->iCyfry)} + 1u;
+    }
+    const std::size_t wpis = t->iCyfry + 1; // the digits and their ',' or '}'
+    std::size_t dlugosc = 0;
+    if (t->iLinia + wpis > SZEROKOSC_LINII) {
+        if (bPisz) {
+            p[0] = '\r';
+            p[1] = '\n';
+        }
+        dlugosc = 2;
+        t->iLinia = 0;
+    }
+    const std::uint64_t miejsce = (SZEROKOSC_LINII - t->iLinia) / wpis;
+    const std::uint64_t zostalo = t->ullNastepnyPrzebieg - t->ullPoziom;
+    const std::uint32_t ile = static_cast<std::uint32_t>(zostalo < miejsce ? zostalo : miejsce);
     if (bPisz)
-        p[-1] = '}'; // the last entry closes the array
+        wpisz_wpisy(p + dlugosc, t->iSzybkosc, t->iCyfry, a, ile, t->m);
+    dlugosc += ile * wpis;
+    t->iLinia += ile * wpis;
+    t->ullPoziom += ile;
+    if (bPisz && t->ullPoziom > t->n)
+        p[dlugosc - 1] = '}'; // the last entry closes the array
     return dlugosc;
 }
 
@@ -214,11 +216,79 @@ int tabela_miesci_sie(int iSzybkosc, int iN, int iM)
     return v <= static_cast<std::uint64_t>(MAKS_KOMORKI);
 }
 
+void zacznij_tekst_tabeli(TekstTabeli* pTekst, int iSzybkosc, int iN, int iM)
+{
+    pTekst->iSzybkosc = iSzybkosc;
+    pTekst->n = static_cast<std::uint32_t>(iN);
+    pTekst->m = static_cast<std::uint32_t>(iM);
+    pTekst->ullPoziom = 0;
+    pTekst->ullNastepnyPrzebieg = 0;
+    pTekst->iCyfry = 0;
+    pTekst->iLinia = 0;
+    pTekst->bNaglowek = 1;
+    pTekst->iPoczatekKolejki = 0;
+    pTekst->iKoniecKolejki = 0;
+}
+
+std::size_t nastepny_blok_tabeli(TekstTabeli* pTekst, char* pCel, std::size_t ile)
+{
+    std::size_t dano = 0;
+    for (;;) {
+        // What an earlier step laid out beyond the end of its block goes first.
+        const std::size_t czeka = pTekst->iKoniecKolejki - pTekst->iPoczatekKolejki;
+        if (czeka > 0) {
+            const std::size_t kawalek = czeka < ile - dano ? czeka : ile - dano;
+            std::memcpy(pCel + dano, pTekst->kolejka + pTekst->iPoczatekKolejki, kawalek);
+            pTekst->iPoczatekKolejki += kawalek;
+            dano += kawalek;
+        }
+        if (dano == ile)
+            return dano;
+        // Steps go straight into the block while a whole one fits; the last
+        // one of a block goes through the queue and is handed out in part.
+        if (ile - dano >= KROK_TEKSTU) {
+            const std::size_t n = krok<true>(pTekst, pCel + dano);
+            if (n == 0)
+                return dano;
+            dano += n;
+        } else {
+            const std::size_t n = krok<true>(pTekst, pTekst->kolejka);
+            if (n == 0)
+                return dano;
+            pTekst->iPoczatekKolejki = 0;
+            pTekst->iKoniecKolejki = n;
+        }
+    }
+}
+
+unsigned long long dlugosc_tekstu_tabeli(int iSzybkosc, int iN, int iM)
+{
+    TekstTabeli t;
+    zacznij_tekst_tabeli(&t, iSzybkosc, iN, iM);
+    std::uint64_t dlugosc = 0;
+    for (std::size_t n; (n = krok<false>(&t, nullptr)) != 0;)
+        dlugosc += n;
+    return dlugosc;
+}
+
+int wartosc_poziomu_tabeli(int iSzybkosc, int i, int iM)
+{
+    // The 32-bit pattern of a value that fits is the value itself.
+    return static_cast<int>(wartosc_poziomu(iSzybkosc, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(iM)));
+}
+
 unsigned long long zloz_tekst_tabeli(int iSzybkosc, int iN, int iM, char* pCel)
 {
-    const std::uint32_t n = static_cast<std::uint32_t>(iN);
-    const std::uint32_t m = static_cast<std::uint32_t>(iM);
+    const unsigned long long dlugosc = dlugosc_tekstu_tabeli(iSzybkosc, iN, iM);
     if (pCel == nullptr)
-        return uloz<false>(iSzybkosc, n, m, nullptr);
-    return uloz<true>(iSzybkosc, n, m, pCel);
+        return dlugosc;
+    TekstTabeli t;
+    zacznij_tekst_tabeli(&t, iSzybkosc, iN, iM);
+    // In blocks that a size_t can count, whatever its width.
+    for (unsigned long long zostalo = dlugosc; zostalo > 0;) {
+        const std::size_t blok = zostalo < (1u << 30) ? static_cast<std::size_t>(zostalo) : (1u << 30);
+        pCel += nastepny_blok_tabeli(&t, pCel, blok);
+        zostalo -= blok;
+    }
+    return dlugosc;
 }

@@ -1,35 +1,37 @@
-// tworz_tabele: the whole table text is built in memory, written to a
+// tworz_tabele: the table text is made a block at a time and written to a
 // temporary file of this press's own beside the output, flushed to the disk,
 // and only then renamed over the output. The output therefore holds either its
 // previous content or the whole new table, after a crash or a power cut too,
-// and the confirmation comes only once the new table is on disk.
+// and the confirmation comes only once the new table is on disk. A device,
+// a FIFO or a socket is written straight into; nothing that is not a regular
+// file is ever replaced.
 #include "komunikaty.h"
 #include "tabela.h"
 
 #include <charconv>
-#include <cstdint>
 #include <cstring>
 
 HANDLE hPlik;
 DWORD dwPrzeczyt;
 const char* szPlikTabeli = "tabela.txt";
 int zapisano;
+int trwa_nacisniecie;
 
 // The temporary names this process has tried so far; every try takes the next.
 unsigned long licznik_tymczasowych;
 
 namespace {
 
-// One write call takes at most this many bytes (its count is 32 bits wide).
-const unsigned long long NAJWIEKSZY_BLOK = 0xFFFFFFFFu;
+const char szDomyslnyPlik[] = "tabela.txt";
 
-// A text longer than this cannot be held in one block of this process at all
-// (a 32-bit build cannot address the largest tables).
-const unsigned long long NAJWIEKSZY_TEKST = static_cast<unsigned long long>(PTRDIFF_MAX);
-
-// The longest output name taken; longer ones no system opens anyway. The
-// temporary name adds a dot, two numbers, a dash and ".tmp".
+// The longest output name taken; longer ones no system opens anyway.
 const std::size_t NAJDLUZSZA_NAZWA = 4096;
+char szCel[NAJDLUZSZA_NAZWA + 1];
+
+// The temporary name is the output's last part, cut to this many bytes, then
+// ".<process>-<try>.tmp" (at most 36 more): within the 255 that file systems
+// allow in one part of a name, however long the output's own is.
+const std::size_t NAJDLUZSZY_PRZEDROSTEK = 200;
 char szTymczasowy[NAJDLUZSZA_NAZWA + 48];
 
 // Temporary names that are taken already (by another press, or by a file of
@@ -42,26 +44,42 @@ const int NAJWIECEJ_NAZW = 100;
 const unsigned long ODSTEP_PONOWIEN_MS = 50;
 const int NAJWIECEJ_PONOWIEN = 40;
 
-int zapisz_wszystko(HANDLE h, const char* pTekst, unsigned long long len)
+// The text, made into pBlok a block at a time and written to h. Each write
+// call must take its whole block.
+int zapisz_tekst(HANDLE h, char* pBlok, std::size_t iBlok, unsigned long long len)
 {
-    while (len > 0) {
-        const unsigned long long ile = len < NAJWIEKSZY_BLOK ? len : NAJWIEKSZY_BLOK;
+    TekstTabeli tekst;
+    zacznij_tekst_tabeli(&tekst, fast, liczba, liczba2);
+    unsigned long long zapisane = 0;
+    postep_zapisu(0, len);
+    while (zapisane < len) {
+        const std::size_t ile = nastepny_blok_tabeli(&tekst, pBlok, iBlok);
+        if (ile == 0)
+            return 0; // the text ended before its counted length
         dwPrzeczyt = 0;
-        if (!zapisz_blok(h, pTekst, static_cast<DWORD>(ile), &dwPrzeczyt) || dwPrzeczyt != ile)
+        if (!zapisz_blok(h, pBlok, static_cast<DWORD>(ile), &dwPrzeczyt) || dwPrzeczyt != ile)
             return 0;
-        pTekst += ile;
-        len -= ile;
+        zapisane += ile;
+        postep_zapisu(zapisane, len);
     }
     return 1;
 }
 
-// "<output>.<process>-<try>.tmp" into szTymczasowy: beside the output, and
-// plain to a person looking at the folder what it is and that it may go.
-void nazwij_tymczasowy(std::size_t dlugoscNazwy)
+// "<output>.<process>-<try>.tmp" into szTymczasowy, beside szCel: plain to
+// a person looking at the folder what it is and that it may go.
+void nazwij_tymczasowy(std::size_t iNazwa)
 {
+    std::size_t dlugosc = std::strlen(szCel);
+    if (dlugosc - iNazwa > NAJDLUZSZY_PRZEDROSTEK) {
+        // Cut before a byte that may continue a character of several bytes,
+        // so a UTF-8 name keeps whole characters.
+        dlugosc = iNazwa + NAJDLUZSZY_PRZEDROSTEK;
+        while (dlugosc > iNazwa && (static_cast<unsigned char>(szCel[dlugosc]) & 0xC0) == 0x80)
+            --dlugosc;
+    }
     char* p = szTymczasowy;
-    std::memcpy(p, szPlikTabeli, dlugoscNazwy);
-    p += dlugoscNazwy;
+    std::memcpy(p, szCel, dlugosc);
+    p += dlugosc;
     *p++ = '.';
     p = std::to_chars(p, p + 20, identyfikator_procesu()).ptr;
     *p++ = '-';
@@ -69,11 +87,11 @@ void nazwij_tymczasowy(std::size_t dlugoscNazwy)
     std::memcpy(p, ".tmp", 5);
 }
 
-// Puts the temporary file szTymczasowy in place of the output.
+// Puts the temporary file szTymczasowy in place of szCel.
 int zastap_z_ponowieniami()
 {
     for (int ponowienie = 0;; ++ponowienie) {
-        const int wynik = zastap_plik(szTymczasowy, szPlikTabeli);
+        const int wynik = zastap_plik(szTymczasowy, szCel);
         if (wynik != ODMOWA_CHWILOWA)
             return wynik == ZASTAPIONY;
         if (ponowienie == NAJWIECEJ_PONOWIEN)
@@ -82,14 +100,34 @@ int zastap_z_ponowieniami()
     }
 }
 
-int zapisz_plik_tabeli(const char* pTekst, unsigned long long len)
+// Straight into a device, a FIFO or a socket: there is nothing to rename and
+// nothing to flush.
+int zapisz_do_urzadzenia(char* pBlok, std::size_t iBlok, unsigned long long len)
 {
-    const std::size_t dlugoscNazwy = std::strlen(szPlikTabeli);
-    if (dlugoscNazwy > NAJDLUZSZA_NAZWA)
+    hPlik = otworz_urzadzenie(szCel);
+    if (hPlik == nullptr)
         return 0;
+    const int zapisany = zapisz_tekst(hPlik, pBlok, iBlok, len);
+    const int zamkniety = zamknij_plik(hPlik);
+    hPlik = nullptr;
+    return zapisany && zamkniety;
+}
+
+int zapisz_plik_tabeli(char* pBlok, std::size_t iBlok, unsigned long long len)
+{
+    if (std::strlen(szPlikTabeli) > NAJDLUZSZA_NAZWA)
+        return 0;
+    std::size_t iNazwa = 0;
+    szCel[0] = '\0';
+    const int rodzaj = rozpoznaj_wyjscie(szPlikTabeli, szCel, sizeof szCel, &iNazwa);
+    if (rodzaj == WYJSCIE_URZADZENIE)
+        return zapisz_do_urzadzenia(pBlok, iBlok, len);
+    if (rodzaj != WYJSCIE_PLIK)
+        return 0;
+
     hPlik = nullptr;
     for (int proba = 0; proba < NAJWIECEJ_NAZW && hPlik == nullptr; ++proba) {
-        nazwij_tymczasowy(dlugoscNazwy);
+        nazwij_tymczasowy(iNazwa);
         int bIstnieje = 0;
         hPlik = utworz_plik(szTymczasowy, &bIstnieje);
         if (hPlik == nullptr && !bIstnieje)
@@ -97,13 +135,35 @@ int zapisz_plik_tabeli(const char* pTekst, unsigned long long len)
     }
     if (hPlik == nullptr)
         return 0;
-    const int zapisany = zapisz_wszystko(hPlik, pTekst, len) && splucz_plik(hPlik);
+    // The whole length is set aside first, so a disk that cannot take the
+    // table says so before the first block, not after gigabytes.
+    const int zapisany = przejmij_tozsamosc(hPlik, szCel) && zarezerwuj_miejsce(hPlik, len) &&
+                         zapisz_tekst(hPlik, pBlok, iBlok, len) && splucz_plik(hPlik);
     const int zamkniety = zamknij_plik(hPlik);
     hPlik = nullptr;
     if (zapisany && zamkniety && zastap_z_ponowieniami())
         return 1;
     usun_plik(szTymczasowy);
     return 0;
+}
+
+void zapisz_i_powiadom(HWND hWlasciciel, char* pBlok, std::size_t iBlok, unsigned long long len)
+{
+    if (szPlikTabeli == nullptr) {
+        HANDLE hWyjscie = wyjscie_standardowe();
+        zapisano = hWyjscie != nullptr && zapisz_tekst(hWyjscie, pBlok, iBlok, len);
+        zwolnij_pamiec(pBlok);
+        pokaz_informacje(hWlasciciel, zapisano ? szWygenerowanaNaWyjscie : szNieMoznaZapisacNaWyjscie);
+        return;
+    }
+    zapisano = zapisz_plik_tabeli(pBlok, iBlok, len);
+    zwolnij_pamiec(pBlok);
+    if (!zapisano)
+        pokaz_informacje(hWlasciciel, szNieMoznaZapisacPliku, szPlikTabeli);
+    else if (std::strcmp(szPlikTabeli, szDomyslnyPlik) == 0)
+        pokaz_informacje(hWlasciciel, szWygenerowanaPrzed, szPlikTabeli, szWygenerowanaPo);
+    else
+        pokaz_informacje(hWlasciciel, szWygenerowanaPrzed, szPlikTabeli); // the file may be anywhere
 }
 
 } // namespace
@@ -115,25 +175,14 @@ void tworz_tabele(HWND hWlasciciel)
         pokaz_informacje(hWlasciciel, szZaDuza);
         return;
     }
-    const unsigned long long len = zloz_tekst_tabeli(fast, liczba, liczba2, nullptr);
-    char* pTekst = len <= NAJWIEKSZY_TEKST ? przydziel_pamiec(static_cast<std::size_t>(len)) : nullptr;
-    if (pTekst == nullptr) {
+    const unsigned long long len = dlugosc_tekstu_tabeli(fast, liczba, liczba2);
+    const std::size_t iBlok = len < ROZMIAR_BLOKU ? static_cast<std::size_t>(len) : ROZMIAR_BLOKU;
+    char* pBlok = przydziel_pamiec(iBlok);
+    if (pBlok == nullptr) {
         pokaz_informacje(hWlasciciel, szZaMaloPamieci);
         return;
     }
-    zloz_tekst_tabeli(fast, liczba, liczba2, pTekst);
-
-    if (szPlikTabeli == nullptr) {
-        HANDLE hWyjscie = wyjscie_standardowe();
-        zapisano = hWyjscie != nullptr && zapisz_wszystko(hWyjscie, pTekst, len);
-        zwolnij_pamiec(pTekst);
-        pokaz_informacje(hWlasciciel, zapisano ? szWygenerowanaNaWyjscie : szNieMoznaZapisacNaWyjscie);
-        return;
-    }
-    zapisano = zapisz_plik_tabeli(pTekst, len);
-    zwolnij_pamiec(pTekst);
-    if (zapisano)
-        pokaz_informacje(hWlasciciel, szWygenerowanaPrzed, szPlikTabeli, szWygenerowanaPo);
-    else
-        pokaz_informacje(hWlasciciel, szNieMoznaZapisacPliku, szPlikTabeli);
+    trwa_nacisniecie = 1;
+    zapisz_i_powiadom(hWlasciciel, pBlok, iBlok, len);
+    trwa_nacisniecie = 0;
 }

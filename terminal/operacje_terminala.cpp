@@ -92,3 +92,9 @@ void pokaz_informacje(HWND hWlasciciel, const char* szTekst, const char* szNazwa
         wypisz(BLEDY, utf8_z_cp1250(szDalej).c_str());
     wypisz(BLEDY, "\n");
 }
+
+void postep_zapisu(unsigned long long ullZapisane, unsigned long long ullCalosc)
+{
+    (void)ullZapisane;
+    (void)ullCalosc;
+}

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 StanOperacji g_stan;
@@ -51,6 +52,7 @@ void zeruj_stan()
     liczba2 = 0;
     numer = 0;
     zapisano = 0;
+    trwa_nacisniecie = 0;
     licznik_tymczasowych = 0;
     szPlikTabeli = "tabela.txt";
     if (Bufor != nullptr)
@@ -123,6 +125,26 @@ unsigned long identyfikator_procesu()
     return PID_TESTOWY;
 }
 
+// A link is taken for the name itself unless the test names its target; a
+// folder is refused and anything else that is not a file is a device.
+int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, std::size_t* piNazwa)
+{
+    const std::string cel = g_stan.celWyjscia.empty() ? szNazwa : g_stan.celWyjscia;
+    if (cel.size() + 1 > iMiejsce)
+        return WYJSCIE_NIEDOSTEPNE;
+    std::memcpy(szCel, cel.c_str(), cel.size() + 1);
+    const std::size_t ukosnik = cel.rfind('/');
+    *piNazwa = ukosnik == std::string::npos ? 0 : ukosnik + 1;
+    if (g_stan.iRodzajWyjscia >= 0)
+        return g_stan.iRodzajWyjscia;
+    struct stat st;
+    if (lstat(cel.c_str(), &st) != 0)
+        return WYJSCIE_PLIK;
+    if (S_ISDIR(st.st_mode))
+        return WYJSCIE_NIEDOSTEPNE;
+    return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode) ? WYJSCIE_PLIK : WYJSCIE_URZADZENIE;
+}
+
 HANDLE utworz_plik(const char* szNazwa, int* pbIstnieje)
 {
     g_stan.przebieg.push_back(std::string("utworz ") + szNazwa);
@@ -133,6 +155,32 @@ HANDLE utworz_plik(const char* szNazwa, int* pbIstnieje)
         *pbIstnieje = errno == EEXIST;
         return nullptr;
     }
+    ++g_stan.iOtwartychPlikow;
+    return uchwyt(fd);
+}
+
+int przejmij_tozsamosc(HANDLE hPlik, const char* szWzor)
+{
+    (void)hPlik;
+    (void)szWzor;
+    return 1;
+}
+
+int zarezerwuj_miejsce(HANDLE hPlik, unsigned long long ullDlugosc)
+{
+    (void)hPlik;
+    g_stan.przebieg.push_back("zarezerwuj " + std::to_string(ullDlugosc));
+    return !g_stan.bRezerwacjaZawodzi;
+}
+
+HANDLE otworz_urzadzenie(const char* szNazwa)
+{
+    g_stan.przebieg.push_back(std::string("otworz ") + szNazwa);
+    if (g_stan.bTworzenieZawodzi)
+        return nullptr;
+    const int fd = open(szNazwa, O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
     ++g_stan.iOtwartychPlikow;
     return uchwyt(fd);
 }
@@ -211,4 +259,12 @@ void usun_plik(const char* szNazwa)
 void odczekaj(unsigned long ulMs)
 {
     g_stan.przebieg.push_back("odczekaj " + std::to_string(ulMs));
+}
+
+void postep_zapisu(unsigned long long ullZapisane, unsigned long long ullCalosc)
+{
+    (void)ullCalosc;
+    if (ullZapisane == 0)
+        g_stan.postep.clear();
+    g_stan.postep.push_back(ullZapisane);
 }

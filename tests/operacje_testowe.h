@@ -31,8 +31,9 @@ struct StanOperacji {
     std::vector<Komunikat> komunikaty;
     std::vector<HWND> czytanePola;
     std::vector<std::size_t> zapisy; // byte count asked of each write call
-    // Every file operation, in order: "utworz NAME", "zapisz COUNT", "splucz",
-    // "zamknij", "zastap FROM TO", "odczekaj MS", "usun NAME".
+    // Every file operation, in order: "utworz NAME", "zarezerwuj COUNT",
+    // "otworz NAME" (a device), "zapisz COUNT", "splucz", "zamknij",
+    // "zastap FROM TO", "odczekaj MS", "usun NAME".
     std::vector<std::string> przebieg;
     int iOtwartychPlikow = 0;
     int iOtwartychTekstow = 0;
@@ -48,6 +49,10 @@ struct StanOperacji {
     bool bZastapienieZawodzi = false; // refused for good
     int iOdmowChwilowych = 0;         // refusals, each for a moment, before a rename goes through
     bool bBrakWyjscia = false;        // no standard output
+    bool bRezerwacjaZawodzi = false;  // the disk cannot take the table
+    int iRodzajWyjscia = -1;          // what the output is taken for; -1: what the folder holds
+    std::string celWyjscia;           // the file the output name stands for, when not itself
+    std::vector<unsigned long long> postep; // every progress report of the last press, in order
     const char* szWyjscie = szPlikWyjscia; // the file that stands for standard output
     bool bZapisTylkoLiczy = false;    // keeps no bytes, only the ends of what is written
     std::string poczatekZapisu;       // its first bytes

@@ -205,6 +205,40 @@ TEST_F(Tabele, SmallTableIsOneWriteCall)
 
 namespace {
 
+// The largest level count with multiplier 0: a text above 4 GiB, made and
+// written a block at a time, each write call a whole block but the last.
+TEST_F(Tabele, TextAbove4GiBGoesOutInBlocks)
+{
+    g_stan.bZapisTylkoLiczy = true;
+    nacisnij(0, "2147483646", "0");
+    ASSERT_EQ(teksty_komunikatow(), std::vector<std::string>{WYGENEROWANA});
+
+    // The first line holds the 27-character header and 236 entries of "0,"; every
+    // following line 250 entries; 2147483647 entries in all.
+    const unsigned long long wpisy = 2147483647u;
+    const unsigned long long pelneLinie = (wpisy - 236) / 250;
+    const unsigned long long ostatnia = (wpisy - 236) % 250;
+    const unsigned long long len = 27 + 2 * wpisy + 2 * (pelneLinie + (ostatnia ? 1 : 0));
+    const unsigned long long bloki = (len + ROZMIAR_BLOKU - 1) / ROZMIAR_BLOKU;
+    ASSERT_EQ(g_stan.zapisy.size(), bloki);
+    for (std::size_t k = 0; k + 1 < g_stan.zapisy.size(); ++k)
+        ASSERT_EQ(g_stan.zapisy[k], ROZMIAR_BLOKU) << "block " << k;
+    EXPECT_EQ(g_stan.zapisy.back(), len - (bloki - 1) * ROZMIAR_BLOKU);
+    EXPECT_EQ(g_stan.poczatekZapisu, "new LevelXP[2147483647] = {0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+    std::string koniec;
+    for (std::size_t k = 0; k < ostatnia - 1; ++k)
+        koniec += "0,";
+    koniec = "\r\n" + koniec + "0}";
+    EXPECT_EQ(g_stan.koniecZapisu, koniec.substr(koniec.size() - 64));
+    EXPECT_EQ(g_stan.przebieg[1], "zarezerwuj " + std::to_string(len)) << "the whole length before the first block";
+    ASSERT_EQ(g_stan.postep.size(), bloki + 1) << "progress before the first block and after each";
+    EXPECT_EQ(g_stan.postep.back(), len);
+}
+
+} // namespace
+
+namespace {
+
 // The length is counted a line at a time; it must agree with the text that is
 // written, at each point where lines break.
 TEST(DlugoscTekstu, AllZeroTablesAtTheirLineBreaks)
@@ -230,9 +264,21 @@ class Zapis : public Tabele {};
 TEST_F(Zapis, WritesThenFlushThenCloseThenRename)
 {
     wygeneruj(2, "3", "10");
-    EXPECT_EQ(g_stan.przebieg, (std::vector<std::string>{"utworz " + TYMCZASOWY, "zapisz 31", "splucz", "zamknij",
-                                                         "zastap " + TYMCZASOWY + " tabela.txt"}));
-    // A text above 4 GiB: see test_ogromnej.cpp.
+    EXPECT_EQ(g_stan.przebieg, (std::vector<std::string>{"utworz " + TYMCZASOWY, "zarezerwuj 31", "zapisz 31", "splucz",
+                                                         "zamknij", "zastap " + TYMCZASOWY + " tabela.txt"}));
+
+    // A text of several blocks: every block written before the flush.
+    g_stan.przebieg.clear();
+    g_stan.bZapisTylkoLiczy = true;
+    nacisnij(0, "9999999", "0"); // ten million entries
+    const std::size_t len = 20080025;
+    const std::size_t pelne = len / ROZMIAR_BLOKU;
+    std::vector<std::string> oczekiwany = {"utworz tabela.txt.4242-2.tmp", "zarezerwuj " + std::to_string(len)};
+    for (std::size_t k = 0; k < pelne; ++k)
+        oczekiwany.push_back("zapisz " + std::to_string(ROZMIAR_BLOKU));
+    oczekiwany.push_back("zapisz " + std::to_string(len - pelne * ROZMIAR_BLOKU));
+    oczekiwany.insert(oczekiwany.end(), {"splucz", "zamknij", "zastap tabela.txt.4242-2.tmp tabela.txt"});
+    EXPECT_EQ(g_stan.przebieg, oczekiwany);
 }
 
 TEST_F(Zapis, RenameRefusedForAMomentIsTriedAgain)
@@ -241,7 +287,7 @@ TEST_F(Zapis, RenameRefusedForAMomentIsTriedAgain)
     g_stan.iOdmowChwilowych = 3;
     EXPECT_EQ(wygeneruj(2, "3", "10"), "new LevelXP[4] = {0,50,200,450}");
     const std::string zastap = "zastap " + TYMCZASOWY + " tabela.txt";
-    EXPECT_EQ(std::vector<std::string>(g_stan.przebieg.begin() + 4, g_stan.przebieg.end()),
+    EXPECT_EQ(std::vector<std::string>(g_stan.przebieg.begin() + 5, g_stan.przebieg.end()),
               (std::vector<std::string>{zastap, "odczekaj 50", zastap, "odczekaj 50", zastap, "odczekaj 50", zastap}));
 }
 
@@ -267,8 +313,8 @@ TEST_F(Zapis, OtherRefusalIsNotTriedAgain)
     g_stan.bZastapienieZawodzi = true;
     nacisnij(1, "3", "10");
     EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{NIE_MOZNA_ZAPISAC});
-    EXPECT_EQ(g_stan.przebieg, (std::vector<std::string>{"utworz " + TYMCZASOWY, "zapisz 31", "splucz", "zamknij",
-                                                         "zastap " + TYMCZASOWY + " tabela.txt",
+    EXPECT_EQ(g_stan.przebieg, (std::vector<std::string>{"utworz " + TYMCZASOWY, "zarezerwuj 31", "zapisz 31", "splucz",
+                                                         "zamknij", "zastap " + TYMCZASOWY + " tabela.txt",
                                                          "usun " + TYMCZASOWY}));
 }
 
@@ -302,7 +348,8 @@ TEST_F(Zapis, OtherOutputIsNamedInItsMessages)
     nacisnij(0, "3", "10");
     EXPECT_EQ(teksty_komunikatow(),
               std::vector<std::string>{
-                  cp1250("Tabela wygenerowana poszukaj pliku inc/levels.inc (znajduje się w tym samym folderze co program)")});
+                  cp1250("Tabela wygenerowana poszukaj pliku inc/levels.inc")})
+        << "only the default tabela.txt is said to be beside the program";
     EXPECT_EQ(zawartosc("inc/levels.inc"), std::optional<std::string>("new LevelXP[4] = {0,10,40,90}"));
     EXPECT_EQ(g_stan.przebieg.front(), "utworz inc/levels.inc.4242-1.tmp") << "the temporary file sits beside it";
 

@@ -23,6 +23,24 @@ unsigned long identyfikator_procesu()
     return GetCurrentProcessId();
 }
 
+int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, std::size_t* piNazwa)
+{
+    const std::size_t dlugosc = lstrlenA(szNazwa);
+    if (dlugosc + 1 > iMiejsce)
+        return WYJSCIE_NIEDOSTEPNE;
+    lstrcpynA(szCel, szNazwa, static_cast<int>(iMiejsce));
+    *piNazwa = 0;
+    for (std::size_t k = 0; k < dlugosc; ++k)
+        if (szCel[k] == '\\' || szCel[k] == '/' || szCel[k] == ':')
+            *piNazwa = k + 1;
+    const DWORD dwAtrybuty = GetFileAttributesA(szNazwa);
+    if (dwAtrybuty == INVALID_FILE_ATTRIBUTES)
+        return WYJSCIE_PLIK;
+    if (dwAtrybuty & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))
+        return WYJSCIE_NIEDOSTEPNE;
+    return WYJSCIE_PLIK;
+}
+
 // CREATE_NEW: an existing file of the name, or a link of it, is never
 // opened, truncated or written through.
 HANDLE utworz_plik(const char* szNazwa, int* pbIstnieje)
@@ -36,6 +54,31 @@ HANDLE utworz_plik(const char* szNazwa, int* pbIstnieje)
     *pbIstnieje = dwBlad == ERROR_FILE_EXISTS || dwBlad == ERROR_ALREADY_EXISTS ||
                   GetFileAttributesA(szNazwa) != INVALID_FILE_ATTRIBUTES;
     return nullptr;
+}
+
+int przejmij_tozsamosc(HANDLE hPlik, const char* szWzor)
+{
+    (void)hPlik;
+    (void)szWzor;
+    return 1;
+}
+
+// Setting the end of file far out makes the file system find room for the
+// whole table now; the writes then fill it from the start.
+int zarezerwuj_miejsce(HANDLE hPlik, unsigned long long ullDlugosc)
+{
+    LARGE_INTEGER liKoniec, liPoczatek;
+    liKoniec.QuadPart = static_cast<LONGLONG>(ullDlugosc);
+    liPoczatek.QuadPart = 0;
+    return SetFilePointerEx(hPlik, liKoniec, nullptr, FILE_BEGIN) && SetEndOfFile(hPlik) &&
+           SetFilePointerEx(hPlik, liPoczatek, nullptr, FILE_BEGIN);
+}
+
+HANDLE otworz_urzadzenie(const char* szNazwa)
+{
+    HANDLE hPlik = CreateFileA(szNazwa, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                               nullptr);
+    return hPlik == INVALID_HANDLE_VALUE ? nullptr : hPlik;
 }
 
 HANDLE wyjscie_standardowe()

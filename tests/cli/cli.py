@@ -38,6 +38,9 @@ UZYCIE = ("Użycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier
 
 
 def zapisana(nazwa="tabela.txt"):
+    # Only the default tabela.txt is said to be beside the program; another file may be anywhere.
+    if nazwa != "tabela.txt":
+        return "Tabela wygenerowana poszukaj pliku %s\n" % nazwa
     return "Tabela wygenerowana poszukaj pliku %s (znajduje się w tym samym folderze co program)\n" % nazwa
 
 
@@ -207,7 +210,8 @@ przypadek("pelne_standardowe_wyjscie", ["-s", "fast", "-l", "3", "-m", "10", "-o
           awaria="dev_full")
 przypadek("zamkniety_potok", ["-s", "fast", "-l", "3", "-m", "10", "-o", "-"], 1, NIE_NA_WYJSCIE,
           awaria="zamkniety_potok")
-# 2147483647 zeros make a text of 4.3 GB; in 1 GiB of address space there is no block for it.
+# The text goes out in blocks of 4 MiB; with 1 MiB of address space left over
+# what the smallest table needs, not even one block can be had.
 przypadek("za_malo_pamieci", ["-s", "slow", "-l", "2147483646", "-m", "0"], 1, ZA_MALO_PAMIECI,
           awaria="limit_pamieci")
 
@@ -309,6 +313,20 @@ class Uruchomienie:
             shutil.rmtree(self.kopia, ignore_errors=True)
 
 
+def najmniejszy_limit(u):
+    """The least address space, to 64 KiB, in which the program writes the
+    one-entry table, whose block is a few bytes."""
+    dol, gora = 1 << 20, 1 << 30
+    while gora - dol > 1 << 16:
+        srodek = (dol + gora) // 2
+        kod, _, _ = u.uruchom(["-s", "fast", "-l", "0", "-o", "-"], limit_pamieci=srodek)
+        if kod == 0:
+            gora = srodek
+        else:
+            dol = srodek
+    return gora
+
+
 def tekst_pomocy(wyjscie):
     """--help: the whole usage, naming every option in both forms."""
     tekst = wyjscie.decode("utf-8")
@@ -355,7 +373,7 @@ def uruchom_przypadek(nazwa, opcje):
         elif awaria == "limit_pamieci":
             if opcje.sanityzacja:
                 raise Pominiety("AddressSanitizer needs more address space than the limit")
-            limit = 1 << 30
+            limit = najmniejszy_limit(u) + (1 << 20)
 
         try:
             kod, wyjscie, bledy = u.uruchom(p["argumenty"], stdout=stdout, limit_pamieci=limit)

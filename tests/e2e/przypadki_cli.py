@@ -6,7 +6,7 @@ import subprocess
 
 from przypadki_granic import tabela_wzorcowa
 from sesja import (NIE_MOZNA_ZAPISAC, NIE_WYBRALES, POTWIERDZENIE, ZA_DUZA, ZLE_LEVELE, ZLY_MNOZNIK, Porazka,
-                   przypadek, sprawdz)
+                   dla_pliku, przypadek, sprawdz)
 
 STARA = b"new LevelXP[3] = {0,10,40}"
 SZYBKOSCI = ["fast", "normal", "slow"]
@@ -62,14 +62,14 @@ def cli_te_same_tabele_co_okno(s):
         sprawdz(s.nacisnij(wybor, poziomy, mnoznik), komunikat, "the window's message for " + opis)
         sprawdz(s.plik(), plik or STARA, "the window's tabela.txt for " + opis)
         kod, wyjscie, bledy = terminal(s, *argumenty(wybor, poziomy, mnoznik), "--output", "cli.txt")
-        sprawdz(bledy, (komunikat.replace("tabela.txt", "cli.txt") + "\n").encode(),
+        sprawdz(bledy, (dla_pliku(komunikat, "cli.txt") + "\n").encode(),
                 "quorvel-cli.exe's message for " + opis)
         sprawdz((kod, wyjscie), (0 if plik else 1, b""), "quorvel-cli.exe's exit status and output for " + opis)
         sprawdz(s.plik("cli.txt"), s.plik(), "quorvel-cli.exe's file against the window's for " + opis)
         if program is not None:
             wynik = subprocess.run([program] + argumenty(wybor, poziomy, mnoznik) + ["-o", "natywny.txt"],
                                    cwd=s.folder, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300)
-            sprawdz(wynik.stderr.decode(), komunikat.replace("tabela.txt", "natywny.txt") + "\n",
+            sprawdz(wynik.stderr.decode(), dla_pliku(komunikat, "natywny.txt") + "\n",
                     "native quorvel-cli's message for " + opis)
             sprawdz(wynik.returncode, 0 if plik else 1, "native quorvel-cli's exit status for " + opis)
             sprawdz(s.plik("natywny.txt"), s.plik(), "native quorvel-cli's file against the window's for " + opis)
@@ -92,7 +92,7 @@ def cli_exe_zapisuje(s):
 
     # A Polish name: the program gets it in code page 1250, the file and the message have it right.
     sprawdz(terminal(s, "-s", "slow", "-l", "2", "-m", "1", "-o", "poziomy-żółć.inc"),
-            (0, b"", (POTWIERDZENIE.replace("tabela.txt", "poziomy-żółć.inc") + "\n").encode()),
+            (0, b"", (dla_pliku(POTWIERDZENIE, "poziomy-żółć.inc") + "\n").encode()),
             "exit status, output and message with a Polish name")
     sprawdz(s.plik("poziomy-żółć.inc"), b"new LevelXP[3] = {0,1,8}", "poziomy-żółć.inc")
     sprawdz(sorted(os.listdir(s.folder)), ["poziomy-żółć.inc", "tabela.txt"], "files")

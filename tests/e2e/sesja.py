@@ -11,6 +11,15 @@ sys.path.insert(0, os.path.join(TUTAJ, ".."))
 from przypadki import Pominiety, Porazka, sprawdz, uruchom_wszystkie  # noqa: E402,F401  (the cases take them from here)
 
 POTWIERDZENIE = "Tabela wygenerowana poszukaj pliku tabela.txt (znajduje się w tym samym folderze co program)"
+
+
+def dla_pliku(komunikat, nazwa):
+    """A message of a press as quorvel-cli gives it for the output nazwa: only
+    the default tabela.txt is said to be beside the program."""
+    if komunikat == POTWIERDZENIE and nazwa != "tabela.txt":
+        return "Tabela wygenerowana poszukaj pliku " + nazwa
+    return komunikat.replace("tabela.txt", nazwa)
+
 NIE_WYBRALES = "Nie wybrałeś rodzaju gry!"
 ZLE_LEVELE = "Nie poprawna ilosc leveli"
 ZLY_MNOZNIK = "Mnożnik jest do niczego"

@@ -134,24 +134,32 @@ unsigned __int128 wartosc_modelu(int szybkosc, unsigned __int128 i, unsigned __i
     return szybkosc == 1 ? i * i * m : szybkosc == 2 ? 5 * i * i * m : i * i * i * m;
 }
 
-// The save of tekst to standard output or to the file, with n's fault.
+// The save of tekst to standard output or to the file, with n's fault. The
+// text goes out in blocks of ROZMIAR_BLOKU bytes; a failed or short write
+// ends the save at its first block.
 void zapis_modelu(const Nacisniecie& n, const std::string& tekst, Oczekiwane* o)
 {
-    const std::string zapisz = "zapisz " + std::to_string(tekst.size());
+    std::vector<std::string> zapisy;
+    for (std::size_t k = 0; k < tekst.size(); k += ROZMIAR_BLOKU)
+        zapisy.push_back("zapisz " + std::to_string(std::min(ROZMIAR_BLOKU, tekst.size() - k)));
+    const std::size_t pierwszy = std::min(ROZMIAR_BLOKU, tekst.size());
+    const std::string zapisz = zapisy.front();
+    std::vector<std::string>& p = o->przebieg;
     if (n.bNaWyjscie) {
         if (n.awaria == AWARIA_OTWARCIA) {
             o->komunikat = "Nie mo\xBFna zapisa\xE6 tabeli na standardowe wyj\x9C" "cie";
             return;
         }
-        o->przebieg = {zapisz};
         std::string &wyjscie = o->pliki[szPlikWyjscia];
         if (n.awaria == AWARIA_ZAPISU || n.awaria == ZAPIS_KROTKI) {
+            p = {zapisz};
             if (n.awaria == ZAPIS_KROTKI)
-                wyjscie = tekst.substr(0, tekst.size() / 2);
+                wyjscie = tekst.substr(0, pierwszy / 2);
             o->komunikat = "Nie mo\xBFna zapisa\xE6 tabeli na standardowe wyj\x9C" "cie";
             return;
         }
         // The other faults are of files only.
+        p = zapisy;
         wyjscie = tekst;
         o->zapisano = 1;
         o->komunikat = "Tabela wygenerowana na standardowe wyj\x9C" "cie";
@@ -161,8 +169,9 @@ void zapis_modelu(const Nacisniecie& n, const std::string& tekst, Oczekiwane* o)
     const std::string wyjscie = g_folder + "/" + n.nazwa;
     const std::string tymczasowy = wyjscie + "." + std::to_string(PID_TESTOWY) + "-1.tmp";
     const std::string zastap = "zastap " + tymczasowy + " " + wyjscie;
-    std::vector<std::string>& p = o->przebieg;
     p.push_back("utworz " + tymczasowy);
+    if (n.awaria != AWARIA_OTWARCIA)
+        p.push_back("zarezerwuj " + std::to_string(tekst.size()));
     bool bZapisany = false;
     switch (n.awaria) {
     case AWARIA_OTWARCIA:
@@ -173,13 +182,16 @@ void zapis_modelu(const Nacisniecie& n, const std::string& tekst, Oczekiwane* o)
         break;
     case AWARIA_SPLUKANIA:
     case AWARIA_ZAMKNIECIA:
-        p.insert(p.end(), {zapisz, "splucz", "zamknij", "usun " + tymczasowy});
+        p.insert(p.end(), zapisy.begin(), zapisy.end());
+        p.insert(p.end(), {"splucz", "zamknij", "usun " + tymczasowy});
         break;
     case ODMOWA_ZASTAPIENIA:
-        p.insert(p.end(), {zapisz, "splucz", "zamknij", zastap, "usun " + tymczasowy});
+        p.insert(p.end(), zapisy.begin(), zapisy.end());
+        p.insert(p.end(), {"splucz", "zamknij", zastap, "usun " + tymczasowy});
         break;
     case ODMOWY_CHWILOWE: {
-        p.insert(p.end(), {zapisz, "splucz", "zamknij"});
+        p.insert(p.end(), zapisy.begin(), zapisy.end());
+        p.insert(p.end(), {"splucz", "zamknij"});
         const int ile = std::min(n.iOdmow, NAJWIECEJ_PONOWIEN_MODELU);
         for (int k = 0; k < ile; ++k)
             p.insert(p.end(), {zastap, "odczekaj 50"});
@@ -190,15 +202,16 @@ void zapis_modelu(const Nacisniecie& n, const std::string& tekst, Oczekiwane* o)
         break;
     }
     case BEZ_AWARII:
-        p.insert(p.end(), {zapisz, "splucz", "zamknij", zastap});
+        p.insert(p.end(), zapisy.begin(), zapisy.end());
+        p.insert(p.end(), {"splucz", "zamknij", zastap});
         bZapisany = true;
         break;
     }
     if (bZapisany) {
+        // Only the default tabela.txt is said to be beside the program.
         o->zapisano = 1;
         o->pliki[n.nazwa] = tekst;
-        o->komunikat = "Tabela wygenerowana poszukaj pliku " + wyjscie +
-                       " (znajduje si\xEA w tym samym folderze co program)";
+        o->komunikat = "Tabela wygenerowana poszukaj pliku " + wyjscie;
     } else {
         o->komunikat = "Nie mo\xBFna zapisa\xE6 pliku " + wyjscie;
     }
