@@ -23,11 +23,20 @@ do_testow=(
     unzip                             # lists the Windows ZIP package
     xvfb xdotool imagemagick          # end-to-end tests: X server, real input, screenshots
 )
+do_strony=(
+    clang lld                         # the page: the table code as WebAssembly (wasm32-wasi)
+    wasi-libc libc++-dev-wasm32 libclang-rt-dev-wasm32
+    chromium                          # the page's tests (Playwright drives Debian's chromium)
+)
+# Node.js puts the page together and npm brings uPlot and Playwright. A node
+# from elsewhere (NodeSource) carries its own npm and conflicts with Debian's
+# npm package, so Debian's are installed only where there is no node at all.
+command -v node >/dev/null && command -v npm >/dev/null || do_strony+=(nodejs npm)
 
 testy=1
 [ "${1:-}" = "--run" ] && testy=0
 pakiety=("${do_uruchomienia[@]}")
-[ $testy -eq 0 ] || pakiety+=("${do_testow[@]}")
+[ $testy -eq 0 ] || pakiety+=("${do_testow[@]}" "${do_strony[@]}")
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
@@ -116,6 +125,17 @@ fi
 if [ "$(LC_ALL=pl_PL.UTF-8 locale charmap 2>/dev/null)" != "UTF-8" ]; then
     echo "error: the pl_PL.UTF-8 locale does not load even after locale-gen" >&2
     exit 1
+fi
+
+# The page's npm packages, exactly as package-lock.json pins them (package.json
+# names exact versions), whenever node_modules lacks them. Playwright drives Debian's chromium and
+# never downloads a browser of its own.
+if [ $testy -eq 1 ] && command -v npm >/dev/null; then
+    cd "$(dirname "$0")/.."
+    if ! npm ls --silent >/dev/null 2>&1; then
+        echo "Installing the page's npm packages (npm ci)"
+        PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
+    fi
 fi
 
 if [ ${#nie_do_zdobycia[@]} -gt 0 ]; then

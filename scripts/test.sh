@@ -120,7 +120,8 @@ bez_pakietow_testow() {
 
 # The packages a user downloads: the .deb is installed, its quorvel-cli writes
 # one table for real, and it is purged again; the ZIP holds exactly the two
-# programs and the README.
+# programs, the page and the README. Packing builds the web preset first, for
+# the page both carry.
 pakiety() {
     (cd build/native && cpack)
     (cd build/windows && cpack)
@@ -129,8 +130,8 @@ pakiety() {
     deb="$PWD/build/native/pakiety/quorvel-cli_${wersja}_amd64.deb"
     zip="$PWD/build/windows/pakiety/quorvel-${wersja}-windows-x64.zip"
     nie() { echo "packages: $*" >&2; return 1; }
-    [ "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}')" = "./usr/bin/quorvel-cli" ] \
-        || nie "the .deb should hold only /usr/bin/quorvel-cli: $(dpkg-deb -c "$deb")"
+    [ "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | tr '\n' ' ')" = "./usr/bin/quorvel-cli ./usr/share/quorvel/quorvel.html " ] \
+        || nie "the .deb should hold only /usr/bin/quorvel-cli and /usr/share/quorvel/quorvel.html: $(dpkg-deb -c "$deb")"
     # Installed already, as this version, it is tried reinstalled and kept; another
     # version is the machine's own, which the run must not take away.
     local przed
@@ -151,14 +152,16 @@ pakiety() {
     printf 'Tabela wygenerowana poszukaj pliku levels.inc (znajduje si\xc4\x99 w tym samym folderze co program)\n' \
         | cmp -s - "$folder/bledy.txt" || nie "message of the installed quorvel-cli: $(cat "$folder/bledy.txt")"
     [ "$(ls -A "$folder" | tr '\n' ' ')" = "bledy.txt levels.inc " ] || nie "files left: $(ls -A "$folder")"
+    cmp -s /usr/share/quorvel/quorvel.html build/web/quorvel.html || nie "the installed page is not the one built"
     if [ -z "$przed" ]; then
         DEBIAN_FRONTEND=noninteractive $sudo apt-get purge -y -q quorvel-cli
         g_deb_zainstalowany=""
-        [ ! -e /usr/bin/quorvel-cli ] || nie "/usr/bin/quorvel-cli is still there after the purge"
+        [ ! -e /usr/bin/quorvel-cli ] && [ ! -e /usr/share/quorvel ] || nie "files are still there after the purge"
         [ -z "$(dpkg-query -W -f='${Status}' quorvel-cli 2>/dev/null)" ] || nie "quorvel-cli is not purged"
     fi
-    [ "$(unzip -Z1 "$zip" | LC_ALL=C sort | tr '\n' ' ')" = "README.md quorvel-cli.exe quorvel.exe " ] \
-        || nie "the ZIP should hold quorvel.exe, quorvel-cli.exe and README.md: $(unzip -Z1 "$zip")"
+    [ "$(unzip -Z1 "$zip" | LC_ALL=C sort | tr '\n' ' ')" = "README.md quorvel-cli.exe quorvel.exe quorvel.html " ] \
+        || nie "the ZIP should hold quorvel.exe, quorvel-cli.exe, quorvel.html and README.md: $(unzip -Z1 "$zip")"
+    unzip -p "$zip" quorvel.html | cmp -s - build/web/quorvel.html || nie "quorvel.html in the ZIP is not the one built"
     for plik in quorvel.exe quorvel-cli.exe; do
         unzip -p "$zip" "$plik" | cmp -s - "build/windows/$plik" || nie "$plik in the ZIP is not the one built"
     done
@@ -178,4 +181,7 @@ krok "native32: the table code as a 32-bit program" preset native32
 krok "fuzz: the button and the command line" preset fuzz
 krok "windows: end to end under Wine" preset windows
 krok "packages" pakiety
+# The page: the table code as WebAssembly, build/web and quorvel.html, tested in
+# Debian's chromium against the native quorvel-cli, from disk and served.
+krok "web: the page in chromium" preset web
 printf '\n==== all steps passed in %s\n' "$(czas $((SECONDS - g_poczatek_calosci)))"
