@@ -70,7 +70,7 @@ TEST_F(Tabele, LargestTableOfEachSpeedAndOneLevelMore)
     for (const auto& t : najwieksze) {
         SCOPED_TRACE(t.n);
         const std::string plik = wygeneruj(t.iSzybkosc, std::to_string(t.n), "1");
-        sprawdz_lamanie(plik, tabela_wzorcowa(t.iSzybkosc, t.n, 1));
+        sprawdz_tekst(plik, tabela_wzorcowa(t.iSzybkosc, t.n, 1));
         EXPECT_EQ(plik.substr(plik.size() - 12), t.ostatni);
 
         // A table that does not fit is refused before any memory is asked for,
@@ -114,20 +114,20 @@ TEST(Granice, MultiplierZeroFitsAtAnyLevelCount)
 TEST_F(Tabele, ManyZerosWithMultiplierZero)
 {
     const std::string plik = wygeneruj(3, "100000", "0");
-    sprawdz_lamanie(plik, tabela_wzorcowa(3, 100000, 0));
+    sprawdz_tekst(plik, tabela_wzorcowa(3, 100000, 0));
 }
 
 TEST_F(Tabele, OneLineUpTo500CharactersThenBrokenAfterAComma)
 {
-    const std::string piecset = tabela_wzorcowa(1, 87, 10);
+    const std::string piecset = tabela_jednoliniowa(1, 87, 10);
     ASSERT_EQ(piecset.size(), 500u);
     EXPECT_EQ(wygeneruj(1, "87", "10"), piecset);
 
-    const std::string zerowa = tabela_wzorcowa(2, 239, 0);
+    const std::string zerowa = tabela_jednoliniowa(2, 239, 0);
     ASSERT_EQ(zerowa.size(), 500u);
     EXPECT_EQ(wygeneruj(2, "239", "0"), zerowa);
 
-    const std::string piecsetJeden = tabela_wzorcowa(1, 87, 11);
+    const std::string piecsetJeden = tabela_jednoliniowa(1, 87, 11);
     ASSERT_EQ(piecsetJeden.size(), 501u);
     ASSERT_EQ(piecsetJeden.substr(495), "83259}");
     EXPECT_EQ(wygeneruj(1, "87", "11"), piecsetJeden.substr(0, 495) + "\r\n83259}");
@@ -135,7 +135,7 @@ TEST_F(Tabele, OneLineUpTo500CharactersThenBrokenAfterAComma)
     // An entry that ends exactly at the 500th character stays on the first line.
     const std::string dokladnie = wygeneruj(3, "66", "7234");
     ASSERT_EQ(dokladnie.find("\r\n"), 500u);
-    sprawdz_lamanie(dokladnie, tabela_wzorcowa(3, 66, 7234));
+    sprawdz_tekst(dokladnie, tabela_wzorcowa(3, 66, 7234));
 
     // 240 entries of "0," after the 20-character header: the first line holds 240 of them
     // within 500 characters, and the last entry starts a line of its own.
@@ -244,10 +244,10 @@ namespace {
 TEST(DlugoscTekstu, AllZeroTablesAtTheirLineBreaks)
 {
     for (int n : {0, 1, 235, 236, 237, 238, 239, 240, 241, 485, 486, 487, 736, 737, 9999, 10000, 100000}) {
-        const std::string wzorzec = tabela_wzorcowa(1, n, 0);
+        SCOPED_TRACE(n);
         std::string tekst(zloz_tekst_tabeli(1, n, 0, nullptr), '\0');
-        ASSERT_EQ(zloz_tekst_tabeli(1, n, 0, &tekst[0]), tekst.size()) << n;
-        sprawdz_lamanie(tekst, wzorzec);
+        ASSERT_EQ(zloz_tekst_tabeli(1, n, 0, &tekst[0]), tekst.size());
+        sprawdz_tekst(tekst, tabela_wzorcowa(1, n, 0));
     }
 }
 
