@@ -7,10 +7,9 @@ option(QUORVEL_FUZZ "Build the libFuzzer targets (needs clang) instead of the un
 option(QUORVEL_32BIT "Build only the table code, the tests' platform operations and the 32-bit checks" OFF)
 
 target_sources(quorvel-cli PRIVATE terminal/terminal_posix.cpp posix/pliki_posix.cpp)
-if(QUORVEL_32BIT)
-    # The terminal program is not what this build is about.
-    set_target_properties(quorvel-cli PROPERTIES EXCLUDE_FROM_ALL ON)
-endif()
+# A 64-bit off_t and large-file calls in a 32-bit build too: the largest table
+# is above 4 GiB. Nothing changes in a 64-bit build.
+target_compile_definitions(quorvel-cli PRIVATE _FILE_OFFSET_BITS=64)
 if(NOT BUILD_TESTING)
     return()
 endif()
@@ -26,11 +25,17 @@ add_library(wzorzec STATIC tests/wzorzec.cpp)
 target_include_directories(wzorzec PUBLIC tests)
 
 if(QUORVEL_32BIT)
-    # GoogleTest and the benchmark library have no 32-bit build here.
+    # GoogleTest and the benchmark library have no 32-bit build here: the
+    # table code's checks are a plain program, and the 32-bit quorvel-cli
+    # writes the largest table (4.3 GB) to a file, checked by its SHA-256.
     add_executable(sprawdzenie_32bit tests/sprawdzenie_32bit.cpp)
     target_link_libraries(sprawdzenie_32bit PRIVATE operacje_testowe wzorzec)
     add_test(NAME tabela.32bit COMMAND sprawdzenie_32bit)
-    set_tests_properties(tabela.32bit PROPERTIES TIMEOUT 300)
+    find_package(Python3 REQUIRED COMPONENTS Interpreter)
+    add_test(NAME cli32.najwieksza_tabela
+             COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/cli/cli.py --program $<TARGET_FILE:quorvel-cli>
+                     --wersja ${PROJECT_VERSION} najwieksza_tabela)
+    set_tests_properties(tabela.32bit cli32.najwieksza_tabela PROPERTIES TIMEOUT 300 RESOURCE_LOCK tabela_4gb)
     return()
 endif()
 
@@ -68,20 +73,23 @@ if(QUORVEL_FUZZ)
 endif()
 
 # Each test package is looked for, not required: a build without one only
-# leaves out what needs it, and says so.
+# leaves out what needs it, and says so. libcrypto's SHA-256 runs at the
+# disk's speed, so the unit tests hash the largest table as it is made.
 find_package(GTest)
-if(GTest_FOUND)
+find_package(OpenSSL COMPONENTS Crypto)
+if(GTest_FOUND AND OpenSSL_FOUND)
     include(GoogleTest)
     add_executable(testy_tabeli
         tests/pomocnicze.cpp
+        tests/test_bloki.cpp
         tests/test_komenda.cpp
         tests/test_tabela.cpp)
-    target_link_libraries(testy_tabeli PRIVATE operacje_testowe wzorzec GTest::gtest_main)
+    target_link_libraries(testy_tabeli PRIVATE operacje_testowe wzorzec GTest::gtest_main OpenSSL::Crypto)
     # Each test is named by its case alone; the parameters' raw bytes hold
     # pointers and would change the names from build to build.
     gtest_discover_tests(testy_tabeli DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 else()
-    message(STATUS "GoogleTest not found: the unit tests are left out")
+    message(STATUS "GoogleTest or libcrypto not found: the unit tests are left out")
 endif()
 
 # Benchmarks, outside the tests: cmake --build --preset native --target bench
@@ -121,3 +129,5 @@ foreach(case IN LISTS CLI_CASES)
     add_test(NAME cli.${case} COMMAND ${Python3_EXECUTABLE} ${CLI} ${CLI_ARGS} ${case})
     set_tests_properties(cli.${case} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
 endforeach()
+# 4.3 GB on the disk, and the unit tests' pass over the same table: one at a time.
+set_tests_properties(cli.najwieksza_tabela PROPERTIES RESOURCE_LOCK tabela_4gb)

@@ -1,8 +1,10 @@
 // Quorvel's window: WinMain registers the class, creates the window and its
 // four controls and runs the message loop; WindowProcedure paints the labels,
-// hands every command to the table generator and ends the program.
+// hands every command to the table generator, keeps the wait cursor of a
+// long press and ends the program, once no press is running.
 #include <windows.h>
 
+#include "okno.h"
 #include "tabela.h"
 
 static char szClassName[] = "CodeBlocksWindowsApp";
@@ -108,6 +110,11 @@ LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
         break;
     case WM_COMMAND:
         komenda_generuj(reinterpret_cast<HWND>(lParam), hwnd);
+        break;
+    case WM_SETCURSOR:
+        return kursor_okna(hwnd, wParam, lParam);
+    case WM_CLOSE:
+        zamknij_okno(hwnd);
         break;
     default:
         return DefWindowProcA(hwnd, message, wParam, lParam);

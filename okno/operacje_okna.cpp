@@ -3,6 +3,7 @@
 // operations are those of win32/, shared with the terminal program.
 #include <windows.h>
 
+#include "okno.h"
 #include "tabela.h"
 
 int indeks_wyboru(HWND hLista)
@@ -36,11 +37,7 @@ void pokaz_informacje(HWND hWlasciciel, const char* szTekst, const char* szNazwa
         lstrcpynA(szCaly + lstrlenA(szCaly), szNazwa, static_cast<int>(sizeof szCaly) - lstrlenA(szCaly));
     if (szDalej != nullptr)
         lstrcpynA(szCaly + lstrlenA(szCaly), szDalej, static_cast<int>(sizeof szCaly) - lstrlenA(szCaly));
+    koniec_oczekiwania();
     MessageBoxA(hWlasciciel, szCaly, "Hhihih", MB_ICONINFORMATION);
-}
-
-void postep_zapisu(unsigned long long ullZapisane, unsigned long long ullCalosc)
-{
-    (void)ullZapisane;
-    (void)ullCalosc;
+    po_komunikacie();
 }

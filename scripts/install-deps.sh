@@ -16,6 +16,7 @@ do_uruchomienia=(
 do_testow=(
     g++ libgtest-dev libbenchmark-dev # native build, unit tests and benchmarks
     clang                             # libFuzzer (its runtime: see below)
+    libssl-dev                        # SHA-256 of the largest table in the unit tests
     binutils-mingw-w64-x86-64         # objdump, for the programs' imports
     strace                            # shows the save's flush and rename on the real program
     g++-multilib                      # a 32-bit build of the table code

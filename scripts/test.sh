@@ -149,7 +149,7 @@ pakiety() {
     [ "$kod" -eq 0 ] || nie "installed quorvel-cli exited with $kod"
     printf 'new LevelXP[4] = {0,50,200,450}' | cmp -s - "$folder/levels.inc" \
         || nie "levels.inc written by the installed quorvel-cli: $(cat "$folder/levels.inc")"
-    printf 'Tabela wygenerowana poszukaj pliku levels.inc (znajduje si\xc4\x99 w tym samym folderze co program)\n' \
+    printf 'Tabela wygenerowana poszukaj pliku levels.inc\n' \
         | cmp -s - "$folder/bledy.txt" || nie "message of the installed quorvel-cli: $(cat "$folder/bledy.txt")"
     [ "$(ls -A "$folder" | tr '\n' ' ')" = "bledy.txt levels.inc " ] || nie "files left: $(ls -A "$folder")"
     cmp -s /usr/share/quorvel/quorvel.html build/web/quorvel.html || nie "the installed page is not the one built"

@@ -85,16 +85,11 @@ void zwolnij_tekst_pola(char* pTekst)
 void pokaz_informacje(HWND hWlasciciel, const char* szTekst, const char* szNazwa, const char* szDalej)
 {
     (void)hWlasciciel;
+    zetrzyj_postep(); // the one message stands alone on its line
     wypisz(BLEDY, utf8_z_cp1250(szTekst).c_str());
     if (szNazwa != nullptr)
         wypisz_nazwe(BLEDY, szNazwa);
     if (szDalej != nullptr)
         wypisz(BLEDY, utf8_z_cp1250(szDalej).c_str());
     wypisz(BLEDY, "\n");
-}
-
-void postep_zapisu(unsigned long long ullZapisane, unsigned long long ullCalosc)
-{
-    (void)ullZapisane;
-    (void)ullCalosc;
 }

@@ -21,6 +21,17 @@ void wypisz(int iStrumien, const char* szUtf8);
 // Writes a name (a file name, an argument) as the command line gave it.
 void wypisz_nazwe(int iStrumien, const char* szNazwa);
 
+// Nonzero when the stream goes to a terminal that a person watches, not to a
+// file or a pipe.
+int jest_terminalem(int iStrumien);
+// Milliseconds from some fixed moment; never goes back, whatever the clock on
+// the wall does.
+unsigned long long milisekundy();
+
+// The progress line of a long press (postep.cpp): erased from the terminal,
+// when it is shown, before anything else goes to standard error.
+void zetrzyj_postep();
+
 // The command line in place of the window's list and fields (operacje_terminala.cpp).
 void ustaw_polecenie(const Argumenty& argumenty);
 

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <unistd.h>
 
 void przygotuj_terminal()
@@ -35,4 +36,16 @@ void wypisz(int iStrumien, const char* szUtf8)
 void wypisz_nazwe(int iStrumien, const char* szNazwa)
 {
     wypisz(iStrumien, szNazwa);
+}
+
+int jest_terminalem(int iStrumien)
+{
+    return isatty(iStrumien == WYJSCIE ? STDOUT_FILENO : STDERR_FILENO);
+}
+
+unsigned long long milisekundy()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<unsigned long long>(t.tv_sec) * 1000u + static_cast<unsigned long long>(t.tv_nsec) / 1000000u;
 }

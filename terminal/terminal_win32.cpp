@@ -95,3 +95,16 @@ void wypisz_nazwe(int iStrumien, const char* szNazwa)
 {
     wypisz_szeroki(iStrumien, szeroki(szNazwa, CP_UTF8));
 }
+
+// A console is what a person watches; a redirected stream is a file or a pipe.
+int jest_terminalem(int iStrumien)
+{
+    HANDLE h = GetStdHandle(iStrumien == WYJSCIE ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+    DWORD dwTryb = 0;
+    return h != nullptr && h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &dwTryb);
+}
+
+unsigned long long milisekundy()
+{
+    return GetTickCount64();
+}

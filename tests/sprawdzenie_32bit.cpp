@@ -1,8 +1,8 @@
 // Checks of the table code built as a 32-bit program (the native32 preset),
 // over the tests' platform operations; plain C++, since GoogleTest has no
 // 32-bit build here. The largest tables are above 4 GiB, more than such a
-// process can address: the press must end with the memory message and touch
-// no file, and the tables it can hold must come out byte for byte.
+// process can address; made and written a block at a time they come out
+// whole all the same (counted here, not kept), and the others byte for byte.
 #include "operacje_testowe.h"
 #include "wzorzec.h"
 
@@ -90,15 +90,48 @@ unsigned long long dlugosc_najwiekszej()
     return naglowek + 2 * wpisy + 2 * podzialy;
 }
 
+// Every write call a whole block but the last, the whole length reserved
+// first, the blocks' bytes counted and their ends kept, then the flush, the
+// close and the rename, in that order.
 void sprawdz_najwieksza(int iWybor)
 {
     const std::string przypadek = "speed " + std::to_string(iWybor) + ", 2147483646 levels, multiplier 0";
-    const HWND hOkno = nacisnij(iWybor, "2147483646", "0");
-    sprawdz_komunikat(hOkno, ZA_MALO_PAMIECI, przypadek);
-    sprawdz(zapisano == 0, przypadek + ": zapisano is " + std::to_string(zapisano));
-    sprawdz(g_stan.zapisy.empty(), przypadek + ": a write call was made");
-    sprawdz(g_stan.przebieg.empty(), przypadek + ": a file operation was made");
-    sprawdz(zawartosc("tabela.txt") == POPRZEDNIA, przypadek + ": the old tabela.txt was touched");
+    zeruj_stan();
+    std::ofstream("tabela.txt", std::ios::binary) << POPRZEDNIA;
+    g_stan.bZapisTylkoLiczy = true;
+    g_stan.iWybor = iWybor;
+    g_stan.teksty[hText] = "2147483646";
+    g_stan.teksty[hText2] = "0";
+    const HWND hOkno = uchwyt_testowy(7);
+    komenda_generuj(g_hPrzycisk, hOkno);
+
+    sprawdz_komunikat(hOkno, WYGENEROWANA, przypadek);
+    sprawdz(zapisano == 1, przypadek + ": zapisano is " + std::to_string(zapisano));
+    const unsigned long long len = dlugosc_najwiekszej();
+    unsigned long long suma = 0;
+    bool bCaleBloki = true;
+    for (std::size_t k = 0; k < g_stan.zapisy.size(); ++k) {
+        suma += g_stan.zapisy[k];
+        bCaleBloki = bCaleBloki && (k + 1 == g_stan.zapisy.size() || g_stan.zapisy[k] == ROZMIAR_BLOKU);
+    }
+    sprawdz(suma == len, przypadek + ": " + std::to_string(suma) + " bytes written instead of " + std::to_string(len));
+    sprawdz(bCaleBloki, przypadek + ": a write call before the last that is not a whole block");
+    sprawdz(g_stan.poczatekZapisu == "new LevelXP[2147483647] = {0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0",
+            przypadek + ": the text begins \"" + g_stan.poczatekZapisu + "\"");
+    // The last line: what is left of the 2147483647 entries after the 236 of
+    // the first line and 250 on each full one.
+    const unsigned long long ostatnia = (2147483647ull - 236) % 250;
+    std::string koniec = "\r\n";
+    for (unsigned long long k = 0; k + 1 < ostatnia; ++k)
+        koniec += "0,";
+    koniec += "0}";
+    sprawdz(g_stan.koniecZapisu == koniec.substr(koniec.size() - 64),
+            przypadek + ": the text ends \"" + g_stan.koniecZapisu + "\"");
+    const std::size_t iKroki = g_stan.przebieg.size();
+    sprawdz(iKroki == g_stan.zapisy.size() + 5 && g_stan.przebieg[1] == "zarezerwuj " + std::to_string(len) &&
+                g_stan.przebieg[iKroki - 3] == "splucz" && g_stan.przebieg[iKroki - 2] == "zamknij" &&
+                g_stan.przebieg[iKroki - 1].rfind("zastap ", 0) == 0,
+            przypadek + ": the file operations are not create, reserve, the writes, flush, close, rename");
     sprawdz(pliki_folderu() == std::set<std::string>{"tabela.txt"}, przypadek + ": a file other than tabela.txt");
     sprawdz(g_stan.iOtwartychBlokow == 0 && g_stan.iOtwartychPlikow == 0, przypadek + ": a block or a file left open");
 }
@@ -137,6 +170,17 @@ int main()
             "the largest table's length is not " + std::to_string(dlugosc_najwiekszej()));
     for (int iWybor = 0; iWybor < 3; ++iWybor)
         sprawdz_najwieksza(iWybor);
+
+    // Not even a block: the memory message, nothing touched.
+    zeruj_stan();
+    std::ofstream("tabela.txt", std::ios::binary) << POPRZEDNIA;
+    g_stan.bBrakPamieci = true;
+    g_stan.iWybor = 0;
+    g_stan.teksty[hText] = "2147483646";
+    g_stan.teksty[hText2] = "0";
+    komenda_generuj(g_hPrzycisk, uchwyt_testowy(7));
+    sprawdz_komunikat(uchwyt_testowy(7), ZA_MALO_PAMIECI, "no memory for a block");
+    sprawdz(g_stan.przebieg.empty() && zawartosc("tabela.txt") == POPRZEDNIA, "no memory for a block: a file was touched");
 
     sprawdz_tabele(1, "3", "10", "new LevelXP[4] = {0,50,200,450}");
     const std::string wieloliniowa = tabela_wzorcowa(1, 300, 7);

@@ -14,6 +14,7 @@ worked out here, not taken from the program.
 import argparse
 import os
 import pwd
+import re
 import resource
 import shutil
 import subprocess
@@ -215,6 +216,27 @@ przypadek("zamkniety_potok", ["-s", "fast", "-l", "3", "-m", "10", "-o", "-"], 1
 # what the smallest table needs, not even one block can be had.
 przypadek("za_malo_pamieci", ["-s", "slow", "-l", "2147483646", "-m", "0"], 1, ZA_MALO_PAMIECI,
           awaria="limit_pamieci")
+
+# ---------------------------------------------------------------------------
+# Long presses and the disk that cannot take the table. A long press on a
+# terminal shows one progress line, erased before the message; a standard
+# error that is not a terminal gets the one message alone. The table of 100
+# million zeros (200 MB) goes to standard output, read slowly by a pipe, so
+# the press lasts a few seconds on any machine. These run through their own
+# runner (WLASNE, below).
+
+STO_MILIONOW = ["-s", "fast", "-l", "99999999", "-m", "0", "-o", "-"]
+DLUGOSC_STU_MILIONOW = 200800026  # a 26-byte header, 10^8 entries of 2 bytes, CR LF before each of 400000 lines
+przypadek("postep_w_terminalu", STO_MILIONOW, 0, NA_WYJSCIE, awaria="terminal")
+przypadek("postep_bez_terminala", STO_MILIONOW, 0, NA_WYJSCIE, awaria="terminal_przekierowany")
+przypadek("postep_bledy_do_pliku_w_terminalu", STO_MILIONOW, 0, NA_WYJSCIE, awaria="terminal_bledy_do_pliku")
+# 20 MB into a tmpfs of 1 MiB: the whole length is asked for first, so not one
+# byte of the table is written (strace shows the calls).
+# The largest table, 4.3 GB, written a block at a time in little memory (by a
+# 32-bit build too): its SHA-256 as the whole-text layout wrote it.
+przypadek("najwieksza_tabela", ["-s", "fast", "-l", "2147483646", "-m", "0"], 0, zapisana(), awaria="najwieksza")
+przypadek("pelny_maly_dysk_przed_pierwszym_blokiem", ["-s", "slow", "-l", "9999999", "-m", "0"], 1, nie_zapisana(),
+          awaria="pelny_maly_dysk")
 
 
 # ---------------------------------------------------------------------------
@@ -731,6 +753,126 @@ class Uruchomienie:
             shutil.rmtree(self.kopia, ignore_errors=True)
 
 
+# Reads standard input slowly to its end: 1 MiB a time, 20 ms apart; prints the count.
+WOLNY_CZYTELNIK = ("import sys, time\n"
+                   "n = 0\n"
+                   "while True:\n"
+                   "    b = sys.stdin.buffer.read(1 << 20)\n"
+                   "    if not b: break\n"
+                   "    n += len(b)\n"
+                   "    time.sleep(0.02)\n"
+                   "print(n)\n")
+
+
+def ekran(zapis):
+    """What a terminal shows after these bytes: each CR goes back to the start of
+    its line and what follows overwrites it; a CR LF ends a line."""
+    linie = []
+    for surowa in zapis.replace(b"\r\n", b"\n").split(b"\n"):
+        linia = b""
+        for kawalek in surowa.split(b"\r"):
+            linia = kawalek + linia[len(kawalek):]
+        linie.append(linia.rstrip(b" "))
+    while linie and not linie[-1]:
+        linie.pop()
+    return [l.decode("utf-8") for l in linie]
+
+
+def w_terminalu(u, p):
+    """The press under script(1): standard error (and with it the program's
+    terminal) is a pseudo-terminal; the table goes through a pipe to a slow reader."""
+    import shlex
+    polecenie = " ".join(shlex.quote(a) for a in [u.program] + p["argumenty"])
+    bledy = os.path.join(tempfile.mkdtemp(prefix="quorvel-cli-bledy-"), "bledy.txt")
+    if p["awaria"] == "terminal_bledy_do_pliku":
+        polecenie += " 2>" + shlex.quote(bledy)
+    polecenie += " | python3 -c " + shlex.quote(WOLNY_CZYTELNIK) + " >" + shlex.quote(bledy + ".ile")
+    polecenie = "set -o pipefail; " + polecenie
+    if p["awaria"] == "terminal_przekierowany":
+        wynik = subprocess.run(["bash", "-c", polecenie], cwd=u.folder, stdin=subprocess.DEVNULL,
+                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300)
+        kod, zapis = wynik.returncode, wynik.stderr
+        sprawdz(zapis.decode("utf-8", "replace"), p["bledy"], "standard error, not a terminal")
+    else:
+        wynik = subprocess.run(["script", "-qec", "bash -c " + shlex.quote(polecenie), "/dev/null"], cwd=u.folder,
+                               stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300)
+        kod, zapis = wynik.returncode, wynik.stdout
+        if p["awaria"] == "terminal":
+            postep = [k for k in zapis.split(b"\r") if k.startswith(b"Zapisywanie tabeli: ")]
+            if len(postep) < 2:
+                raise Porazka("no progress line on the terminal (it updates in place): %r" % zapis[:300])
+            for k in postep:
+                if not re.fullmatch(rb"Zapisywanie tabeli: \d{1,3}%, \d+ z 200 MB, \d+ MB/s *", k):
+                    raise Porazka("progress line %r" % k)
+            sprawdz(ekran(zapis), [p["bledy"].rstrip("\n")], "what the terminal shows at the end")
+            sprawdz(zapis.endswith(b"\r" + p["bledy"].rstrip("\n").encode() + b"\r\n"), True,
+                    "the message alone on its line, after the progress line is erased: %r" % zapis[-200:])
+        else:
+            sprawdz(zapis, b"", "the terminal, with standard error redirected to a file")
+            with open(bledy, "rb") as f:
+                sprawdz(f.read().decode("utf-8"), p["bledy"], "standard error in the file")
+    with open(bledy + ".ile") as f:
+        sprawdz(f.read(), "%d\n" % DLUGOSC_STU_MILIONOW, "bytes the pipe read")
+    shutil.rmtree(os.path.dirname(bledy), ignore_errors=True)
+    sprawdz(kod, p["kod"], "exit status")
+
+
+def na_pelnym_malym_dysku(u, p):
+    """A tmpfs of 1 MiB: the press's space is refused before any block, which
+    strace shows as no write to the temporary file after its fallocate."""
+    if shutil.which("strace") is None:
+        raise Pominiety("strace is not installed")
+    u.zamontuj_tmpfs("1m")
+    utworz(u.folder, p["przed"])
+    slad = os.path.join(tempfile.mkdtemp(prefix="quorvel-cli-strace-"), "slad")
+    try:
+        wynik = subprocess.run(["strace", "-f", "-qq", "-o", slad, "-e", "trace=openat,fallocate,write,close,unlink",
+                                u.program] + p["argumenty"], cwd=u.folder, stdin=subprocess.DEVNULL,
+                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300)
+        with open(slad) as f:
+            wywolania = [l.split(None, 1)[1] for l in f.read().splitlines() if l.strip()]
+    finally:
+        shutil.rmtree(os.path.dirname(slad), ignore_errors=True)
+    sprawdz(wynik.stderr.decode("utf-8", "replace"), p["bledy"], "standard error")
+    sprawdz(wynik.returncode, p["kod"], "exit status")
+    sprawdz(zawartosc(u.folder), p["po"], "folder afterwards")
+    otwarcie = next((k for k, w in enumerate(wywolania) if w.startswith("openat(") and ".tmp" in w and "O_CREAT" in w),
+                    None)
+    if otwarcie is None:
+        raise Porazka("no temporary file was created: %s" % wywolania)
+    fd = wywolania[otwarcie].rsplit("=", 1)[1].strip()
+    dalej = wywolania[otwarcie + 1:]
+    if not dalej or not re.match(r"fallocate\(%s, 0, 0, 20080025\) += -1 ENOSPC" % fd, dalej[0]):
+        raise Porazka("the whole length is not asked for first, or is not refused: %s" % dalej[:3])
+    zapisy = [w for w in dalej if w.startswith("write(%s," % fd)]
+    sprawdz(zapisy, [], "writes to the temporary file after the refusal")
+
+
+SHA_NAJWIEKSZEJ = "0410b09ef8c48f826e42e84605871a1123809dc9e581af34b980f0e67b3ecc1e"
+DLUGOSC_NAJWIEKSZEJ = 4312147189
+
+
+def najwieksza(u, p):
+    import hashlib
+    utworz(u.folder, p["przed"])
+    kod, wyjscie, bledy = u.uruchom(p["argumenty"])
+    sprawdz((kod, wyjscie, bledy.decode("utf-8", "replace")), (p["kod"], b"", p["bledy"]),
+            "exit status, output and message")
+    sprawdz(sorted(os.listdir(u.folder)), ["tabela.txt"], "files of the folder")
+    sciezka = os.path.join(u.folder, "tabela.txt")
+    sprawdz(os.path.getsize(sciezka), DLUGOSC_NAJWIEKSZEJ, "size of the largest table")
+    skrot = hashlib.sha256()
+    with open(sciezka, "rb") as f:
+        for kawalek in iter(lambda: f.read(1 << 22), b""):
+            skrot.update(kawalek)
+    os.remove(sciezka)
+    sprawdz(skrot.hexdigest(), SHA_NAJWIEKSZEJ, "SHA-256 of the largest table")
+
+
+WLASNE = {"najwieksza": najwieksza, "terminal": w_terminalu, "terminal_przekierowany": w_terminalu, "terminal_bledy_do_pliku": w_terminalu,
+          "pelny_maly_dysk": na_pelnym_malym_dysku}
+
+
 def najmniejszy_limit(u):
     """The least address space, to 64 KiB, in which the program writes the
     one-entry table, whose block is a few bytes."""
@@ -764,6 +906,8 @@ def uruchom_przypadek(nazwa, opcje):
             p["funkcja"](u)
             return
         awaria = p["awaria"]
+        if awaria in WLASNE:
+            return WLASNE[awaria](u, p)
         stdout = subprocess.PIPE
         limit = None
         zamknij = None

@@ -18,6 +18,7 @@ import przypadki_awarii  # noqa: F401  (the modules register their cases)
 import przypadki_cli  # noqa: F401
 import przypadki_granic  # noqa: F401
 import przypadki_okna  # noqa: F401
+import przypadki_postepu  # noqa: F401
 import przypadki_wyjsc  # noqa: F401
 import przypadki_zapisu  # noqa: F401
 from sesja import PRZYPADKI, TUTAJ, Sesja, Srodowisko, przygotuj, sprawdz, uruchom_wszystkie

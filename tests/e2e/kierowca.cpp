@@ -30,6 +30,16 @@
 //                      of the moment it closed the file
 //   kiedy              print the tick count of the moment the last message box
 //                      waited for (komunikat, szybko or cisza) was first seen
+//   mysz               move the mouse into the client area (the cursor there is then
+//                      the window's to set; the tests read it from the X server)
+//   wzor_kursora MS    show the stock wait cursor for MS ms over a window of the
+//                      driver's in the screen's bottom right corner, mouse there
+//   zaslon             cover the client area with a red window of the driver's,
+//                      uncover it and mark the whole window to be repainted
+//   narysowane MS      wait up to MS ms until the client area is drawn again (no
+//                      red left, every label's pixels back) and print narysowane,
+//                      with trwa when no message box was up by then; else
+//                      nienarysowane
 //
 // Texts are printed as hex so that any byte survives the trip.
 #include <windows.h>
@@ -396,6 +406,158 @@ void zwolnienie()
     std::printf("zwolnione %lu\n", static_cast<unsigned long>(g_trzymanie.dwZwolnione));
 }
 
+// The mouse to the middle of the client area's top, where no control is, moved
+// a pixel once there, so that the window sets the cursor.
+void mysz()
+{
+    POINT p = {0, 0};
+    ClientToScreen(g_hOkno, &p);
+    RECT r;
+    GetClientRect(g_hOkno, &r);
+    SetCursorPos(p.x + r.right / 2, p.y + 10);
+    Sleep(100);
+    SetCursorPos(p.x + r.right / 2 + 1, p.y + 11);
+    Sleep(400);
+}
+
+LRESULT CALLBACK procedura_zaslony(HWND h, UINT uKomunikat, WPARAM wParam, LPARAM lParam)
+{
+    if (uKomunikat == WM_PAINT) {
+        PAINTSTRUCT ps;
+        HDC hdc = BeginPaint(h, &ps);
+        HBRUSH hCzerwony = CreateSolidBrush(RGB(255, 0, 0));
+        FillRect(hdc, &ps.rcPaint, hCzerwony);
+        DeleteObject(hCzerwony);
+        EndPaint(h, &ps);
+        return 0;
+    }
+    return DefWindowProcA(h, uKomunikat, wParam, lParam);
+}
+
+void pompuj(DWORD dwMs)
+{
+    const DWORD dwKoniec = GetTickCount() + dwMs;
+    while (static_cast<LONG>(dwKoniec - GetTickCount()) > 0) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Sleep(10);
+    }
+}
+
+void wzor_kursora(DWORD dwMs)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hCursor = LoadCursorA(nullptr, IDC_WAIT);
+    wc.lpszClassName = "WzorKursora";
+    RegisterClassA(&wc);
+    const int x = GetSystemMetrics(SM_CXSCREEN) - 100, y = GetSystemMetrics(SM_CYSCREEN) - 100;
+    HWND hWzor = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, "WzorKursora", "", WS_POPUP | WS_VISIBLE, x, y, 100,
+                                 100, nullptr, nullptr, wc.hInstance, nullptr);
+    if (hWzor == nullptr)
+        porazka("wzor_kursora");
+    SetCursorPos(x + 50, y + 50);
+    pompuj(100);
+    SetCursorPos(x + 51, y + 51);
+    pompuj(dwMs);
+    DestroyWindow(hWzor);
+}
+
+void zaslon()
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = procedura_zaslony;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "ZaslonaKierowcy";
+    RegisterClassA(&wc);
+    POINT p = {0, 0};
+    ClientToScreen(g_hOkno, &p);
+    RECT r;
+    GetClientRect(g_hOkno, &r);
+    HWND hZaslona = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, "ZaslonaKierowcy", "", WS_POPUP | WS_VISIBLE,
+                                    p.x, p.y, r.right, r.bottom, nullptr, nullptr, wc.hInstance, nullptr);
+    if (hZaslona == nullptr)
+        porazka("zaslon");
+    UpdateWindow(hZaslona);
+    pompuj(300);
+    DestroyWindow(hZaslona);
+    pompuj(50);
+    InvalidateRect(g_hOkno, nullptr, TRUE);
+}
+
+// The client area as the screen shows it now, a row at a time.
+std::string piksele_klienta(int* pSzerokosc, int* pWysokosc)
+{
+    POINT p = {0, 0};
+    ClientToScreen(g_hOkno, &p);
+    RECT r;
+    GetClientRect(g_hOkno, &r);
+    *pSzerokosc = r.right;
+    *pWysokosc = r.bottom;
+    HDC hEkran = GetDC(nullptr);
+    HDC hPamiec = CreateCompatibleDC(hEkran);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = r.right;
+    bi.bmiHeader.biHeight = -r.bottom;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* pBity = nullptr;
+    HBITMAP hObraz = CreateDIBSection(hEkran, &bi, DIB_RGB_COLORS, &pBity, nullptr, 0);
+    SelectObject(hPamiec, hObraz);
+    BitBlt(hPamiec, 0, 0, r.right, r.bottom, hEkran, p.x, p.y, SRCCOPY);
+    GdiFlush();
+    std::string bajty(static_cast<const char*>(pBity), static_cast<std::size_t>(r.right) * r.bottom * 4);
+    DeleteDC(hPamiec);
+    DeleteObject(hObraz);
+    ReleaseDC(nullptr, hEkran);
+    return bajty;
+}
+
+// Drawn: no red pixel of the cover anywhere, and dark text pixels in the
+// band of each of the five labels.
+bool narysowane()
+{
+    int w = 0, h = 0;
+    const std::string px = piksele_klienta(&w, &h);
+    const auto piksel = [&](int x, int y) {
+        const unsigned char* b = reinterpret_cast<const unsigned char*>(px.data()) + (static_cast<std::size_t>(y) * w + x) * 4;
+        return RGB(b[2], b[1], b[0]);
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (piksel(x, y) == RGB(255, 0, 0))
+                return false;
+    const int etykiety[][2] = {{30, 20}, {60, 90}, {60, 160}, {40, 180}, {20, 300}};
+    for (const auto& e : etykiety) {
+        int ciemne = 0;
+        for (int y = e[1]; y < e[1] + 14 && y < h; ++y)
+            for (int x = e[0]; x < e[0] + 60 && x < w; ++x)
+                if (GetRValue(piksel(x, y)) + GetGValue(piksel(x, y)) + GetBValue(piksel(x, y)) < 200)
+                    ++ciemne;
+        if (ciemne < 10)
+            return false;
+    }
+    return true;
+}
+
+void czekaj_na_narysowanie(int iMs)
+{
+    for (int czas = 0; czas <= iMs; czas += 50) {
+        const bool bKomunikat = okno_komunikatu() != nullptr;
+        if (narysowane()) {
+            std::printf("narysowane%s\n", bKomunikat ? "" : " trwa");
+            return;
+        }
+        Sleep(50);
+    }
+    std::printf("nienarysowane\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -448,6 +610,14 @@ int main(int argc, char** argv)
             zwolnienie();
         } else if (krok == "kiedy") {
             std::printf("widziany %lu\n", static_cast<unsigned long>(g_dwKomunikatWidziany));
+        } else if (krok == "mysz") {
+            mysz();
+        } else if (krok == "wzor_kursora" && k + 1 < argc) {
+            wzor_kursora(std::strtoul(argv[++k], nullptr, 10));
+        } else if (krok == "zaslon") {
+            zaslon();
+        } else if (krok == "narysowane" && k + 1 < argc) {
+            czekaj_na_narysowanie(std::atoi(argv[++k]));
         } else if (krok == "zamknij") {
             PostMessageA(g_hOkno, WM_CLOSE, 0, 0);
         } else {

@@ -1,0 +1,175 @@
+// The table text made a block at a time: whatever the sizes of the blocks,
+// one after the other they are exactly the text, checked against the tests'
+// own model of the table, and the counted length is the length of that text.
+#include "pomocnicze.h"
+
+#include <openssl/evp.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Rodzaj {
+    const char* opis;
+    int iSzybkosc;
+    int n;
+    int m;
+};
+
+// Every kind of table: each speed small and at its largest, multiplier 0 on
+// one line and on many, values whose width changes every few entries and
+// across a line break, one entry, and exactly 500 and 501 characters.
+const Rodzaj RODZAJE[] = {
+    {"fast 3 x 10", 1, 3, 10},
+    {"normal 3 x 10", 2, 3, 10},
+    {"slow 10 x 1", 3, 10, 1},
+    {"one entry", 1, 0, 10},
+    {"fast largest", 1, 46340, 1},
+    {"normal largest", 2, 20724, 1},
+    {"slow largest", 3, 1290, 1},
+    {"zeros on one line", 2, 239, 0},
+    {"zeros on many lines", 3, 100000, 0},
+    {"500 characters", 1, 87, 10},
+    {"501 characters", 1, 87, 11},
+    {"an entry ends at the 500th character", 3, 66, 7234},
+    {"widths change on every line", 3, 700, 3},
+    {"largest values, multiplier side", 1, 2, 536870911},
+};
+
+// The text made in blocks of the sizes given, taken in turn and over again,
+// up to the end; after that every further block must be empty.
+std::string w_blokach(const Rodzaj& r, const std::vector<std::size_t>& rozmiary)
+{
+    TekstTabeli tekst;
+    zacznij_tekst_tabeli(&tekst, r.iSzybkosc, r.n, r.m);
+    std::string wynik;
+    std::vector<char> blok(8192, '\x7F');
+    for (std::size_t k = 0;; ++k) {
+        const std::size_t ile = rozmiary[k % rozmiary.size()];
+        blok[ile] = '\x7F';
+        const std::size_t dano = nastepny_blok_tabeli(&tekst, blok.data(), ile);
+        EXPECT_LE(dano, ile);
+        EXPECT_EQ(blok[ile], '\x7F') << "a block was written past its end";
+        wynik.append(blok.data(), dano);
+        if (dano < ile)
+            break;
+    }
+    for (std::size_t ile : {std::size_t{1}, std::size_t{4096}})
+        EXPECT_EQ(nastepny_blok_tabeli(&tekst, blok.data(), ile), 0u) << "more text after the end";
+    return wynik;
+}
+
+TEST(Bloki, AnyBlockSizesMakeTheTextOfTheModel)
+{
+    // 511, 512 and 513 lie about the longest step, where a block stops taking
+    // steps whole and takes the rest of one in part.
+    const std::vector<std::vector<std::size_t>> rozmiary = {
+        {1}, {7}, {4096}, {3, 511, 1, 512, 2, 513, 4096, 7, 1000, 1}, {8191},
+    };
+    for (const Rodzaj& r : RODZAJE) {
+        SCOPED_TRACE(r.opis);
+        const std::string wzorcowy = tabela_wzorcowa(r.iSzybkosc, r.n, r.m);
+        const unsigned long long len = dlugosc_tekstu_tabeli(r.iSzybkosc, r.n, r.m);
+        for (const auto& r2 : rozmiary) {
+            SCOPED_TRACE("blocks of " + std::to_string(r2[0]) + (r2.size() > 1 ? " and others" : ""));
+            const std::string tekst = w_blokach(r, r2);
+            sprawdz_tekst(tekst, wzorcowy);
+            EXPECT_EQ(tekst.size(), len) << "the counted length is not the text's";
+        }
+    }
+}
+
+// Two blocks cut the text at every position in turn: inside each entry, at
+// each comma, between the CR and the LF of each line break, just before and
+// inside the last entry and its '}'. The second block is larger than what
+// is left, so it ends the text.
+TEST(Bloki, CutAtEveryPositionOfAMultiLineText)
+{
+    const Rodzaj rodzaje[] = {{"fast 120 x 3", 1, 120, 3}, {"zeros, 600", 2, 600, 0}, {"slow 300 x 5", 3, 300, 5}};
+    for (const Rodzaj& r : rodzaje) {
+        SCOPED_TRACE(r.opis);
+        const std::string wzorcowy = tabela_wzorcowa(r.iSzybkosc, r.n, r.m);
+        const std::string caly = w_blokach(r, {8191});
+        sprawdz_tekst(caly, wzorcowy);
+        ASSERT_GT(caly.size(), 600u);
+        ASSERT_LT(caly.size(), 8191u);
+        ASSERT_NE(caly.find("\r\n"), std::string::npos);
+        for (std::size_t ciecie = 1; ciecie < caly.size(); ++ciecie) {
+            const std::string tekst = w_blokach(r, {ciecie, caly.size()});
+            if (tekst != caly) {
+                ADD_FAILURE() << "cut at " << ciecie << " of " << caly.size() << " ('" << caly[ciecie - 1] << "' | '"
+                              << caly[ciecie] << "')";
+                break;
+            }
+        }
+    }
+}
+
+// The SHA-256 of the table of 2147483647 zeros (2147483646 levels, multiplier
+// 0; 4312147189 bytes), as the programs wrote it when the whole text was made
+// in memory at once (quorvel-cli of that layout, -o -, through sha256sum), and
+// as a Python stream of the same lines gives it.
+const char SHA_NAJWIEKSZEJ[] = "0410b09ef8c48f826e42e84605871a1123809dc9e581af34b980f0e67b3ecc1e";
+const unsigned long long DLUGOSC_NAJWIEKSZEJ = 4312147189ull;
+
+std::string sha256_w_blokach(int iSzybkosc, int n, int m, std::size_t iBlok, unsigned long long* pDlugosc)
+{
+    std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> kontekst(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    EXPECT_EQ(EVP_DigestInit_ex(kontekst.get(), EVP_sha256(), nullptr), 1);
+    TekstTabeli tekst;
+    zacznij_tekst_tabeli(&tekst, iSzybkosc, n, m);
+    std::vector<char> blok(iBlok);
+    *pDlugosc = 0;
+    for (std::size_t dano; (dano = nastepny_blok_tabeli(&tekst, blok.data(), iBlok)) > 0;) {
+        EVP_DigestUpdate(kontekst.get(), blok.data(), dano);
+        *pDlugosc += dano;
+    }
+    unsigned char skrot[32];
+    unsigned int iSkrot = 0;
+    EXPECT_EQ(EVP_DigestFinal_ex(kontekst.get(), skrot, &iSkrot), 1);
+    static const char cyfry[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned int k = 0; k < iSkrot; ++k) {
+        hex += cyfry[skrot[k] >> 4];
+        hex += cyfry[skrot[k] & 15];
+    }
+    return hex;
+}
+
+// Streamed a block at a time, never held whole; the blocks of a press and a
+// size that cuts the lines at a different place each time.
+TEST(Bloki, LargestTableIsTheTextOfTheWholeTextLayout)
+{
+    EXPECT_EQ(dlugosc_tekstu_tabeli(1, 2147483646, 0), DLUGOSC_NAJWIEKSZEJ);
+    const struct {
+        int iSzybkosc;
+        std::size_t iBlok;
+    } przebiegi[] = {{1, ROZMIAR_BLOKU}, {3, 1000003}};
+    for (const auto& p : przebiegi) {
+        SCOPED_TRACE("speed " + std::to_string(p.iSzybkosc) + ", blocks of " + std::to_string(p.iBlok));
+        unsigned long long dlugosc = 0;
+        EXPECT_EQ(sha256_w_blokach(p.iSzybkosc, 2147483646, 0, p.iBlok, &dlugosc), SHA_NAJWIEKSZEJ);
+        EXPECT_EQ(dlugosc, DLUGOSC_NAJWIEKSZEJ);
+    }
+}
+
+// A disk that cannot take the whole table refuses it before the first block:
+// not one write, the old file kept, the temporary file gone.
+class PelnyDysk : public WFolderze {};
+
+TEST_F(PelnyDysk, RefusedBeforeTheFirstBlock)
+{
+    zapisz("tabela.txt", "old");
+    g_stan.bRezerwacjaZawodzi = true;
+    nacisnij(2, "9999999", "0");
+    EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{cp1250("Nie można zapisać pliku tabela.txt")});
+    const std::string tymczasowy = "tabela.txt.4242-1.tmp";
+    EXPECT_EQ(g_stan.przebieg, (std::vector<std::string>{"utworz " + tymczasowy, "zarezerwuj 20080025", "zamknij",
+                                                         "usun " + tymczasowy}));
+    EXPECT_TRUE(g_stan.zapisy.empty());
+    EXPECT_TRUE(g_stan.postep.empty()) << "no progress where nothing is written";
+    EXPECT_EQ(zawartosc("tabela.txt"), std::optional<std::string>("old"));
+}
+
+} // namespace
