@@ -298,6 +298,14 @@ def buduj(folder, wpisy):
                 raise Pominiety("cannot make a device node here: %s" % e)
 
 
+def bez_sprawdzania_wyciekow():
+    """The environment for a program run under strace: LeakSanitizer cannot
+    work under ptrace and would add its own complaint to standard error."""
+    env = dict(os.environ)
+    env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
+    return env
+
+
 def uruchom_w(u, argumenty, stdout=subprocess.PIPE, przed_startem=None, polecenie=None, umask=None):
     """Runs the program in the case's folder; gives exit status, output, message and the seconds it took."""
     import time
@@ -311,6 +319,8 @@ def uruchom_w(u, argumenty, stdout=subprocess.PIPE, przed_startem=None, poleceni
         if przed_startem is not None:
             przed_startem(os.getpid())  # the program keeps this process's number
 
+    if polecenie is not None:
+        dodatkowe["env"] = bez_sprawdzania_wyciekow()  # a tracer runs the program
     start = time.monotonic()
     with subprocess.Popen((polecenie or []) + [u.program] + argumenty, cwd=u.folder, stdout=stdout,
                           stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, preexec_fn=przygotuj,
@@ -828,7 +838,7 @@ def na_pelnym_malym_dysku(u, p):
     try:
         wynik = subprocess.run(["strace", "-f", "-qq", "-o", slad, "-e", "trace=openat,fallocate,write,close,unlink",
                                 u.program] + p["argumenty"], cwd=u.folder, stdin=subprocess.DEVNULL,
-                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300)
+                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300, env=bez_sprawdzania_wyciekow())
         with open(slad) as f:
             wywolania = [l.split(None, 1)[1] for l in f.read().splitlines() if l.strip()]
     finally:
