@@ -1,13 +1,28 @@
 # Packages a user downloads, made by CPack: from build/windows a ZIP of both
-# programs and the README, from build/native a .deb of quorvel-cli that puts
-# it in /usr/bin.
+# programs, the page and the README, from build/native a .deb of quorvel-cli
+# that puts it in /usr/bin and the page in /usr/share/quorvel.
 set(CPACK_PACKAGE_VENDOR "Quorvel")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Experience-points table of every level, as one Pawn array declaration")
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/pakiety)
 
+# The page as one file goes in both packages. It is the web preset's output;
+# on Linux packing builds it first, so a package never holds an old page.
+set(QUORVEL_STRONA ${CMAKE_SOURCE_DIR}/build/web/quorvel.html)
+if(CMAKE_HOST_UNIX)
+    install(CODE "
+        execute_process(COMMAND \"${CMAKE_COMMAND}\" --preset web WORKING_DIRECTORY \"${CMAKE_SOURCE_DIR}\"
+                        OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+        execute_process(COMMAND \"${CMAKE_COMMAND}\" --build --preset web --target strona
+                        WORKING_DIRECTORY \"${CMAKE_SOURCE_DIR}\" OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)")
+    set(STRONA_OPCJE "")
+else()
+    set(STRONA_OPCJE OPTIONAL) # built on Windows only if the web preset was built beforehand
+endif()
+
 if(WIN32)
     install(TARGETS quorvel quorvel-cli RUNTIME DESTINATION .)
+    install(FILES ${QUORVEL_STRONA} DESTINATION . ${STRONA_OPCJE})
     install(FILES README.md DESTINATION .)
     set(CPACK_GENERATOR ZIP)
     set(CPACK_PACKAGE_NAME quorvel)
@@ -15,6 +30,7 @@ if(WIN32)
     set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 else()
     install(TARGETS quorvel-cli RUNTIME DESTINATION bin)
+    install(FILES ${QUORVEL_STRONA} DESTINATION share/quorvel ${STRONA_OPCJE})
     set(CPACK_GENERATOR DEB)
     set(CPACK_PACKAGE_NAME quorvel-cli)
     set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

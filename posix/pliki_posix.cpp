@@ -1,7 +1,9 @@
 // The file and memory operations of the table code over POSIX, for the
 // terminal program on Linux: open, write, fsync, close, rename, then fsync of
 // the folder, so that both the new file's data and its name are on disk
-// before the confirmation.
+// before the confirmation. The output is looked at first: links are followed
+// to the file they name, a device or a FIFO is written straight into, and a
+// folder or a read-only file is refused.
 #include "tabela.h"
 
 #include <cerrno>
@@ -11,6 +13,7 @@
 #include <ctime>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <string>
 #include <unistd.h>
@@ -54,22 +57,67 @@ unsigned long identyfikator_procesu()
     return static_cast<unsigned long>(getpid());
 }
 
+// A chain longer than this is taken for a loop, as the kernel takes one of
+// 40 links.
+const int NAJWIECEJ_DOWIAZAN = 40;
+
+// What the output finally is: stat() follows every link the way open() will,
+// /proc's links to a pipe or a terminal too, which have no name to read back.
+// For a regular file, or for none yet, the chain is then walked by hand to
+// the name of the file itself, so that the temporary file is made beside it
+// and the rename replaces that file, never a link on the way.
 int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, std::size_t* piNazwa)
 {
-    const std::size_t dlugosc = std::strlen(szNazwa);
-    if (dlugosc + 1 > iMiejsce)
-        return WYJSCIE_NIEDOSTEPNE;
-    std::memcpy(szCel, szNazwa, dlugosc + 1);
-    const char* szUkosnik = std::strrchr(szCel, '/');
-    *piNazwa = szUkosnik == nullptr ? 0 : static_cast<std::size_t>(szUkosnik + 1 - szCel);
     struct stat st;
-    if (lstat(szNazwa, &st) != 0)
-        return errno == ENOENT ? WYJSCIE_PLIK : WYJSCIE_NIEDOSTEPNE;
-    if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))
-        return WYJSCIE_PLIK;
-    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))
+    const bool bJest = stat(szNazwa, &st) == 0;
+    if (!bJest && errno != ENOENT)
+        return WYJSCIE_NIEDOSTEPNE; // a loop, a name too long, a folder that cannot be searched
+    if (bJest && S_ISDIR(st.st_mode))
+        return WYJSCIE_NIEDOSTEPNE;
+    if (bJest && !S_ISREG(st.st_mode)) {
+        if (std::strlen(szNazwa) + 1 > iMiejsce)
+            return WYJSCIE_NIEDOSTEPNE;
+        std::memcpy(szCel, szNazwa, std::strlen(szNazwa) + 1);
+        *piNazwa = 0;
         return WYJSCIE_URZADZENIE;
-    return WYJSCIE_NIEDOSTEPNE;
+    }
+    // No write permission bit is a file its owner keeps as it is; root, whom
+    // permissions do not bind, respects it too. Anyone else must also be
+    // allowed to write the file, not just to rename in its folder.
+    if (bJest && ((st.st_mode & 0222) == 0 ||
+                  (geteuid() != 0 && faccessat(AT_FDCWD, szNazwa, W_OK, AT_EACCESS) != 0)))
+        return WYJSCIE_NIEDOSTEPNE;
+
+    std::string nazwa = szNazwa;
+    for (int skok = 0;; ++skok) {
+        struct stat stLinku;
+        if (lstat(nazwa.c_str(), &stLinku) != 0) {
+            if (errno != ENOENT)
+                return WYJSCIE_NIEDOSTEPNE;
+            break; // the file is still to be made, as a shell's > would make it
+        }
+        if (!S_ISLNK(stLinku.st_mode))
+            break;
+        if (skok == NAJWIECEJ_DOWIAZAN)
+            return WYJSCIE_NIEDOSTEPNE;
+        char cel[4096];
+        const ssize_t n = readlink(nazwa.c_str(), cel, sizeof cel);
+        if (n <= 0 || static_cast<std::size_t>(n) == sizeof cel)
+            return WYJSCIE_NIEDOSTEPNE;
+        const std::string szCelLinku(cel, static_cast<std::size_t>(n));
+        // A relative target is relative to the folder the link is in.
+        const std::size_t ukosnik = nazwa.rfind('/');
+        if (szCelLinku[0] == '/' || ukosnik == std::string::npos)
+            nazwa = szCelLinku;
+        else
+            nazwa = nazwa.substr(0, ukosnik + 1) + szCelLinku;
+    }
+    if (nazwa.size() + 1 > iMiejsce)
+        return WYJSCIE_NIEDOSTEPNE;
+    std::memcpy(szCel, nazwa.c_str(), nazwa.size() + 1);
+    const std::size_t ukosnik = nazwa.rfind('/');
+    *piNazwa = ukosnik == std::string::npos ? 0 : ukosnik + 1;
+    return WYJSCIE_PLIK;
 }
 
 // O_EXCL: an existing file of the name, or a link of it (even one that points
@@ -83,11 +131,24 @@ HANDLE utworz_plik(const char* szNazwa, int* pbIstnieje)
     return nullptr;
 }
 
+// The owner first: a change of owner clears bits that the mode then sets.
+// Only root may give a file away; anyone else's new file simply stays theirs,
+// which is no failure. A file system without permissions (FAT) refuses
+// fchmod, and its files have none to keep.
 int przejmij_tozsamosc(HANDLE hPlik, const char* szWzor)
 {
-    (void)hPlik;
-    (void)szWzor;
-    return 1;
+    struct stat st;
+    if (stat(szWzor, &st) != 0)
+        return errno == ENOENT; // a new file keeps the umask's default
+    const int fd = deskryptor(hPlik);
+    if ((st.st_uid != geteuid() || st.st_gid != getegid()) && fchown(fd, st.st_uid, st.st_gid) != 0) {
+        if (errno != EPERM)
+            return 0;
+        // A member of the old file's group may still give the file that group.
+        if (fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0 && errno != EPERM)
+            return 0;
+    }
+    return fchmod(fd, st.st_mode & 0777) == 0 || errno == EPERM || errno == EOPNOTSUPP;
 }
 
 // posix_fallocate fails with ENOSPC at once when the disk cannot take the
@@ -112,14 +173,22 @@ HANDLE wyjscie_standardowe()
     return uchwyt(STDOUT_FILENO);
 }
 
+// A pipe that its reader left non-blocking takes what fits and says EAGAIN;
+// poll() then waits until it takes more, so the whole block always goes out.
 int zapisz_blok(HANDLE hPlik, const char* pDane, DWORD dwIle, DWORD* pdwZapisane)
 {
-    // One call of the table code may be more than write() takes at once.
+    const int fd = deskryptor(hPlik);
     std::size_t zapisane = 0;
     while (zapisane < dwIle) {
-        const ssize_t n = write(deskryptor(hPlik), pDane + zapisane, dwIle - zapisane);
+        const ssize_t n = write(fd, pDane + zapisane, dwIle - zapisane);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd czekaj = {fd, POLLOUT, 0};
+            if (poll(&czekaj, 1, -1) < 0 && errno != EINTR)
+                break;
+            continue;
+        }
         if (n <= 0)
             break;
         zapisane += static_cast<std::size_t>(n);
@@ -140,19 +209,21 @@ int zamknij_plik(HANDLE hPlik)
 }
 
 // rename() replaces the name in one step; the folder's own fsync then puts
-// the change of names on disk. Once the rename is done the new table is in
-// place, whole, so a folder that cannot be synced (some file systems refuse
-// fsync on a folder) does not undo the save.
+// the change of names on disk. A file system that cannot sync a folder at all
+// (EINVAL) has nothing more to do. An I/O error is another matter: the new
+// table is in place, but it may not be on the disk, so the save is not
+// confirmed. A folder this process may not open (write and search but no
+// read permission) cannot be synced by it either, and is taken as it is.
 int zastap_plik(const char* szZrodlo, const char* szCel)
 {
     if (std::rename(szZrodlo, szCel) != 0)
         return ODMOWA;
     const int fd = open(folder_pliku(szCel).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        fsync(fd);
-        close(fd);
-    }
-    return ZASTAPIONY;
+    if (fd < 0)
+        return ZASTAPIONY;
+    const int bZsynchronizowany = fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
+    close(fd);
+    return bZsynchronizowany ? ZASTAPIONY : ODMOWA;
 }
 
 void usun_plik(const char* szNazwa)

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, whatever building, running and testing Quorvel needs
-# and this Debian 12 machine lacks. Needs root (or sudo) when anything is missing.
+# and this Debian or Ubuntu machine lacks. Needs root (or sudo) when anything
+# is missing. Package names that carry a version are worked out on the machine,
+# so the same list serves Debian 12 and 13 and Ubuntu 22.04 and 24.04.
 #   install-deps.sh          everything the tests need
 #   install-deps.sh --run    only what building and running the program needs
 set -euo pipefail
@@ -13,8 +15,8 @@ do_uruchomienia=(
 )
 do_testow=(
     g++ libgtest-dev libbenchmark-dev # native build, unit tests and benchmarks
+    clang                             # libFuzzer (its runtime: see below)
     libssl-dev                        # SHA-256 of the largest table in the unit tests
-    clang libclang-rt-14-dev          # libFuzzer and the sanitizer runtimes for it
     binutils-mingw-w64-x86-64         # objdump, for the programs' imports
     strace                            # shows the save's flush and rename on the real program
     time                              # /usr/bin/time -v: peak memory in bench/pomiary.py
@@ -23,22 +25,87 @@ do_testow=(
     unzip                             # lists the Windows ZIP package
     xvfb xdotool imagemagick          # end-to-end tests: X server, real input, screenshots
 )
+do_strony=(
+    clang lld                         # the page: the table code as WebAssembly (wasm32-wasi)
+    wasi-libc libc++-dev-wasm32 libclang-rt-dev-wasm32
+    chromium                          # the page's tests (Playwright drives Debian's chromium)
+)
+# Node.js puts the page together and npm brings uPlot and Playwright. A node
+# from elsewhere (NodeSource) carries its own npm and conflicts with Debian's
+# npm package, so Debian's are installed only where there is no node at all.
+command -v node >/dev/null && command -v npm >/dev/null || do_strony+=(nodejs npm)
 
+testy=1
+[ "${1:-}" = "--run" ] && testy=0
 pakiety=("${do_uruchomienia[@]}")
-[ "${1:-}" = "--run" ] || pakiety+=("${do_testow[@]}")
+[ $testy -eq 0 ] || pakiety+=("${do_testow[@]}" "${do_strony[@]}")
 
 sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
+if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+fi
+export DEBIAN_FRONTEND=noninteractive
 
-brakujace=()
-for p in "${pakiety[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || brakujace+=("$p")
-done
-if [ ${#brakujace[@]} -gt 0 ]; then
-    echo "Installing: ${brakujace[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    $sudo apt-get update -q
-    $sudo apt-get install -y -q "${brakujace[@]}"
+zainstalowany() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+# Whether apt knows a version of the package it could install.
+do_zdobycia() {
+    local kandydat
+    kandydat=$(apt-cache policy "$1" 2>/dev/null | sed -n 's/^ *Candidate: *//p')
+    [ -n "$kandydat" ] && [ "$kandydat" != "(none)" ]
+}
+nie_do_zdobycia=()
+listy_odswiezone=0
+# Installs those of the packages that are missing and can be had; the others
+# are noted in nie_do_zdobycia.
+zainstaluj() {
+    local brakujace=() p
+    for p in "$@"; do
+        zainstalowany "$p" || brakujace+=("$p")
+    done
+    [ ${#brakujace[@]} -gt 0 ] || return 0
+    if [ -n "$sudo" ] && ! command -v sudo >/dev/null; then
+        echo "error: missing ${brakujace[*]}; run this script as root to install them" >&2
+        exit 1
+    fi
+    if [ $listy_odswiezone -eq 0 ]; then
+        $sudo apt-get update -q
+        listy_odswiezone=1
+    fi
+    local do_instalacji=()
+    for p in "${brakujace[@]}"; do
+        if do_zdobycia "$p"; then
+            do_instalacji+=("$p")
+        else
+            nie_do_zdobycia+=("$p")
+        fi
+    done
+    if [ ${#do_instalacji[@]} -gt 0 ]; then
+        echo "Installing: ${do_instalacji[*]}"
+        $sudo apt-get install -y -q "${do_instalacji[@]}"
+    fi
+}
+
+zainstaluj "${pakiety[@]}"
+
+# libFuzzer and the sanitizer runtimes belong to the installed clang's version:
+# libclang-rt-N-dev where compiler-rt has a package of its own (Debian 12 and
+# 13, Ubuntu 24.04), then the unversioned one, then libclang-common-N-dev,
+# which holds them on Ubuntu 22.04. Whichever brings the fuzzer's library will do.
+if [ $testy -eq 1 ] && command -v clang >/dev/null; then
+    # lib/linux/libclang_rt.fuzzer-x86_64.a, or lib/x86_64-*/libclang_rt.fuzzer.a in newer layouts.
+    biblioteka_fuzzera() {
+        [ -n "$(find "$(clang -print-resource-dir)/lib" -name 'libclang_rt.fuzzer*.a' 2>/dev/null | head -1)" ]
+    }
+    wersja_clang=$(clang -dumpversion | cut -d. -f1)
+    for p in "libclang-rt-$wersja_clang-dev" libclang-rt-dev "libclang-common-$wersja_clang-dev"; do
+        biblioteka_fuzzera && break
+        zainstaluj "$p"
+    done
+    if ! biblioteka_fuzzera; then
+        nie_do_zdobycia+=("the libFuzzer runtime of clang $wersja_clang (libclang-rt-$wersja_clang-dev or the like)")
+    fi
 fi
 
 # The Polish locale, made the Debian way: locale-gen rebuilds the locale archive
@@ -59,5 +126,24 @@ if [ "$(LC_ALL=pl_PL.UTF-8 locale charmap 2>/dev/null)" != "UTF-8" ]; then
 fi
 if [ "$(LC_ALL=pl_PL.UTF-8 locale charmap 2>/dev/null)" != "UTF-8" ]; then
     echo "error: the pl_PL.UTF-8 locale does not load even after locale-gen" >&2
+    exit 1
+fi
+
+# The page's npm packages, exactly as package-lock.json pins them (package.json
+# names exact versions), whenever node_modules lacks them. Playwright drives Debian's chromium and
+# never downloads a browser of its own.
+if [ $testy -eq 1 ] && command -v npm >/dev/null; then
+    cd "$(dirname "$0")/.."
+    if ! npm ls --silent >/dev/null 2>&1; then
+        echo "Installing the page's npm packages (npm ci)"
+        PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
+    fi
+fi
+
+if [ ${#nie_do_zdobycia[@]} -gt 0 ]; then
+    wydanie=$(. /etc/os-release 2>/dev/null && echo "$PRETTY_NAME" || echo "this system")
+    echo "error: $wydanie has no package for:" >&2
+    printf '  %s\n' "${nie_do_zdobycia[@]}" >&2
+    echo "Everything else is installed; what needs these cannot be built or run here." >&2
     exit 1
 fi

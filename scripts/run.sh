@@ -1,10 +1,39 @@
 #!/usr/bin/env bash
 # Builds Quorvel for Windows and starts it under Wine with the current folder
 # as its working directory, so tabela.txt lands here. Installs what is missing.
+#
+# It runs as the user who started it: sudo is asked for only to install. Started
+# with sudo, it installs as root and then builds and runs Wine as the user who
+# called sudo, with that user's home and Wine prefix, never root's.
 set -euo pipefail
 zrodla="$(cd "$(dirname "$0")/.." && pwd)"
 
 bash "$zrodla/scripts/install-deps.sh" --run
+
+if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
+    # The user's own home, so Wine uses the user's default prefix (~/.wine), and
+    # the display and the terminal handed on; nothing else of root's.
+    dom=$(getent passwd "$SUDO_USER" | cut -d: -f6)
+    srodowisko=(HOME="$dom" USER="$SUDO_USER" LOGNAME="$SUDO_USER" PATH="/usr/local/bin:/usr/bin:/bin")
+    for zmienna in DISPLAY XAUTHORITY WAYLAND_DISPLAY XDG_RUNTIME_DIR TERM LANG WINEPREFIX; do
+        [ -z "${!zmienna:-}" ] || srodowisko+=("$zmienna=${!zmienna}")
+    done
+    if command -v sudo >/dev/null; then
+        exec sudo -u "$SUDO_USER" env -i "${srodowisko[@]}" bash "$0" "$@"
+    fi
+    exec runuser -u "$SUDO_USER" -- env -i "${srodowisko[@]}" bash "$0" "$@"
+fi
+
+# The build folder, or the folder it will be made in, must be the user's to write.
+for folder in "$zrodla/build/windows" "$zrodla/build" "$zrodla"; do
+    [ -e "$folder" ] || continue
+    if [ ! -w "$folder" ]; then
+        echo "error: $folder is not yours to write (made by a run as root?); remove it or change its owner" >&2
+        exit 1
+    fi
+    break
+done
+
 (cd "$zrodla" && cmake --preset windows >/dev/null && cmake --build --preset windows --target quorvel)
 
 # Polish locale: Wine then uses code page 1250, the one the program's texts are in.

@@ -12,6 +12,7 @@
 int main(int argc, char** argv)
 {
     przygotuj_terminal();
+    argv = argumenty_utf8(&argc, argv);
     Argumenty argumenty;
     std::string blad;
     const char* szCo = "";

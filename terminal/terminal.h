@@ -12,9 +12,13 @@ enum Strumien { WYJSCIE = 1, BLEDY = 2 };
 // write to report, not a signal that ends the program).
 void przygotuj_terminal();
 
+// The command line as UTF-8 text: on Linux argv as it is; on Windows read
+// from the wide command line, so that no character is mapped to another.
+char** argumenty_utf8(int* pArgc, char** argv);
+
 // Writes UTF-8 text to standard output or standard error.
 void wypisz(int iStrumien, const char* szUtf8);
-// Writes a name (a file name, an argument) as the system gave it.
+// Writes a name (a file name, an argument) as the command line gave it.
 void wypisz_nazwe(int iStrumien, const char* szNazwa);
 
 // Nonzero when the stream goes to a terminal that a person watches, not to a

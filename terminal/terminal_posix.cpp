@@ -14,6 +14,12 @@ void przygotuj_terminal()
     std::signal(SIGPIPE, SIG_IGN);
 }
 
+char** argumenty_utf8(int* pArgc, char** argv)
+{
+    (void)pArgc;
+    return argv;
+}
+
 void wypisz(int iStrumien, const char* szUtf8)
 {
     const int fd = iStrumien == WYJSCIE ? STDOUT_FILENO : STDERR_FILENO;

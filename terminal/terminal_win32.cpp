@@ -1,6 +1,8 @@
 // The terminal on Windows. A console shows wide text right whatever its code
 // page, so there the texts go out through WriteConsoleW; redirected to a file
-// or a pipe they go out as UTF-8. Names come from the system as ANSI text.
+// or a pipe they go out as UTF-8. The command line is read as wide text and
+// made UTF-8, so a name or a digit the ANSI code page lacks is never mapped
+// to a look-alike; names are UTF-8 from then on.
 #include <windows.h>
 
 #include <cstring>
@@ -39,7 +41,46 @@ void wypisz_szeroki(int iStrumien, const std::wstring& tekst)
     WriteFile(h, utf8.data(), static_cast<DWORD>(utf8.size()), &dwZapisane, nullptr);
 }
 
+// The C runtime's own split of the wide command line, by the same rules as
+// the argv that main gets.
+struct InformacjeStartowe {
+    int iNowyTryb;
+};
+extern "C" int __wgetmainargs(int* pArgc, wchar_t*** pArgv, wchar_t*** pSrodowisko, int bWzorce,
+                              InformacjeStartowe* pInformacje);
+
+std::string utf8(const wchar_t* szTekst)
+{
+    const int ile = WideCharToMultiByte(CP_UTF8, 0, szTekst, -1, nullptr, 0, nullptr, nullptr);
+    if (ile <= 1)
+        return std::string();
+    std::string wynik(static_cast<std::size_t>(ile), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, szTekst, -1, &wynik[0], ile, nullptr, nullptr);
+    wynik.resize(static_cast<std::size_t>(ile - 1));
+    return wynik;
+}
+
 } // namespace
+
+char** argumenty_utf8(int* pArgc, char** argv)
+{
+    int argc = 0;
+    wchar_t** wargv = nullptr;
+    wchar_t** srodowisko = nullptr;
+    InformacjeStartowe informacje = {0};
+    if (__wgetmainargs(&argc, &wargv, &srodowisko, 0, &informacje) != 0 || wargv == nullptr)
+        return argv;
+    // Kept for the whole run: the arguments point into them.
+    static std::string* teksty = new std::string[static_cast<std::size_t>(argc) + 1];
+    static char** wynik = new char*[static_cast<std::size_t>(argc) + 1];
+    for (int k = 0; k < argc; ++k) {
+        teksty[k] = utf8(wargv[k]);
+        wynik[k] = &teksty[k][0];
+    }
+    wynik[argc] = nullptr;
+    *pArgc = argc;
+    return wynik;
+}
 
 void przygotuj_terminal()
 {
@@ -52,7 +93,7 @@ void wypisz(int iStrumien, const char* szUtf8)
 
 void wypisz_nazwe(int iStrumien, const char* szNazwa)
 {
-    wypisz_szeroki(iStrumien, szeroki(szNazwa, CP_ACP));
+    wypisz_szeroki(iStrumien, szeroki(szNazwa, CP_UTF8));
 }
 
 // A console is what a person watches; a redirected stream is a file or a pipe.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -39,44 +38,31 @@ void zapisz(const char* szNazwa, const std::string& tekst)
     std::ofstream(szNazwa, std::ios::binary) << tekst;
 }
 
-std::string tabela_wzorcowa(int iSzybkosc, long long n, long long m)
+namespace {
+
+std::vector<std::string> linie(const std::string& tekst)
 {
-    std::string tekst;
-    char kawalek[40];
-    std::snprintf(kawalek, sizeof kawalek, "new LevelXP[%lld] = {", n + 1);
-    tekst += kawalek;
-    for (long long i = 0; i <= n; ++i) {
-        const long long kwadrat = i * i;
-        const long long v = iSzybkosc == 1 ? kwadrat * m : iSzybkosc == 2 ? 5 * kwadrat * m : kwadrat * i * m;
-        std::snprintf(kawalek, sizeof kawalek, i == n ? "%lld}" : "%lld,", v);
-        tekst += kawalek;
-    }
-    return tekst;
+    std::vector<std::string> wynik;
+    std::size_t poczatek = 0;
+    for (std::size_t p; (p = tekst.find("\r\n", poczatek)) != std::string::npos; poczatek = p + 2)
+        wynik.push_back(tekst.substr(poczatek, p - poczatek));
+    wynik.push_back(tekst.substr(poczatek));
+    return wynik;
 }
 
-void sprawdz_lamanie(const std::string& zapisany, const std::string& jednoliniowy)
+} // namespace
+
+void sprawdz_tekst(const std::string& zapisany, const std::string& oczekiwany)
 {
-    std::vector<std::string> linie;
-    std::size_t poczatek = 0;
-    for (std::size_t p; (p = zapisany.find("\r\n", poczatek)) != std::string::npos; poczatek = p + 2)
-        linie.push_back(zapisany.substr(poczatek, p - poczatek));
-    linie.push_back(zapisany.substr(poczatek));
-
-    std::string zlaczone;
-    for (const auto& linia : linie)
-        zlaczone += linia;
-    ASSERT_EQ(zlaczone, jednoliniowy) << "without its line breaks the text must be the one-line table";
-    ASSERT_EQ(zapisany.find_first_of("\r\n"), linie.size() == 1 ? std::string::npos : linie[0].size());
-
-    for (std::size_t k = 0; k < linie.size(); ++k) {
-        EXPECT_LE(linie[k].size(), 500u) << "line " << k;
-        EXPECT_FALSE(linie[k].empty()) << "line " << k;
-        if (k + 1 == linie.size())
-            break;
-        EXPECT_EQ(linie[k].back(), ',') << "line " << k << " must end right after an entry's comma";
-        const std::size_t koniecWpisu = linie[k + 1].find_first_of(",}");
-        EXPECT_GT(linie[k].size() + koniecWpisu + 1, 500u) << "line " << k << " could hold the next entry";
-    }
+    if (zapisany == oczekiwany)
+        return;
+    const std::vector<std::string> jest = linie(zapisany), ma = linie(oczekiwany);
+    std::size_t k = 0;
+    while (k < jest.size() && k < ma.size() && jest[k] == ma[k])
+        ++k;
+    ADD_FAILURE() << zapisany.size() << " bytes in " << jest.size() << " lines instead of " << oczekiwany.size()
+                  << " in " << ma.size() << "; line " << k << " is\n  \"" << (k < jest.size() ? jest[k] : "(none)")
+                  << "\"\ninstead of\n  \"" << (k < ma.size() ? ma[k] : "(none)") << "\"";
 }
 
 HWND okno_komendy()

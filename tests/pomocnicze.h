@@ -1,10 +1,11 @@
 // Helpers shared by the native tests: a fresh folder per test, presses of the
-// button, the file as a user finds it, and the expected table worked out
-// independently of the table code.
+// button, the file as a user finds it, and its comparison with the expected
+// table (wzorzec.h).
 #ifndef QUORVEL_TESTS_POMOCNICZE_H
 #define QUORVEL_TESTS_POMOCNICZE_H
 
 #include "operacje_testowe.h"
+#include "wzorzec.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,9 @@ std::string cp1250(const std::string& utf8);
 std::optional<std::string> zawartosc(const char* szNazwa);
 void zapisz(const char* szNazwa, const std::string& tekst);
 
-// The one-line table text, from printf and 64-bit products.
-std::string tabela_wzorcowa(int iSzybkosc, long long n, long long m);
-
-// Checks that a written text is the one-line text broken into lines of at
-// most 500 characters, each holding as many whole entries as fit.
-void sprawdz_lamanie(const std::string& zapisany, const std::string& jednoliniowy);
+// Checks a written text byte for byte against the expected one; a difference
+// is told by its line, both lines shown, rather than as two texts of megabytes.
+void sprawdz_tekst(const std::string& zapisany, const std::string& oczekiwany);
 
 // The window that receives the tests' commands. It is not the main window
 // hwnd, so a message shown on hwnd instead of its receiver shows up.

@@ -4,6 +4,7 @@
 // process can address; made and written a block at a time they come out
 // whole all the same (counted here, not kept), and the others byte for byte.
 #include "operacje_testowe.h"
+#include "wzorzec.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +15,6 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -52,37 +52,6 @@ std::set<std::string> pliki_folderu()
     if (d)
         closedir(d);
     return pliki;
-}
-
-// The table from 64-bit products and printf, broken greedily into lines of at
-// most 500 characters when it is longer than that.
-std::string tabela_wzorcowa(int iSzybkosc, unsigned long long n, unsigned long long m)
-{
-    std::vector<std::string> wpisy;
-    char bufor[64];
-    std::snprintf(bufor, sizeof bufor, "new LevelXP[%llu] = {", n + 1);
-    wpisy.push_back(bufor);
-    for (unsigned long long i = 0; i <= n; ++i) {
-        const unsigned long long v = iSzybkosc == 1 ? i * i * m : iSzybkosc == 2 ? 5 * i * i * m : i * i * i * m;
-        std::snprintf(bufor, sizeof bufor, i == n ? "%llu}" : "%llu,", v);
-        wpisy.push_back(bufor);
-    }
-    std::string jednoliniowy;
-    for (const auto& w : wpisy)
-        jednoliniowy += w;
-    if (jednoliniowy.size() <= 500)
-        return jednoliniowy;
-    std::string tekst;
-    std::size_t linia = 0;
-    for (const auto& w : wpisy) {
-        if (linia + w.size() > 500) {
-            tekst += "\r\n";
-            linia = 0;
-        }
-        tekst += w;
-        linia += w.size();
-    }
-    return tekst;
 }
 
 // One press with a fresh previous tabela.txt; the receiving window is not hwnd.

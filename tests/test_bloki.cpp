@@ -69,12 +69,12 @@ TEST(Bloki, AnyBlockSizesMakeTheTextOfTheModel)
     };
     for (const Rodzaj& r : RODZAJE) {
         SCOPED_TRACE(r.opis);
-        const std::string jednoliniowy = tabela_wzorcowa(r.iSzybkosc, r.n, r.m);
+        const std::string wzorcowy = tabela_wzorcowa(r.iSzybkosc, r.n, r.m);
         const unsigned long long len = dlugosc_tekstu_tabeli(r.iSzybkosc, r.n, r.m);
         for (const auto& r2 : rozmiary) {
             SCOPED_TRACE("blocks of " + std::to_string(r2[0]) + (r2.size() > 1 ? " and others" : ""));
             const std::string tekst = w_blokach(r, r2);
-            sprawdz_lamanie(tekst, jednoliniowy);
+            sprawdz_tekst(tekst, wzorcowy);
             EXPECT_EQ(tekst.size(), len) << "the counted length is not the text's";
         }
     }
@@ -89,9 +89,9 @@ TEST(Bloki, CutAtEveryPositionOfAMultiLineText)
     const Rodzaj rodzaje[] = {{"fast 120 x 3", 1, 120, 3}, {"zeros, 600", 2, 600, 0}, {"slow 300 x 5", 3, 300, 5}};
     for (const Rodzaj& r : rodzaje) {
         SCOPED_TRACE(r.opis);
-        const std::string jednoliniowy = tabela_wzorcowa(r.iSzybkosc, r.n, r.m);
+        const std::string wzorcowy = tabela_wzorcowa(r.iSzybkosc, r.n, r.m);
         const std::string caly = w_blokach(r, {8191});
-        sprawdz_lamanie(caly, jednoliniowy);
+        sprawdz_tekst(caly, wzorcowy);
         ASSERT_GT(caly.size(), 600u);
         ASSERT_LT(caly.size(), 8191u);
         ASSERT_NE(caly.find("\r\n"), std::string::npos);

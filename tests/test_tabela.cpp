@@ -70,7 +70,7 @@ TEST_F(Tabele, LargestTableOfEachSpeedAndOneLevelMore)
     for (const auto& t : najwieksze) {
         SCOPED_TRACE(t.n);
         const std::string plik = wygeneruj(t.iSzybkosc, std::to_string(t.n), "1");
-        sprawdz_lamanie(plik, tabela_wzorcowa(t.iSzybkosc, t.n, 1));
+        sprawdz_tekst(plik, tabela_wzorcowa(t.iSzybkosc, t.n, 1));
         EXPECT_EQ(plik.substr(plik.size() - 12), t.ostatni);
 
         // A table that does not fit is refused before any memory is asked for,
@@ -114,20 +114,20 @@ TEST(Granice, MultiplierZeroFitsAtAnyLevelCount)
 TEST_F(Tabele, ManyZerosWithMultiplierZero)
 {
     const std::string plik = wygeneruj(3, "100000", "0");
-    sprawdz_lamanie(plik, tabela_wzorcowa(3, 100000, 0));
+    sprawdz_tekst(plik, tabela_wzorcowa(3, 100000, 0));
 }
 
 TEST_F(Tabele, OneLineUpTo500CharactersThenBrokenAfterAComma)
 {
-    const std::string piecset = tabela_wzorcowa(1, 87, 10);
+    const std::string piecset = tabela_jednoliniowa(1, 87, 10);
     ASSERT_EQ(piecset.size(), 500u);
     EXPECT_EQ(wygeneruj(1, "87", "10"), piecset);
 
-    const std::string zerowa = tabela_wzorcowa(2, 239, 0);
+    const std::string zerowa = tabela_jednoliniowa(2, 239, 0);
     ASSERT_EQ(zerowa.size(), 500u);
     EXPECT_EQ(wygeneruj(2, "239", "0"), zerowa);
 
-    const std::string piecsetJeden = tabela_wzorcowa(1, 87, 11);
+    const std::string piecsetJeden = tabela_jednoliniowa(1, 87, 11);
     ASSERT_EQ(piecsetJeden.size(), 501u);
     ASSERT_EQ(piecsetJeden.substr(495), "83259}");
     EXPECT_EQ(wygeneruj(1, "87", "11"), piecsetJeden.substr(0, 495) + "\r\n83259}");
@@ -135,7 +135,7 @@ TEST_F(Tabele, OneLineUpTo500CharactersThenBrokenAfterAComma)
     // An entry that ends exactly at the 500th character stays on the first line.
     const std::string dokladnie = wygeneruj(3, "66", "7234");
     ASSERT_EQ(dokladnie.find("\r\n"), 500u);
-    sprawdz_lamanie(dokladnie, tabela_wzorcowa(3, 66, 7234));
+    sprawdz_tekst(dokladnie, tabela_wzorcowa(3, 66, 7234));
 
     // 240 entries of "0," after the 20-character header: the first line holds 240 of them
     // within 500 characters, and the last entry starts a line of its own.
@@ -244,10 +244,10 @@ namespace {
 TEST(DlugoscTekstu, AllZeroTablesAtTheirLineBreaks)
 {
     for (int n : {0, 1, 235, 236, 237, 238, 239, 240, 241, 485, 486, 487, 736, 737, 9999, 10000, 100000}) {
-        const std::string wzorzec = tabela_wzorcowa(1, n, 0);
+        SCOPED_TRACE(n);
         std::string tekst(zloz_tekst_tabeli(1, n, 0, nullptr), '\0');
-        ASSERT_EQ(zloz_tekst_tabeli(1, n, 0, &tekst[0]), tekst.size()) << n;
-        sprawdz_lamanie(tekst, wzorzec);
+        ASSERT_EQ(zloz_tekst_tabeli(1, n, 0, &tekst[0]), tekst.size());
+        sprawdz_tekst(tekst, tabela_wzorcowa(1, n, 0));
     }
 }
 
@@ -358,6 +358,89 @@ TEST_F(Zapis, OtherOutputIsNamedInItsMessages)
     nacisnij(0, "3", "10");
     EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{cp1250("Nie można zapisać pliku brak/levels.inc")});
     std::system("rm -rf inc");
+}
+
+// A device, a FIFO or a socket: opened as it is and written, with no
+// temporary file, no flush and no rename.
+TEST_F(Zapis, DeviceIsWrittenStraight)
+{
+    zapisz("urzadzenie", "old");
+    szPlikTabeli = "urzadzenie";
+    g_stan.iRodzajWyjscia = WYJSCIE_URZADZENIE;
+    nacisnij(0, "3", "10");
+    EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{cp1250("Tabela wygenerowana poszukaj pliku urzadzenie")});
+    EXPECT_EQ(g_stan.przebieg, (std::vector<std::string>{"otworz urzadzenie", "zapisz 29", "zamknij"}));
+    EXPECT_EQ(zawartosc("urzadzenie"), std::optional<std::string>("new LevelXP[4] = {0,10,40,90}"));
+
+    // A device that cannot be opened, or takes less than it is given, is a write failure.
+    for (bool StanOperacji::*bAwaria : {&StanOperacji::bTworzenieZawodzi, &StanOperacji::bZapisKrotki}) {
+        g_stan.komunikaty.clear();
+        g_stan.przebieg.clear();
+        g_stan.*bAwaria = true;
+        nacisnij(0, "3", "10");
+        EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{cp1250("Nie można zapisać pliku urzadzenie")});
+        EXPECT_EQ(zapisano, 0);
+        EXPECT_EQ(g_stan.przebieg.front(), "otworz urzadzenie");
+        EXPECT_EQ(std::count(g_stan.przebieg.begin(), g_stan.przebieg.end(), "splucz"), 0);
+        g_stan.*bAwaria = false;
+    }
+    EXPECT_EQ(g_stan.iOtwartychPlikow, 0);
+}
+
+// A folder or a read-only file is refused before anything is made.
+TEST_F(Zapis, RefusedOutputIsLeftUntouched)
+{
+    zapisz("tabela.txt", "old");
+    g_stan.iRodzajWyjscia = WYJSCIE_NIEDOSTEPNE;
+    nacisnij(1, "3", "10");
+    EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{NIE_MOZNA_ZAPISAC});
+    EXPECT_EQ(zapisano, 0);
+    EXPECT_TRUE(g_stan.przebieg.empty()) << "no file made, opened, waited for or removed";
+    EXPECT_EQ(zawartosc("tabela.txt"), std::optional<std::string>("old"));
+}
+
+// A link: the temporary file is made beside the file it finally names, and
+// that file is replaced; the message still names what the user gave.
+TEST_F(Zapis, TemporaryFileIsBesideTheLinksTarget)
+{
+    ASSERT_EQ(mkdir("gm", 0755), 0);
+    zapisz("gm/levels.inc", "old");
+    g_stan.celWyjscia = "gm/levels.inc";
+    nacisnij(1, "3", "10");
+    EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{WYGENEROWANA});
+    EXPECT_EQ(g_stan.przebieg.front(), "utworz gm/levels.inc.4242-1.tmp");
+    EXPECT_EQ(g_stan.przebieg.back(), "zastap gm/levels.inc.4242-1.tmp gm/levels.inc");
+    EXPECT_EQ(zawartosc("gm/levels.inc"), std::optional<std::string>("new LevelXP[4] = {0,50,200,450}"));
+    EXPECT_FALSE(zawartosc("tabela.txt").has_value());
+    std::system("rm -rf gm");
+}
+
+// However long the output's last part, the temporary name's is within the
+// 255 bytes a file system allows, and its cut keeps whole UTF-8 characters.
+TEST_F(Zapis, LongNamesGetATemporaryNameThatFits)
+{
+    std::string dlugie;
+    for (int k = 0; k < 127; ++k)
+        dlugie += "\xc4\x85"; // 'ą', two bytes
+    dlugie += "x";
+    for (const std::string& nazwa : {std::string(255, 'a'), dlugie, std::string(199, 'b') + "\xc4\x85" + "cc"}) {
+        SCOPED_TRACE(nazwa.size());
+        g_stan = StanOperacji();
+        szPlikTabeli = nazwa.c_str();
+        nacisnij(0, "3", "10");
+        ASSERT_FALSE(g_stan.przebieg.empty());
+        const std::string tymczasowy = g_stan.przebieg.front().substr(std::string("utworz ").size());
+        EXPECT_LE(tymczasowy.size(), 255u);
+        const std::size_t kropka = tymczasowy.find(".4242-");
+        ASSERT_NE(kropka, std::string::npos) << tymczasowy;
+        EXPECT_LE(kropka, 200u);
+        EXPECT_EQ(tymczasowy.substr(0, kropka), nazwa.substr(0, kropka)) << "the start of the output's own name";
+        EXPECT_NE(static_cast<unsigned char>(nazwa[kropka]) & 0xC0, 0x80u) << "a character cut in two";
+        EXPECT_EQ(zawartosc(nazwa.c_str()), std::optional<std::string>("new LevelXP[4] = {0,10,40,90}"));
+        EXPECT_EQ(g_stan.przebieg.back(), "zastap " + tymczasowy + " " + nazwa);
+        unlink(nazwa.c_str());
+    }
+    szPlikTabeli = "tabela.txt";
 }
 
 TEST_F(Zapis, StandardOutputGetsTheTableStraight)

@@ -1,9 +1,164 @@
 // The file and memory operations of the table code over Win32, shared by the
 // window program and the terminal program: each a thin call of the Win32
 // function, with its failure turned into what the table code expects.
+//
+// Names reach these operations as bytes in the program's own code page: the
+// window's ANSI code page, or UTF-8 in quorvel-cli, which reads its command
+// line as wide text (built with QUORVEL_NAZWY_UTF8). Either way they are made
+// wide here and given to the wide functions as full \\?\ paths, so that the
+// name of a file is exactly the name given, of any length the disk allows.
 #include <windows.h>
 
+#include <string>
+
 #include "tabela.h"
+
+namespace {
+
+#ifdef QUORVEL_NAZWY_UTF8
+const UINT STRONA_NAZW = CP_UTF8;
+#else
+const UINT STRONA_NAZW = CP_ACP;
+#endif
+
+// A chain of links longer than this is taken for a loop, as Windows takes one.
+const int NAJWIECEJ_DOWIAZAN = 31;
+
+std::wstring szeroka(const char* szNazwa)
+{
+    const int ile = MultiByteToWideChar(STRONA_NAZW, MB_ERR_INVALID_CHARS, szNazwa, -1, nullptr, 0);
+    if (ile <= 1)
+        return std::wstring();
+    std::wstring wynik(static_cast<std::size_t>(ile), L'\0');
+    MultiByteToWideChar(STRONA_NAZW, MB_ERR_INVALID_CHARS, szNazwa, -1, &wynik[0], ile);
+    wynik.resize(static_cast<std::size_t>(ile - 1));
+    return wynik;
+}
+
+// The name back in the program's code page; false when a character of it has
+// no byte there, so that the name would stand for another file.
+bool waska(const std::wstring& nazwa, std::string* pWynik)
+{
+    BOOL bZastepczy = FALSE;
+    BOOL* pbZastepczy = STRONA_NAZW == CP_UTF8 ? nullptr : &bZastepczy;
+    const DWORD dwFlagi = STRONA_NAZW == CP_UTF8 ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS;
+    const int ile = WideCharToMultiByte(STRONA_NAZW, dwFlagi, nazwa.c_str(), -1, nullptr, 0, nullptr, pbZastepczy);
+    if (ile <= 0 || bZastepczy)
+        return false;
+    pWynik->assign(static_cast<std::size_t>(ile), '\0');
+    WideCharToMultiByte(STRONA_NAZW, dwFlagi, nazwa.c_str(), -1, &(*pWynik)[0], ile, nullptr, pbZastepczy);
+    pWynik->resize(static_cast<std::size_t>(ile - 1));
+    return !bZastepczy;
+}
+
+// The full path, \\?\ first, which lifts MAX_PATH and takes the name as it
+// is: no trailing dot or space dropped, no device name looked for. A name
+// given so already, or a device's \\.\ name, stays as it is.
+std::wstring pelna(const std::wstring& nazwa)
+{
+    if (nazwa.compare(0, 2, L"\\\\") == 0)
+        return nazwa;
+    const DWORD dwIle = GetFullPathNameW(nazwa.c_str(), 0, nullptr, nullptr);
+    if (dwIle == 0)
+        return nazwa;
+    std::wstring wynik(dwIle, L'\0');
+    const DWORD dwDlugosc = GetFullPathNameW(nazwa.c_str(), dwIle, &wynik[0], nullptr);
+    wynik.resize(dwDlugosc);
+    if (wynik.compare(0, 4, L"\\\\.\\") == 0)
+        return wynik;
+    if (wynik.compare(0, 2, L"\\\\") == 0)
+        return L"\\\\?\\UNC\\" + wynik.substr(2);
+    return L"\\\\?\\" + wynik;
+}
+
+std::wstring pelna(const char* szNazwa)
+{
+    return pelna(szeroka(szNazwa));
+}
+
+// CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, also with an extension or
+// a folder before them, and every \\.\ name: devices, whatever the folder.
+bool nazwa_urzadzenia(const std::wstring& nazwa)
+{
+    if (nazwa.compare(0, 4, L"\\\\.\\") == 0)
+        return true;
+    const std::size_t poczatek = nazwa.find_last_of(L"\\/:");
+    std::wstring czesc = nazwa.substr(poczatek == std::wstring::npos ? 0 : poczatek + 1);
+    czesc = czesc.substr(0, czesc.find(L'.'));
+    while (!czesc.empty() && czesc.back() == L' ')
+        czesc.pop_back();
+    CharUpperBuffW(&czesc[0], static_cast<DWORD>(czesc.size()));
+    if (czesc == L"CON" || czesc == L"PRN" || czesc == L"AUX" || czesc == L"NUL" || czesc == L"CONIN$" ||
+        czesc == L"CONOUT$")
+        return true;
+    return czesc.size() == 4 && (czesc.compare(0, 3, L"COM") == 0 || czesc.compare(0, 3, L"LPT") == 0) &&
+           czesc[3] >= L'1' && czesc[3] <= L'9';
+}
+
+// The reparse data of a symbolic link, as FSCTL_GET_REPARSE_POINT gives it
+// (the driver kit's REPARSE_DATA_BUFFER, of which the SDK has no copy).
+struct DaneDowiazania {
+    DWORD dwZnacznik;
+    WORD wDlugosc;
+    WORD wZarezerwowane;
+    WORD wPrzesuniecieZastepczej;
+    WORD wDlugoscZastepczej;
+    WORD wPrzesuniecieWyswietlanej;
+    WORD wDlugoscWyswietlanej;
+    ULONG ulFlagi;
+    WCHAR sciezka[1];
+};
+const DWORD ZNACZNIK_DOWIAZANIA = 0xA000000C; // IO_REPARSE_TAG_SYMLINK
+const ULONG DOWIAZANIE_WZGLEDNE = 1;          // SYMLINK_FLAG_RELATIVE
+const DWORD POBIERZ_DOWIAZANIE = 0x000900A8;  // FSCTL_GET_REPARSE_POINT
+
+// Where the link sciezka points, when it is a symbolic link; a target that
+// is not there cannot be opened through it, so it is read from the link.
+bool cel_dowiazania(const std::wstring& sciezka, std::wstring* pCel)
+{
+    HANDLE h = CreateFileW(sciezka.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return false;
+    union {
+        DaneDowiazania dane;
+        BYTE bajty[MAXIMUM_REPARSE_DATA_BUFFER_SIZE];
+    } bufor;
+    DWORD dwIle = 0;
+    const BOOL bJest = DeviceIoControl(h, POBIERZ_DOWIAZANIE, nullptr, 0, &bufor, sizeof bufor, &dwIle, nullptr);
+    CloseHandle(h);
+    if (!bJest || bufor.dane.dwZnacznik != ZNACZNIK_DOWIAZANIA)
+        return false;
+    const WCHAR* pPoczatek = bufor.dane.sciezka + bufor.dane.wPrzesuniecieWyswietlanej / sizeof(WCHAR);
+    std::wstring cel(pPoczatek, bufor.dane.wDlugoscWyswietlanej / sizeof(WCHAR));
+    if (cel.empty())
+        return false;
+    if (bufor.dane.ulFlagi & DOWIAZANIE_WZGLEDNE)
+        cel = sciezka.substr(0, sciezka.find_last_of(L'\\') + 1) + cel;
+    *pCel = pelna(cel);
+    return true;
+}
+
+bool ta_sama_sciezka(const std::wstring& a, const std::wstring& b)
+{
+    return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()),
+                                TRUE) == CSTR_EQUAL;
+}
+
+int kopiuj_cel(const char* szNazwa, char* szCel, std::size_t iMiejsce, std::size_t* piNazwa)
+{
+    const std::size_t dlugosc = lstrlenA(szNazwa);
+    if (dlugosc + 1 > iMiejsce)
+        return 0;
+    CopyMemory(szCel, szNazwa, dlugosc + 1);
+    *piNazwa = 0;
+    for (std::size_t k = 0; k < dlugosc; ++k)
+        if (szCel[k] == '\\' || szCel[k] == '/' || szCel[k] == ':')
+            *piNazwa = k + 1;
+    return 1;
+}
+
+} // namespace
 
 // VirtualAlloc rather than the C heap: the table text can take gigabytes, and
 // its pages are committed zero-filled and go straight back to the system.
@@ -23,44 +178,91 @@ unsigned long identyfikator_procesu()
     return GetCurrentProcessId();
 }
 
+// The name is opened as it is, following every link (a query handle, which
+// no other program's sharing can refuse): its type tells a device from a
+// file, and the final path names the file a link stands for. A link whose
+// target is not there is read link by link, and the target made, as a
+// shell's > would make it.
 int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, std::size_t* piNazwa)
 {
-    const std::size_t dlugosc = lstrlenA(szNazwa);
-    if (dlugosc + 1 > iMiejsce)
+    const std::wstring nazwa = szeroka(szNazwa);
+    if (nazwa.empty())
         return WYJSCIE_NIEDOSTEPNE;
-    lstrcpynA(szCel, szNazwa, static_cast<int>(iMiejsce));
-    *piNazwa = 0;
-    for (std::size_t k = 0; k < dlugosc; ++k)
-        if (szCel[k] == '\\' || szCel[k] == '/' || szCel[k] == ':')
-            *piNazwa = k + 1;
-    const DWORD dwAtrybuty = GetFileAttributesA(szNazwa);
-    if (dwAtrybuty == INVALID_FILE_ATTRIBUTES)
-        return WYJSCIE_PLIK;
-    if (dwAtrybuty & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))
-        return WYJSCIE_NIEDOSTEPNE;
-    return WYJSCIE_PLIK;
+    if (nazwa_urzadzenia(nazwa))
+        return kopiuj_cel(szNazwa, szCel, iMiejsce, piNazwa) ? WYJSCIE_URZADZENIE : WYJSCIE_NIEDOSTEPNE;
+    const std::wstring podana = pelna(nazwa);
+    std::wstring sciezka = podana;
+    for (int skok = 0;; ++skok) {
+        HANDLE h = CreateFileW(sciezka.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (h == INVALID_HANDLE_VALUE) {
+            const DWORD dwBlad = GetLastError();
+            if (dwBlad != ERROR_FILE_NOT_FOUND && dwBlad != ERROR_PATH_NOT_FOUND)
+                return WYJSCIE_NIEDOSTEPNE;
+            std::wstring cel;
+            if (!cel_dowiazania(sciezka, &cel))
+                break; // nothing there yet: the file is made new
+            if (skok == NAJWIECEJ_DOWIAZAN)
+                return WYJSCIE_NIEDOSTEPNE;
+            sciezka = cel;
+            continue;
+        }
+        const DWORD dwTyp = GetFileType(h);
+        BY_HANDLE_FILE_INFORMATION info;
+        const BOOL bInfo = GetFileInformationByHandle(h, &info);
+        WCHAR koncowa[32768];
+        const DWORD dwKoncowa = GetFinalPathNameByHandleW(h, koncowa, 32768, FILE_NAME_NORMALIZED);
+        CloseHandle(h);
+        if (dwTyp != FILE_TYPE_DISK)
+            return kopiuj_cel(szNazwa, szCel, iMiejsce, piNazwa) ? WYJSCIE_URZADZENIE : WYJSCIE_NIEDOSTEPNE;
+        // A read-only file is refused for good at once, not retried as a file
+        // another program holds open for a moment.
+        if (!bInfo || (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)))
+            return WYJSCIE_NIEDOSTEPNE;
+        if (dwKoncowa > 0 && dwKoncowa < 32768)
+            sciezka.assign(koncowa, dwKoncowa);
+        break;
+    }
+    // The name itself when it is the file; the link's final file otherwise.
+    if (ta_sama_sciezka(sciezka, podana))
+        return kopiuj_cel(szNazwa, szCel, iMiejsce, piNazwa) ? WYJSCIE_PLIK : WYJSCIE_NIEDOSTEPNE;
+    std::string cel;
+    if (!waska(sciezka, &cel))
+        return WYJSCIE_NIEDOSTEPNE; // no name in this code page stands for that file
+    return kopiuj_cel(cel.c_str(), szCel, iMiejsce, piNazwa) ? WYJSCIE_PLIK : WYJSCIE_NIEDOSTEPNE;
 }
 
 // CREATE_NEW: an existing file of the name, or a link of it, is never
 // opened, truncated or written through.
 HANDLE utworz_plik(const char* szNazwa, int* pbIstnieje)
 {
-    HANDLE hPlik = CreateFileA(szNazwa, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW, 0, nullptr);
+    const std::wstring sciezka = pelna(szNazwa);
+    HANDLE hPlik = CreateFileW(sciezka.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW, 0, nullptr);
     if (hPlik != INVALID_HANDLE_VALUE)
         return hPlik;
     // A folder of the name may be refused as access denied rather than as
     // existing; it is taken all the same.
     const DWORD dwBlad = GetLastError();
     *pbIstnieje = dwBlad == ERROR_FILE_EXISTS || dwBlad == ERROR_ALREADY_EXISTS ||
-                  GetFileAttributesA(szNazwa) != INVALID_FILE_ATTRIBUTES;
+                  GetFileAttributesW(sciezka.c_str()) != INVALID_FILE_ATTRIBUTES;
     return nullptr;
 }
 
+// What a new file can take of the old one here is its attributes: hidden,
+// system, not indexed. Its access rights are those the folder gives a new
+// file.
 int przejmij_tozsamosc(HANDLE hPlik, const char* szWzor)
 {
-    (void)hPlik;
-    (void)szWzor;
-    return 1;
+    const DWORD dwAtrybuty = GetFileAttributesW(pelna(szWzor).c_str());
+    if (dwAtrybuty == INVALID_FILE_ATTRIBUTES)
+        return 1;
+    FILE_BASIC_INFO info = {};
+    info.FileAttributes =
+        dwAtrybuty & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
+    if (info.FileAttributes == 0)
+        return 1;
+    info.FileAttributes |= FILE_ATTRIBUTE_ARCHIVE;
+    return SetFileInformationByHandle(hPlik, FileBasicInfo, &info, sizeof info) != FALSE;
 }
 
 // Setting the end of file far out makes the file system find room for the
@@ -76,8 +278,8 @@ int zarezerwuj_miejsce(HANDLE hPlik, unsigned long long ullDlugosc)
 
 HANDLE otworz_urzadzenie(const char* szNazwa)
 {
-    HANDLE hPlik = CreateFileA(szNazwa, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                               nullptr);
+    HANDLE hPlik = CreateFileW(szeroka(szNazwa).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                               OPEN_EXISTING, 0, nullptr);
     return hPlik == INVALID_HANDLE_VALUE ? nullptr : hPlik;
 }
 
@@ -87,6 +289,8 @@ HANDLE wyjscie_standardowe()
     return hWyjscie == INVALID_HANDLE_VALUE ? nullptr : hWyjscie;
 }
 
+// A pipe's WriteFile waits until the reader has taken it all, so every block
+// goes out whole or fails.
 int zapisz_blok(HANDLE hPlik, const char* pDane, DWORD dwIle, DWORD* pdwZapisane)
 {
     return WriteFile(hPlik, pDane, dwIle, pdwZapisane, nullptr) != FALSE;
@@ -104,18 +308,28 @@ int zamknij_plik(HANDLE hPlik)
 
 // MOVEFILE_WRITE_THROUGH: the call returns once the rename is on disk. A scanner
 // or indexer holding the target open shows as one of the two refusals that
-// are worth trying again.
+// are worth trying again; access denied to a folder or a read-only file that
+// has come in place meanwhile is for good.
 int zastap_plik(const char* szZrodlo, const char* szCel)
 {
-    if (MoveFileExA(szZrodlo, szCel, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    const std::wstring cel = pelna(szCel);
+    if (MoveFileExW(pelna(szZrodlo).c_str(), cel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return ZASTAPIONY;
     const DWORD dwBlad = GetLastError();
-    return dwBlad == ERROR_ACCESS_DENIED || dwBlad == ERROR_SHARING_VIOLATION ? ODMOWA_CHWILOWA : ODMOWA;
+    if (dwBlad == ERROR_SHARING_VIOLATION)
+        return ODMOWA_CHWILOWA;
+    if (dwBlad != ERROR_ACCESS_DENIED)
+        return ODMOWA;
+    const DWORD dwAtrybuty = GetFileAttributesW(cel.c_str());
+    return dwAtrybuty != INVALID_FILE_ATTRIBUTES &&
+                   !(dwAtrybuty & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))
+               ? ODMOWA_CHWILOWA
+               : ODMOWA;
 }
 
 void usun_plik(const char* szNazwa)
 {
-    DeleteFileA(szNazwa);
+    DeleteFileW(pelna(szNazwa).c_str());
 }
 
 void odczekaj(unsigned long ulMs)

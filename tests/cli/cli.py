@@ -100,12 +100,13 @@ STARA = b"new LevelXP[3] = {0,10,40}"
 PRZYPADKI = {}
 
 
-def przypadek(nazwa, argumenty, kod, bledy, po=None, przed=None, wyjscie=b"", awaria=None, po_naprawie=None):
+def przypadek(nazwa, argumenty, kod, bledy, po=None, przed=None, wyjscie=b"", awaria=None, po_naprawie=None,
+              funkcja=None):
     assert nazwa not in PRZYPADKI, nazwa
     przed = {"tabela.txt": STARA} if przed is None else przed
     PRZYPADKI[nazwa] = dict(argumenty=argumenty, kod=kod, bledy=bledy, wyjscie=wyjscie,
                             po=dict(przed) if po is None else po, przed=przed, awaria=awaria,
-                            po_naprawie=po_naprawie)
+                            po_naprawie=po_naprawie, funkcja=funkcja)
 
 
 def zapisana_tabela(nazwa, argumenty, szybkosc, n, m, **opcje):
@@ -236,6 +237,433 @@ przypadek("postep_bledy_do_pliku_w_terminalu", STO_MILIONOW, 0, NA_WYJSCIE, awar
 przypadek("najwieksza_tabela", ["-s", "fast", "-l", "2147483646", "-m", "0"], 0, zapisana(), awaria="najwieksza")
 przypadek("pelny_maly_dysk_przed_pierwszym_blokiem", ["-s", "slow", "-l", "9999999", "-m", "0"], 1, nie_zapisana(),
           awaria="pelny_maly_dysk")
+
+
+# ---------------------------------------------------------------------------
+# What an output name stands for: links, devices, FIFOs, sockets, folders,
+# read-only files, names of any length and script. These cases are functions
+# of the case's run (Uruchomienie), each checking what it set up with stan():
+# every entry of the folder as it is, a link as its target, not followed.
+
+def stan(folder):
+    """{path: what it is}: bytes of a file, None for a folder, "-> target" for a
+    link, "<fifo>", "<socket>", "<chr M,m>" for a device."""
+    import stat as st
+    wynik = {}
+    for korzen, foldery, pliki in os.walk(folder):
+        for nazwa in foldery + pliki:
+            sciezka = os.path.join(korzen, nazwa)
+            klucz = os.path.relpath(sciezka, folder)
+            tryb = os.lstat(sciezka).st_mode
+            if st.S_ISLNK(tryb):
+                wynik[klucz] = "-> " + os.readlink(sciezka)
+            elif st.S_ISDIR(tryb):
+                wynik[klucz + "/"] = None
+            elif st.S_ISFIFO(tryb):
+                wynik[klucz] = "<fifo>"
+            elif st.S_ISSOCK(tryb):
+                wynik[klucz] = "<socket>"
+            elif st.S_ISCHR(tryb):
+                r = os.lstat(sciezka).st_rdev
+                wynik[klucz] = "<chr %d,%d>" % (os.major(r), os.minor(r))
+            else:
+                with open(sciezka, "rb") as f:
+                    wynik[klucz] = f.read()
+    return wynik
+
+
+def buduj(folder, wpisy):
+    """Makes what stan() describes ("{folder}" in a link's target is the case's folder)."""
+    for sciezka, co in sorted(wpisy.items(), key=lambda w: (w[0].count("/"), w[0])):
+        pelna = os.path.join(folder, sciezka)
+        if sciezka.endswith("/"):
+            os.makedirs(pelna, exist_ok=True)
+        elif isinstance(co, bytes):
+            with open(pelna, "wb") as f:
+                f.write(co)
+        elif co.startswith("-> "):
+            os.symlink(co[3:].replace("{folder}", folder), pelna)
+        elif co == "<fifo>":
+            os.mkfifo(pelna)
+        elif co == "<socket>":
+            import socket
+            gniazdo = socket.socket(socket.AF_UNIX)
+            gniazdo.bind(pelna)
+            gniazdo.close()
+        elif co.startswith("<chr "):
+            major, minor = (int(x) for x in co[5:-1].split(","))
+            try:
+                os.mknod(pelna, 0o666 | __import__("stat").S_IFCHR, os.makedev(major, minor))
+            except PermissionError as e:
+                raise Pominiety("cannot make a device node here: %s" % e)
+
+
+def bez_sprawdzania_wyciekow():
+    """The environment for a program run under strace: LeakSanitizer cannot
+    work under ptrace and would add its own complaint to standard error."""
+    env = dict(os.environ)
+    env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
+    return env
+
+
+def uruchom_w(u, argumenty, stdout=subprocess.PIPE, przed_startem=None, polecenie=None, umask=None):
+    """Runs the program in the case's folder; gives exit status, output, message and the seconds it took."""
+    import time
+    dodatkowe = {}
+    if u.konto is not None:
+        dodatkowe = dict(user=u.konto[0], group=u.konto[1], extra_groups=[])
+
+    def przygotuj():
+        if umask is not None:
+            os.umask(umask)
+        if przed_startem is not None:
+            przed_startem(os.getpid())  # the program keeps this process's number
+
+    if polecenie is not None:
+        dodatkowe["env"] = bez_sprawdzania_wyciekow()  # a tracer runs the program
+    start = time.monotonic()
+    with subprocess.Popen((polecenie or []) + [u.program] + argumenty, cwd=u.folder, stdout=stdout,
+                          stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, preexec_fn=przygotuj,
+                          **dodatkowe) as proces:
+        wyjscie, bledy = proces.communicate(timeout=300)
+        u.pid = proces.pid
+    return proces.returncode, wyjscie or b"", bledy.decode("utf-8", "replace"), time.monotonic() - start
+
+
+def bez_tymczasowych(u):
+    sprawdz([p for p in stan(u.folder) if p.endswith(".tmp")], [], "temporary files left")
+
+
+ARG = ["-s", "fast", "-l", "3", "-m", "10"]
+NOWA = tabela("fast", 3, 10)
+
+# Outputs the name stands for: the folder before, the output option, the exit
+# status, the name in the message, the folder after.
+for nazwa, przed, wyjscie, kod, po in [
+    # A link is followed to the file it finally names; every link stays.
+    ("link_do_innego_folderu", {"gm/": None, "gm/levels.inc": STARA, "tabela.txt": "-> gm/levels.inc"}, None, 0,
+     {"gm/": None, "gm/levels.inc": NOWA, "tabela.txt": "-> gm/levels.inc"}),
+    ("link_w_gore_folderu", {"gra/": None, "gm/": None, "gm/levels.inc": STARA,
+                             "gra/levels.inc": "-> ../gm/levels.inc"}, "gra/levels.inc", 0,
+     {"gra/": None, "gm/": None, "gm/levels.inc": NOWA, "gra/levels.inc": "-> ../gm/levels.inc"}),
+    ("lancuch_linkow", {"a/": None, "a/b/": None, "a/b/t.inc": STARA, "a/l1": "-> b/t.inc",
+                        "l2": "-> {folder}/a/l1", "l3": "-> l2"}, "l3", 0,
+     {"a/": None, "a/b/": None, "a/b/t.inc": NOWA, "a/l1": "-> b/t.inc", "l2": "-> {folder}/a/l1", "l3": "-> l2"}),
+    ("link_wiszacy_tworzy_cel", {"gm/": None, "tabela.txt": "-> gm/levels.inc"}, None, 0,
+     {"gm/": None, "gm/levels.inc": NOWA, "tabela.txt": "-> gm/levels.inc"}),
+    ("link_wiszacy_przez_lancuch", {"l1": "-> l2", "l2": "-> nowy.inc"}, "l1", 0,
+     {"l1": "-> l2", "l2": "-> nowy.inc", "nowy.inc": NOWA}),
+    ("link_wiszacy_bez_folderu", {"tabela.txt": "-> brak/levels.inc"}, None, 1,
+     {"tabela.txt": "-> brak/levels.inc"}),
+    ("petla_linkow", {"p1": "-> p2", "p2": "-> p1"}, "p1", 1, {"p1": "-> p2", "p2": "-> p1"}),
+    ("link_do_siebie", {"tabela.txt": "-> tabela.txt"}, None, 1, {"tabela.txt": "-> tabela.txt"}),
+    ("link_do_folderu", {"gm/": None, "tabela.txt": "-> gm"}, None, 1, {"gm/": None, "tabela.txt": "-> gm"}),
+    # A device, a FIFO or a socket is written straight into, never replaced.
+    ("urzadzenie_null", {"null": "<chr 1,3>"}, "null", 0, {"null": "<chr 1,3>"}),
+    ("urzadzenie_full", {"full": "<chr 1,7>"}, "full", 1, {"full": "<chr 1,7>"}),
+    ("link_do_urzadzenia", {"null": "<chr 1,3>", "tabela.txt": "-> null"}, None, 0,
+     {"null": "<chr 1,3>", "tabela.txt": "-> null"}),
+    ("gniazdo", {"gniazdo": "<socket>"}, "gniazdo", 1, {"gniazdo": "<socket>"}),
+    # A folder or a read-only file is refused, the old content kept.
+    ("folder_o_nazwie_wyjscia", {"tryb/": None, "tryb/levels.inc/": None}, "tryb/levels.inc", 1,
+     {"tryb/": None, "tryb/levels.inc/": None}),
+    # Any name: 255 bytes in one part of the name, or outside Latin letters.
+    ("nazwa_255_bajtow", {}, "a" * 251 + ".inc", 0, {"a" * 251 + ".inc": NOWA}),
+    ("nazwa_255_bajtow_utf8", {}, "ą" * 127 + "x", 0, {"ą" * 127 + "x": NOWA}),
+    ("nazwa_255_bajtow_zastepuje", {"ż" * 126 + "abc": STARA}, "ż" * 126 + "abc", 0, {"ż" * 126 + "abc": NOWA}),
+    ("nazwa_cyrylica", {"tabela.txt": STARA}, "файл.txt", 0, {"tabela.txt": STARA, "файл.txt": NOWA}),
+    ("nazwa_pelnej_szerokosci", {"ab.txt": STARA}, "ａｂ.txt", 0, {"ab.txt": STARA, "ａｂ.txt": NOWA}),
+    ("nazwa_z_a_z_kreska", {"A.txt": STARA}, "Ā.txt", 0, {"A.txt": STARA, "Ā.txt": NOWA}),
+]:
+    def sprawdz_wyjscie(u, przed=przed, wyjscie=wyjscie, kod=kod, po=po):
+        buduj(u.folder, przed)
+        argumenty = ARG + ([] if wyjscie is None else ["-o", wyjscie])
+        kod_, wyjscie_, bledy, _ = uruchom_w(u, argumenty)
+        nazwa_ = wyjscie or "tabela.txt"
+        sprawdz((kod_, wyjscie_, bledy), (kod, b"", zapisana(nazwa_) if kod == 0 else nie_zapisana(nazwa_)),
+                "exit status, output and message")
+        sprawdz(stan(u.folder), {k: v.replace("{folder}", u.folder) if isinstance(v, str) else v
+                                 for k, v in po.items()}, "folder afterwards")
+    przypadek(nazwa, None, None, None, funkcja=sprawdz_wyjscie)
+
+
+def fifo_z_czytelnikiem(u):
+    """The FIFO's reader gets the whole table, several blocks of a pipe's size."""
+    import threading
+    buduj(u.folder, {"ff": "<fifo>"})
+    odebrane = []
+    # A daemon: a program that replaced the FIFO would leave its reader waiting for good.
+    czytelnik = threading.Thread(target=lambda: odebrane.append(open(os.path.join(u.folder, "ff"), "rb").read()),
+                                 daemon=True)
+    czytelnik.start()
+    wynik = uruchom_w(u, ["-s", "normal", "-l", "20724", "-m", "1", "-o", "ff"])[:3]
+    czytelnik.join(10)
+    sprawdz(wynik, (0, b"", zapisana("ff")), "exit status, output and message")
+    sprawdz(odebrane, [tabela("normal", 20724, 1)], "what the FIFO's reader got")
+    sprawdz(stan(u.folder), {"ff": "<fifo>"}, "folder afterwards")
+
+
+def stdout_przez_link_do_potoku(u):
+    """A link to /proc/self/fd/1, as /dev/stdout is, with standard output a
+    pipe: the pipe gets the table and the link stays. (The link is the case's
+    own: a program that replaced links must not replace the system's.)"""
+    buduj(u.folder, {"stdout": "-> /proc/self/fd/1"})
+    wynik = uruchom_w(u, ["-s", "slow", "-l", "1290", "-m", "1", "-o", "stdout"])[:3]
+    sprawdz(wynik, (0, tabela("slow", 1290, 1), zapisana("stdout")), "exit status, output and message")
+    sprawdz(stan(u.folder), {"stdout": "-> /proc/self/fd/1"}, "folder afterwards")
+
+
+def niezablokowany_potok(u):
+    """Standard output a pipe set O_NONBLOCK by its parent, read slowly: the whole table, exit 0."""
+    import fcntl
+    import threading
+    import time
+    odczyt, zapis = os.pipe()
+    fcntl.fcntl(zapis, fcntl.F_SETFL, fcntl.fcntl(zapis, fcntl.F_GETFL) | os.O_NONBLOCK)
+    kawalki = []
+
+    def czytaj():
+        time.sleep(0.3)  # the pipe's 64 KiB fill up first
+        while True:
+            k = os.read(odczyt, 4096)
+            if not k:
+                return
+            kawalki.append(k)
+            time.sleep(0.001)
+
+    czytelnik = threading.Thread(target=czytaj, daemon=True)
+    czytelnik.start()
+    with os.fdopen(zapis, "wb") as potok:
+        wynik = uruchom_w(u, ["-s", "normal", "-l", "20724", "-m", "1", "-o", "-"], stdout=potok)[:3:2]
+    czytelnik.join(60)
+    os.close(odczyt)
+    sprawdz(wynik, (0, NA_WYJSCIE), "exit status and message")
+    sprawdz(b"".join(kawalki), tabela("normal", 20724, 1), "what the pipe's reader got")
+
+
+def szybka_odmowa(u):
+    """A folder or a read-only file (no write bit, even for root) is refused
+    within 0.5 s of a normal run, the old content and mode kept."""
+    import time
+    buduj(u.folder, {"zwykly.txt": STARA, "tylko_odczyt.txt": STARA, "folder/": None})
+    os.chmod(os.path.join(u.folder, "tylko_odczyt.txt"), 0o444)
+    zwykly = min(uruchom_w(u, ARG + ["-o", "zwykly.txt"])[3] for _ in range(3))
+    for wyjscie in ("tylko_odczyt.txt", "folder"):
+        start = time.monotonic()
+        wynik = uruchom_w(u, ARG + ["-o", wyjscie])[:3]
+        czas = time.monotonic() - start
+        sprawdz(wynik, (1, b"", nie_zapisana(wyjscie)), "exit status, output and message for " + wyjscie)
+        if czas > zwykly + 0.5:
+            raise Porazka("%s refused after %.2f s, a normal run takes %.2f s" % (wyjscie, czas, zwykly))
+    sprawdz(stan(u.folder), {"zwykly.txt": NOWA, "tylko_odczyt.txt": STARA, "folder/": None}, "folder afterwards")
+    sprawdz(os.stat(os.path.join(u.folder, "tylko_odczyt.txt")).st_mode & 0o777, 0o444, "read-only file's mode")
+
+
+def tylko_do_odczytu_jako_uzytkownik(u):
+    """Under an account that permissions bind, in its own writable folder: a
+    read-only file of its own, and a file of root's it may not write, are kept."""
+    u.jako_uzytkownik()
+    if u.konto is None:
+        raise Pominiety("not root: no other account's file to plant")
+    buduj(u.folder, {"swoj.txt": STARA, "roota.txt": STARA})
+    os.chown(os.path.join(u.folder, "swoj.txt"), *u.konto)
+    os.chmod(os.path.join(u.folder, "swoj.txt"), 0o444)
+    os.chmod(os.path.join(u.folder, "roota.txt"), 0o644)
+    for wyjscie in ("swoj.txt", "roota.txt"):
+        sprawdz(uruchom_w(u, ARG + ["-o", wyjscie])[:3], (1, b"", nie_zapisana(wyjscie)),
+                "exit status, output and message for " + wyjscie)
+    sprawdz(stan(u.folder), {"swoj.txt": STARA, "roota.txt": STARA}, "folder afterwards")
+    sprawdz(os.stat(os.path.join(u.folder, "roota.txt")).st_uid, 0, "root's file's owner")
+
+
+def tozsamosc_zachowana(u):
+    """Root regenerating an unprivileged account's files keeps their owner, group
+    and mode; a new file gets the umask's default; a link's target keeps its own."""
+    konto = konto_nieuprzywilejowane()
+    if konto is None:
+        raise Pominiety("not root: cannot give files to another account")
+    buduj(u.folder, {"gm/": None, "gm/levels.inc": STARA, "prywatny.inc": STARA, "tabela.txt": "-> gm/levels.inc"})
+    for nazwa, tryb in (("gm/levels.inc", 0o640), ("prywatny.inc", 0o600)):
+        os.chown(os.path.join(u.folder, nazwa), *konto)
+        os.chmod(os.path.join(u.folder, nazwa), tryb)
+    os.lchown(os.path.join(u.folder, "tabela.txt"), *konto)
+    for argumenty, umask in ((["-o", "prywatny.inc"], 0o022), ([], 0o022), (["-o", "nowy022.inc"], 0o022),
+                             (["-o", "nowy027.inc"], 0o027)):
+        sprawdz(uruchom_w(u, ARG + argumenty, umask=umask)[0], 0, "exit status for %r" % argumenty)
+    for nazwa, ma_byc in (("gm/levels.inc", (konto[0], konto[1], 0o640)), ("prywatny.inc", (konto[0], konto[1], 0o600)),
+                          ("nowy022.inc", (0, 0, 0o644)), ("nowy027.inc", (0, 0, 0o640))):
+        st = os.stat(os.path.join(u.folder, nazwa))
+        sprawdz((st.st_uid, st.st_gid, st.st_mode & 0o7777), ma_byc, "owner, group and mode of " + nazwa)
+    st = os.lstat(os.path.join(u.folder, "tabela.txt"))
+    sprawdz((st.st_uid, os.readlink(os.path.join(u.folder, "tabela.txt"))), (konto[0], "gm/levels.inc"),
+            "the link itself")
+    sprawdz(stan(u.folder), {"gm/": None, "gm/levels.inc": NOWA, "prywatny.inc": NOWA, "tabela.txt": "-> gm/levels.inc",
+                             "nowy022.inc": NOWA, "nowy027.inc": NOWA}, "folder afterwards")
+
+    # The account itself keeps its own private mode; no owner to change.
+    u.jako_uzytkownik()
+    os.chmod(u.folder, 0o755)
+    sprawdz(uruchom_w(u, ARG + ["-o", "prywatny.inc"], umask=0o022)[0], 0, "exit status as the account")
+    st = os.stat(os.path.join(u.folder, "prywatny.inc"))
+    sprawdz((st.st_uid, st.st_mode & 0o7777), (konto[0], 0o600), "owner and mode after the account's own run")
+
+
+def argumenty_pelnej_szerokosci(u):
+    """Look-alike characters are other characters: refused as any other."""
+    buduj(u.folder, {"tabela.txt": STARA})
+    for argumenty, kod, bledy in [
+        (["-s", "fast", "-l", "５", "-m", "1"], 1, ZLE_LEVELE),
+        (["-s", "fast", "-l", "1", "-m", "１"], 1, ZLY_MNOZNIK),
+        (["-s", "ｆａｓｔ", "-l", "1"], 2, blad_uzycia("nieznana szybkość (fast, normal albo slow)", "ｆａｓｔ")),
+        (["-s", "fast", "-l", "1", "-o", "..＼esc.txt"], 0, zapisana("..＼esc.txt")),
+    ]:
+        sprawdz(uruchom_w(u, argumenty)[:3], (kod, b"", bledy), "exit status, output and message for %r" % argumenty)
+    sprawdz(stan(u.folder), {"tabela.txt": STARA, "..＼esc.txt": tabela("fast", 1, 0)}, "folder afterwards")
+    sprawdz(os.path.exists(os.path.join(os.path.dirname(u.folder), "esc.txt")), False, "esc.txt in the parent folder")
+
+
+def wyjscie_bezwzgledne(u):
+    """An absolute name is named in the confirmation without a claim that it is beside the program."""
+    cel = os.path.join(u.folder, "o", "abs.txt")
+    buduj(u.folder, {"o/": None})
+    sprawdz(uruchom_w(u, ARG + ["-o", cel])[:3], (0, b"", zapisana(cel)), "exit status, output and message")
+    sprawdz(stan(u.folder), {"o/": None, "o/abs.txt": NOWA}, "folder afterwards")
+
+
+for funkcja in (fifo_z_czytelnikiem, stdout_przez_link_do_potoku, niezablokowany_potok, szybka_odmowa,
+                tylko_do_odczytu_jako_uzytkownik, tozsamosc_zachowana, argumenty_pelnej_szerokosci,
+                wyjscie_bezwzgledne):
+    przypadek(funkcja.__name__, None, None, None, funkcja=funkcja)
+
+
+# ---------------------------------------------------------------------------
+# The Linux file layer's own promises, seen from outside under strace: what
+# the program asks of the kernel, in order, and what it makes of the kernel's
+# answers when strace puts a fault in.
+
+SLEDZONE = "openat,write,fsync,fdatasync,rename,renameat,renameat2,close,fallocate"
+
+
+def pod_strace(u, argumenty, wstrzykniecia=()):
+    """Runs the program under strace; gives exit status, message and the traced calls as (name, args, result)."""
+    import re
+    if shutil.which("strace") is None:
+        raise Pominiety("strace is not installed")
+    log = os.path.join(tempfile.mkdtemp(prefix="quorvel-cli-strace-"), "log")
+    polecenie = ["strace", "-f", "-qq", "-o", log, "-e", "trace=" + SLEDZONE]
+    for w in wstrzykniecia:
+        polecenie += ["-e", "inject=" + w]
+    kod, _, bledy, _ = uruchom_w(u, argumenty, polecenie=polecenie)
+    with open(log) as f:
+        linie = f.read().splitlines()
+    shutil.rmtree(os.path.dirname(log))
+    wywolania = []
+    for linia in linie:
+        m = re.match(r"^\d+\s+(\w+)\((.*)\)\s+= (-?\d+)", linia)
+        if m:
+            wywolania.append((m.group(1), m.group(2), int(m.group(3))))
+    return kod, bledy, wywolania
+
+
+def kolejnosc_zapisu(wywolania):
+    """The indexes of: the temporary file's open, its last write, its fsync, its
+    close, the rename onto tabela.txt, the folder's open and the folder's fsync."""
+    import re
+    wynik = {}
+    for k, (nazwa, argumenty, rezultat) in enumerate(wywolania):
+        if nazwa == "openat" and re.search(r'"tabela\.txt\.\d+-1\.tmp"', argumenty):
+            wynik["open"] = k
+            if "O_EXCL" not in argumenty or "O_CREAT" not in argumenty:
+                raise Porazka("the temporary file is opened without O_CREAT|O_EXCL: " + argumenty)
+            plik = rezultat
+        elif "open" in wynik and nazwa in ("write", "fsync", "close") and argumenty.split(",")[0] == str(plik) \
+                and "rename" not in wynik:
+            wynik.setdefault(nazwa, k)
+            if nazwa == "write":
+                wynik["write"] = k
+        elif nazwa.startswith("rename") and '"tabela.txt"' in argumenty and rezultat == 0:
+            wynik["rename"] = k
+        elif "rename" in wynik and nazwa == "openat" and "O_DIRECTORY" in argumenty:
+            wynik["folder"] = k
+            folder = rezultat
+        elif "folder" in wynik and nazwa == "fsync" and argumenty == str(folder):
+            wynik.setdefault("fsync folderu", k)
+    return wynik
+
+
+def strace_kolejnosc(u):
+    """The temporary file made new (O_CREAT|O_EXCL); its fsync ends after its
+    last write and before the rename; the folder's fsync follows the rename."""
+    buduj(u.folder, {"tabela.txt": STARA})
+    kod, bledy, wywolania = pod_strace(u, ["-s", "fast", "-l", "46340", "-m", "1"])
+    sprawdz((kod, bledy), (0, zapisana()), "exit status and message")
+    k = kolejnosc_zapisu(wywolania)
+    kroki = ["open", "write", "fsync", "close", "rename", "folder", "fsync folderu"]
+    brak = [krok for krok in kroki if krok not in k]
+    if brak:
+        raise Porazka("no %s among the calls: %s" % (brak, wywolania[-20:]))
+    sprawdz(sorted(kroki, key=lambda krok: k[krok]), kroki, "order of the calls")
+    sprawdz(stan(u.folder), {"tabela.txt": tabela("fast", 46340, 1)}, "folder afterwards")
+
+
+# A fault of fsync: which call (1 the file's, 2 the folder's), the error, the
+# exit status, the table the folder holds afterwards.
+for nazwa, ktory, blad, kod, plik in [
+    # The rename is done, so the new table is in place, but not surely on the disk.
+    ("strace_fsync_folderu_eio", 2, "EIO", 1, NOWA),
+    # A file system that cannot sync folders at all.
+    ("strace_fsync_folderu_einval", 2, "EINVAL", 0, NOWA),
+    ("strace_fsync_pliku_eio", 1, "EIO", 1, STARA),
+]:
+    def sprawdz_fsync(u, ktory=ktory, blad=blad, kod=kod, plik=plik):
+        buduj(u.folder, {"tabela.txt": STARA})
+        kod_, bledy, wywolania = pod_strace(u, ARG, ["fsync:error=%s:when=%d" % (blad, ktory)])
+        fsynci = [w for w in wywolania if w[0] == "fsync"]
+        if len(fsynci) < ktory:
+            raise Porazka("only %d fsync calls: %s" % (len(fsynci), wywolania[-12:]))
+        sprawdz((kod_, bledy), (kod, zapisana() if kod == 0 else nie_zapisana()), "exit status and message")
+        sprawdz(stan(u.folder), {"tabela.txt": plik}, "folder afterwards")
+    przypadek(nazwa, None, None, None, funkcja=sprawdz_fsync)
+
+
+def strace_krotki_zapis(u):
+    """A disk that fills during the write: the kernel takes part of a block,
+    then no more. With the reservation passed over (fallocate answered 0 and not
+    made), the short write itself must end the save, the old file kept."""
+    u.zamontuj_tmpfs("1m")
+    buduj(u.folder, {"tabela.txt": STARA})
+    wolne = os.statvfs(u.folder).f_bavail * os.statvfs(u.folder).f_frsize
+    wypelniacz = b"\0" * (wolne - 64 * 1024)
+    buduj(u.folder, {"wypelniacz": wypelniacz})
+    kod, bledy, wywolania = pod_strace(u, ["-s", "fast", "-l", "46340", "-m", "1"], ["fallocate:retval=0"])
+    krotkie = [w for w in wywolania if w[0] == "write" and 0 < w[2] < int(w[1].rsplit(",", 1)[1])]
+    if not krotkie:
+        raise Porazka("no short write happened: %s" % [w for w in wywolania if w[0] == "write"])
+    sprawdz((kod, bledy), (1, nie_zapisana()), "exit status and message")
+    sprawdz(stan(u.folder), {"tabela.txt": STARA, "wypelniacz": wypelniacz}, "folder afterwards")
+
+
+def zajete_nazwy_tymczasowe(u):
+    """A file, a link to a file outside the folder, a link to nowhere and a
+    folder, planted at the press's first four temporary names (its process
+    number is known before it starts), are left as they were."""
+    buduj(u.folder, {"tabela.txt": STARA, "poza/": None, "poza/plik.txt": b"poza"})
+    def zasadzone(pid):
+        wynik = {}
+        for numer, co in ((1, b"plik uzytkownika"), (2, "-> poza/plik.txt"), (3, "-> nie_ma"),
+                          (4, "-> {folder}/poza/plik.txt"), (5, None)):
+            wynik["tabela.txt.%d-%d.tmp" % (pid, numer) + ("/" if co is None else "")] = co
+        return wynik
+
+    sprawdz(uruchom_w(u, ARG, przed_startem=lambda pid: buduj(u.folder, zasadzone(pid)))[:3],
+            (0, b"", zapisana()), "exit status, output and message")
+    po = {"tabela.txt": NOWA, "poza/": None, "poza/plik.txt": b"poza"}
+    po.update({k: v.replace("{folder}", u.folder) if isinstance(v, str) else v for k, v in zasadzone(u.pid).items()})
+    sprawdz(stan(u.folder), po, "folder afterwards")
+
+
+for funkcja in (strace_kolejnosc, strace_krotki_zapis, zajete_nazwy_tymczasowe):
+    przypadek(funkcja.__name__, None, None, None, funkcja=funkcja)
 
 
 # ---------------------------------------------------------------------------
@@ -407,13 +835,10 @@ def na_pelnym_malym_dysku(u, p):
     u.zamontuj_tmpfs("1m")
     utworz(u.folder, p["przed"])
     slad = os.path.join(tempfile.mkdtemp(prefix="quorvel-cli-strace-"), "slad")
-    # LeakSanitizer cannot run under ptrace; the other cases look for leaks.
-    env = dict(os.environ)
-    env["ASAN_OPTIONS"] = ":".join(o for o in (env.get("ASAN_OPTIONS"), "detect_leaks=0") if o)
     try:
         wynik = subprocess.run(["strace", "-f", "-qq", "-o", slad, "-e", "trace=openat,fallocate,write,close,unlink",
                                 u.program] + p["argumenty"], cwd=u.folder, stdin=subprocess.DEVNULL,
-                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300, env=env)
+                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300, env=bez_sprawdzania_wyciekow())
         with open(slad) as f:
             wywolania = [l.split(None, 1)[1] for l in f.read().splitlines() if l.strip()]
     finally:
@@ -487,6 +912,9 @@ def uruchom_przypadek(nazwa, opcje):
     p = PRZYPADKI[nazwa]
     u = Uruchomienie(opcje.program, opcje)
     try:
+        if p["funkcja"] is not None:
+            p["funkcja"](u)
+            return
         awaria = p["awaria"]
         if awaria in WLASNE:
             return WLASNE[awaria](u, p)

@@ -99,6 +99,24 @@ def awaria_pelny_dysk(s):
     sprawdz(len(tabela.replace(b"\r\n", b"")), 463524, "length of the one-line text")
 
 
+def zapisana_czesc(sciezka):
+    """How many bytes of a temporary file the press had written: its whole
+    length is reserved first and reads as zero bytes until written, and the
+    table text holds none, so the written part is the prefix before the first."""
+    with open(sciezka, "rb") as f:
+        def bajt(k):
+            f.seek(k)
+            return f.read(1)
+        dol, gora = 0, os.path.getsize(sciezka)
+        while dol < gora:
+            srodek = (dol + gora) // 2
+            if bajt(srodek) not in (b"", b"\0"):
+                dol = srodek + 1
+            else:
+                gora = srodek
+        return dol
+
+
 @przypadek
 def awaria_zabicie_w_trakcie_zapisu(s):
     s.zapisz(STARA)
@@ -106,7 +124,7 @@ def awaria_zabicie_w_trakcie_zapisu(s):
     s.kieruj("wybierz", 0, "pole", 1, b"1000000000".hex(), "pole", 2, b"0".hex(), "nacisnij")
     koniec = time.time() + 120
     tymczasowe = []
-    while not (len(tymczasowe) == 1 and os.path.getsize(s.sciezka(tymczasowe[0])) > 0):
+    while not (len(tymczasowe) == 1 and zapisana_czesc(s.sciezka(tymczasowe[0])) > 0):
         if time.time() > koniec:
             raise Porazka("the write never started: %s" % pliki(s))
         time.sleep(0.01)
@@ -114,7 +132,7 @@ def awaria_zabicie_w_trakcie_zapisu(s):
     tymczasowy = tymczasowe[0]
     s.program.kill()
     s.program.wait(timeout=60)
-    zapisane = os.path.getsize(s.sciezka(tymczasowy))
+    zapisane = zapisana_czesc(s.sciezka(tymczasowy))
     if zapisane >= 2 * 10 ** 9:
         raise Porazka("the write had ended before the kill (%d bytes)" % zapisane)
     sprawdz(s.plik(), STARA, "tabela.txt after the kill in the middle of the write")
@@ -127,5 +145,5 @@ def awaria_zabicie_w_trakcie_zapisu(s):
     sprawdz(s.nacisnij(1, "3", "10"), POTWIERDZENIE, "message after the restart")
     sprawdz(s.plik(), NOWA, "tabela.txt after the restart")
     sprawdz(pliki(s), sorted(["tabela.txt", tymczasowy]), "files after the restart")
-    sprawdz(os.path.getsize(s.sciezka(tymczasowy)), zapisane, "size of the killed press's temporary file")
+    sprawdz(zapisana_czesc(s.sciezka(tymczasowy)), zapisane, "what the killed press's temporary file holds")
     os.remove(s.sciezka(tymczasowy))

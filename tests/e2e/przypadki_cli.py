@@ -34,6 +34,14 @@ def natywny(s):
     return sciezka if os.access(sciezka, os.X_OK) else None
 
 
+def komunikat_dla(komunikat, nazwa):
+    """The window's message as quorvel-cli gives it for another output than tabela.txt:
+    named, and not said to be beside the program."""
+    if komunikat == POTWIERDZENIE:
+        return "Tabela wygenerowana poszukaj pliku " + nazwa
+    return komunikat.replace("tabela.txt", nazwa)
+
+
 def argumenty(wybor, poziomy, mnoznik):
     wynik = [] if wybor is None else ["--speed", SZYBKOSCI[wybor]]
     return wynik + ["--levels", poziomy, "--multiplier", mnoznik]
@@ -62,14 +70,14 @@ def cli_te_same_tabele_co_okno(s):
         sprawdz(s.nacisnij(wybor, poziomy, mnoznik), komunikat, "the window's message for " + opis)
         sprawdz(s.plik(), plik or STARA, "the window's tabela.txt for " + opis)
         kod, wyjscie, bledy = terminal(s, *argumenty(wybor, poziomy, mnoznik), "--output", "cli.txt")
-        sprawdz(bledy, (komunikat.replace("tabela.txt", "cli.txt") + "\n").encode(),
+        sprawdz(bledy, (komunikat_dla(komunikat, "cli.txt") + "\n").encode(),
                 "quorvel-cli.exe's message for " + opis)
         sprawdz((kod, wyjscie), (0 if plik else 1, b""), "quorvel-cli.exe's exit status and output for " + opis)
         sprawdz(s.plik("cli.txt"), s.plik(), "quorvel-cli.exe's file against the window's for " + opis)
         if program is not None:
             wynik = subprocess.run([program] + argumenty(wybor, poziomy, mnoznik) + ["-o", "natywny.txt"],
                                    cwd=s.folder, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300)
-            sprawdz(wynik.stderr.decode(), komunikat.replace("tabela.txt", "natywny.txt") + "\n",
+            sprawdz(wynik.stderr.decode(), komunikat_dla(komunikat, "natywny.txt") + "\n",
                     "native quorvel-cli's message for " + opis)
             sprawdz(wynik.returncode, 0 if plik else 1, "native quorvel-cli's exit status for " + opis)
             sprawdz(s.plik("natywny.txt"), s.plik(), "native quorvel-cli's file against the window's for " + opis)
@@ -90,9 +98,9 @@ def cli_exe_zapisuje(s):
             (0, b"new LevelXP[4] = {0,10,40,90}", "Tabela wygenerowana na standardowe wyjście\n".encode()),
             "exit status, output and message with -o -")
 
-    # A Polish name: the program gets it in code page 1250, the file and the message have it right.
+    # A Polish name: read from the wide command line, the file and the message have it right.
     sprawdz(terminal(s, "-s", "slow", "-l", "2", "-m", "1", "-o", "poziomy-żółć.inc"),
-            (0, b"", (POTWIERDZENIE.replace("tabela.txt", "poziomy-żółć.inc") + "\n").encode()),
+            (0, b"", (komunikat_dla(POTWIERDZENIE, "poziomy-żółć.inc") + "\n").encode()),
             "exit status, output and message with a Polish name")
     sprawdz(s.plik("poziomy-żółć.inc"), b"new LevelXP[3] = {0,1,8}", "poziomy-żółć.inc")
     sprawdz(sorted(os.listdir(s.folder)), ["poziomy-żółć.inc", "tabela.txt"], "files")

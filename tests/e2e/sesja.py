@@ -11,6 +11,7 @@ sys.path.insert(0, os.path.join(TUTAJ, ".."))
 from przypadki import Pominiety, Porazka, sprawdz, uruchom_wszystkie  # noqa: E402,F401  (the cases take them from here)
 
 POTWIERDZENIE = "Tabela wygenerowana poszukaj pliku tabela.txt (znajduje się w tym samym folderze co program)"
+
 NIE_WYBRALES = "Nie wybrałeś rodzaju gry!"
 ZLE_LEVELE = "Nie poprawna ilosc leveli"
 ZLY_MNOZNIK = "Mnożnik jest do niczego"

@@ -1,9 +1,11 @@
 // libFuzzer target: arbitrary bytes become the terminal program's command
 // line, each argument ended by a zero byte (the last one may end with the
-// input). parsuj_argumenty must give help, the version, a usage error that
-// says what is wrong and names an argument that was given, or a press; the
-// press is then run as quorvel-cli runs it, through the test platform
-// operations in the private folder, and checked against the model.
+// input). A model of the command line of its own says what quorvel-cli must
+// make of it: help, the version, which usage error about which argument, or a
+// press with which list item, field texts and output. parsuj_argumenty must
+// give exactly that; the press is then run as quorvel-cli runs it, through the
+// test platform operations in the private folder, and checked against the
+// model of the press.
 //
 // The output file stays inside the private folder: only the last component
 // of the name given is taken, and one that could not be a file of its own
@@ -13,6 +15,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,41 +25,152 @@ namespace {
 // Leaves room for ".<pid>-<try>.tmp" within a file name's 255 bytes.
 const std::size_t NAJDLUZSZA_NAZWA = 200;
 
-// Whether p points into argument argv[k] (its ending zero included), k >= 1.
-int argument_z(const char* p, int argc, char* const* argv)
+// What a usage error is about, or where a value comes from: argument
+// iArgument (1 is the first one given), from byte iOd on.
+struct Miejsce {
+    int iArgument = 0;
+    std::size_t iOd = 0;
+};
+
+struct Przewidziane {
+    int iWynik = URUCHOM;
+    std::string blad; // a usage error's text, UTF-8
+    Miejsce co;       // and what it is about
+    int iWybor = -1;
+    std::string poziomy, mnoznik, wyjscie = "tabela.txt";
+};
+
+enum { SZYBKOSC, POZIOMY, MNOZNIK, WYJSCIE, POMOC_OPCJA, WERSJA_OPCJA };
+
+// The options as the help text lists them: long name, short letter, and
+// whether a value follows.
+struct OpisOpcji {
+    int iOpcja;
+    bool bWartosc;
+};
+const std::map<std::string, OpisOpcji> DLUGIE = {
+    {"speed", {SZYBKOSC, true}},     {"levels", {POZIOMY, true}}, {"multiplier", {MNOZNIK, true}},
+    {"output", {WYJSCIE, true}},     {"help", {POMOC_OPCJA, false}}, {"version", {WERSJA_OPCJA, false}},
+};
+const std::map<char, OpisOpcji> KROTKIE = {
+    {'s', {SZYBKOSC, true}}, {'l', {POZIOMY, true}}, {'m', {MNOZNIK, true}},
+    {'o', {WYJSCIE, true}},  {'h', {POMOC_OPCJA, false}}, {'V', {WERSJA_OPCJA, false}},
+};
+
+Przewidziane blad_uzycia(const char* szTekst, int iArgument, std::size_t iOd = 0)
 {
-    const std::uintptr_t u = reinterpret_cast<std::uintptr_t>(p);
-    for (int k = 1; k < argc; ++k) {
-        const std::uintptr_t a = reinterpret_cast<std::uintptr_t>(argv[k]);
-        if (u >= a && u <= a + std::strlen(argv[k]))
-            return k;
-    }
-    return 0;
+    Przewidziane p;
+    p.iWynik = BLAD_UZYCIA;
+    p.blad = szTekst;
+    p.co.iArgument = iArgument;
+    p.co.iOd = iOd;
+    return p;
 }
 
-void sprawdz_blad(const std::string& blad, const char* szCo, int argc, char* const* argv)
+// The command line read from left to right; the first thing wrong ends it,
+// except an unknown speed, which is told once every argument has been read.
+Przewidziane przewiduj(const std::vector<std::string>& argumenty)
 {
-    if (blad.empty())
-        niezgodnosc("a usage error that says nothing");
-    if (szCo == nullptr)
-        niezgodnosc("a usage error about no argument");
-    const int k = argument_z(szCo, argc, argv);
-    if (k != 0) {
-        // The argument itself, or an unknown speed given within it: --speed=value, -svalue.
-        if (szCo == argv[k])
-            return;
-        const std::string przed(argv[k], static_cast<std::size_t>(szCo - argv[k]));
-        if ((przed != "--speed=" && przed != "-s") || blad != "nieznana szybko\u015b\u0107 (fast, normal albo slow)")
-            niezgodnosc("a usage error about part of an argument: " + std::string(argv[k]));
-        return;
+    std::map<int, std::string> wartosci; // option -> its value
+    std::map<int, Miejsce> skad;         // option -> where its value was given
+    const int ile = static_cast<int>(argumenty.size());
+    for (int k = 1; k < ile; ++k) {
+        const std::string& a = argumenty[k];
+        OpisOpcji opcja{};
+        bool bWartoscWArgumencie = false;
+        std::size_t iOdWartosci = 0;
+        if (a.size() > 2 && a.compare(0, 2, "--") == 0) {
+            const std::size_t rowna = a.find('=');
+            const auto znaleziona = DLUGIE.find(a.substr(2, rowna == std::string::npos ? std::string::npos : rowna - 2));
+            if (znaleziona == DLUGIE.end())
+                return blad_uzycia("nieznana opcja", k);
+            opcja = znaleziona->second;
+            if (rowna != std::string::npos) {
+                bWartoscWArgumencie = true;
+                iOdWartosci = rowna + 1;
+            }
+        } else if (a.size() >= 2 && a[0] == '-' && a[1] != '-') {
+            const auto znaleziona = KROTKIE.find(a[1]);
+            if (znaleziona == KROTKIE.end())
+                return blad_uzycia("nieznana opcja", k);
+            opcja = znaleziona->second;
+            if (a.size() > 2) {
+                bWartoscWArgumencie = true;
+                iOdWartosci = 2;
+            }
+        } else {
+            // Not an option: "", "-", "--" and anything without a dash.
+            return blad_uzycia("nadmiarowy argument", k);
+        }
+
+        const int iOpcji = k;
+        Miejsce miejsce;
+        if (bWartoscWArgumencie) {
+            if (!opcja.bWartosc)
+                return blad_uzycia("opcja nie przyjmuje wartości", iOpcji);
+            miejsce = {k, iOdWartosci};
+        } else if (opcja.bWartosc) {
+            if (k + 1 == ile)
+                return blad_uzycia("opcja wymaga wartości", iOpcji);
+            miejsce = {++k, 0};
+        }
+        const std::string wartosc = opcja.bWartosc ? argumenty[miejsce.iArgument].substr(miejsce.iOd) : "";
+        if (opcja.iOpcja == WYJSCIE && wartosc.empty())
+            return blad_uzycia("opcja wymaga wartości", iOpcji);
+        if (skad.count(opcja.iOpcja))
+            return blad_uzycia("opcja podana dwa razy", iOpcji);
+        skad[opcja.iOpcja] = miejsce;
+        wartosci[opcja.iOpcja] = wartosc;
     }
-    niezgodnosc("a usage error about an argument not given: " + std::string(szCo));
+
+    Przewidziane p;
+    if (skad.count(SZYBKOSC)) {
+        const std::string& s = wartosci[SZYBKOSC];
+        p.iWybor = s == "fast" ? 0 : s == "normal" ? 1 : s == "slow" ? 2 : -1;
+        if (p.iWybor < 0)
+            return blad_uzycia("nieznana szybkość (fast, normal albo slow)", skad[SZYBKOSC].iArgument,
+                               skad[SZYBKOSC].iOd);
+    }
+    if (skad.count(POMOC_OPCJA))
+        p.iWynik = POMOC;
+    else if (skad.count(WERSJA_OPCJA))
+        p.iWynik = WERSJA;
+    if (skad.count(POZIOMY))
+        p.poziomy = wartosci[POZIOMY];
+    if (skad.count(MNOZNIK))
+        p.mnoznik = wartosci[MNOZNIK];
+    if (skad.count(WYJSCIE))
+        p.wyjscie = wartosci[WYJSCIE];
+    return p;
 }
 
-std::string nazwa_w_folderze(const char* szWyjscie)
+const char* nazwa_wyniku(int iWynik)
 {
-    const char* szUkosnik = std::strrchr(szWyjscie, '/');
-    const std::string nazwa = szUkosnik ? szUkosnik + 1 : szWyjscie;
+    switch (iWynik) {
+    case URUCHOM:
+        return "a press";
+    case POMOC:
+        return "help";
+    case WERSJA:
+        return "the version";
+    case BLAD_UZYCIA:
+        return "a usage error";
+    }
+    return "no known result";
+}
+
+std::string opis_linii(const std::vector<std::string>& argumenty)
+{
+    std::string opis;
+    for (std::size_t k = 1; k < argumenty.size(); ++k)
+        opis += " [" + argumenty[k] + "]";
+    return opis;
+}
+
+std::string nazwa_w_folderze(const std::string& wyjscie)
+{
+    const std::size_t ukosnik = wyjscie.rfind('/');
+    const std::string nazwa = ukosnik == std::string::npos ? wyjscie : wyjscie.substr(ukosnik + 1);
     if (nazwa.empty() || nazwa == "." || nazwa == ".." || nazwa.size() > NAJDLUZSZA_NAZWA)
         return "tabela.txt";
     return nazwa;
@@ -68,12 +182,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
 {
     // Each argument in a block of its own of exactly its size, so that a read
     // past its end is reported by AddressSanitizer.
+    std::vector<std::string> argumenty{"quorvel-cli"};
     std::vector<std::unique_ptr<char[]>> teksty;
     const char* p = reinterpret_cast<const char*>(dane);
     const char* koniec = p + rozmiar;
     while (p < koniec) {
         const char* zero = static_cast<const char*>(std::memchr(p, 0, static_cast<std::size_t>(koniec - p)));
         const std::size_t dlugosc = static_cast<std::size_t>((zero ? zero : koniec) - p);
+        argumenty.emplace_back(p, dlugosc);
         teksty.emplace_back(new char[dlugosc + 1]);
         std::memcpy(teksty.back().get(), p, dlugosc);
         teksty.back()[dlugosc] = '\0';
@@ -86,39 +202,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     const int argc = static_cast<int>(argv.size());
     argv.push_back(nullptr);
 
+    const Przewidziane o = przewiduj(argumenty);
     Argumenty a;
     std::string blad;
     const char* szCo = nullptr;
-    switch (parsuj_argumenty(argc, argv.data(), &a, &blad, &szCo)) {
-    case BLAD_UZYCIA:
-        sprawdz_blad(blad, szCo, argc, argv.data());
+    const int iWynik = parsuj_argumenty(argc, argv.data(), &a, &blad, &szCo);
+    const std::string linia = opis_linii(argumenty);
+    if (iWynik != o.iWynik)
+        niezgodnosc(std::string(nazwa_wyniku(iWynik)) + " instead of " + nazwa_wyniku(o.iWynik) + " for" + linia);
+    if (iWynik == BLAD_UZYCIA) {
+        if (blad != o.blad)
+            niezgodnosc("usage error \"" + blad + "\" instead of \"" + o.blad + "\" for" + linia);
+        // The argument as the system gave it, so that the message names it as typed.
+        if (szCo != argv[o.co.iArgument] + o.co.iOd)
+            niezgodnosc("the usage error \"" + blad + "\" is not about argument " + std::to_string(o.co.iArgument) +
+                        " from byte " + std::to_string(o.co.iOd) + " for" + linia);
         return 0;
-    case POMOC:
-    case WERSJA:
-        return 0;
-    case URUCHOM:
-        break;
-    default:
-        niezgodnosc("parsuj_argumenty gave no known result");
     }
-
-    if (a.iWybor < -1 || a.iWybor > 2)
-        niezgodnosc("list item " + std::to_string(a.iWybor));
-    const Argumenty domyslne;
-    if ((a.szPoziomy != domyslne.szPoziomy && argument_z(a.szPoziomy, argc, argv.data()) == 0) ||
-        (a.szMnoznik != domyslne.szMnoznik && argument_z(a.szMnoznik, argc, argv.data()) == 0) ||
-        (a.szWyjscie != domyslne.szWyjscie && argument_z(a.szWyjscie, argc, argv.data()) == 0))
-        niezgodnosc("a value that is not part of any argument");
-    if (a.szWyjscie[0] == '\0')
-        niezgodnosc("a press with no output name");
+    if (iWynik != URUCHOM)
+        return 0;
+    if (a.iWybor != o.iWybor)
+        niezgodnosc("list item " + std::to_string(a.iWybor) + " instead of " + std::to_string(o.iWybor) + " for" + linia);
+    if (a.szPoziomy != o.poziomy || a.szMnoznik != o.mnoznik)
+        niezgodnosc("fields [" + std::string(a.szPoziomy) + "] [" + a.szMnoznik + "] instead of [" + o.poziomy + "] [" +
+                    o.mnoznik + "] for" + linia);
+    if (a.szWyjscie != o.wyjscie)
+        niezgodnosc("output [" + std::string(a.szWyjscie) + "] instead of [" + o.wyjscie + "] for" + linia);
 
     Nacisniecie n;
-    n.iWybor = a.iWybor;
-    n.poziomy = a.szPoziomy;
-    n.mnoznik = a.szMnoznik;
-    n.bNaWyjscie = std::strcmp(a.szWyjscie, "-") == 0;
+    n.iWybor = o.iWybor;
+    n.poziomy = o.poziomy;
+    n.mnoznik = o.mnoznik;
+    n.bNaWyjscie = o.wyjscie == "-";
     if (!n.bNaWyjscie)
-        n.nazwa = nazwa_w_folderze(a.szWyjscie);
+        n.nazwa = nazwa_w_folderze(o.wyjscie);
     sprawdz_nacisniecie(n);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "model.h"
 
 #include "operacje_testowe.h"
+#include "wzorzec.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -133,34 +134,6 @@ unsigned __int128 wartosc_modelu(int szybkosc, unsigned __int128 i, unsigned __i
     return szybkosc == 1 ? i * i * m : szybkosc == 2 ? 5 * i * i * m : i * i * i * m;
 }
 
-// The one-line text, then broken greedily into lines of at most 500 characters.
-std::string tekst_modelu(int szybkosc, unsigned long long n, unsigned long long m)
-{
-    std::vector<std::string> kawalki;
-    char bufor[64];
-    std::snprintf(bufor, sizeof bufor, "new LevelXP[%llu] = {", n + 1);
-    kawalki.push_back(bufor);
-    for (unsigned long long i = 0; i <= n; ++i) {
-        std::snprintf(bufor, sizeof bufor, i == n ? "%llu}" : "%llu,",
-                      static_cast<unsigned long long>(wartosc_modelu(szybkosc, i, m)));
-        kawalki.push_back(bufor);
-    }
-    std::size_t calosc = 0;
-    for (const auto& k : kawalki)
-        calosc += k.size();
-    std::string tekst;
-    std::size_t linia = 0;
-    for (const auto& k : kawalki) {
-        if (calosc > 500 && linia + k.size() > 500) {
-            tekst += "\r\n";
-            linia = 0;
-        }
-        tekst += k;
-        linia += k.size();
-    }
-    return tekst;
-}
-
 // The save of tekst to standard output or to the file, with n's fault. The
 // text goes out in blocks of ROZMIAR_BLOKU bytes; a failed or short write
 // ends the save at its first block.
@@ -272,7 +245,7 @@ Oczekiwane model(const Nacisniecie& n)
         o.komunikat = "Za ma\xB3o pami\xEA" "ci na tak\xB9 tabel\xEA";
         return o;
     }
-    zapis_modelu(n, tekst_modelu(szybkosc, poziomy, mnoznik), &o);
+    zapis_modelu(n, tabela_wzorcowa(szybkosc, poziomy, mnoznik), &o);
     return o;
 }
 

@@ -1,0 +1,191 @@
+"""What an output name stands for, under Wine: the window's tabela.txt as a
+link, read-only or a folder; quorvel-cli.exe's --output as a link, a chain of
+links, a device name, a folder, a read-only file, a long name and names and
+arguments outside the ANSI code page."""
+import os
+import time
+
+from przypadki_cli import STARA, terminal
+from sesja import NIE_MOZNA_ZAPISAC, POTWIERDZENIE, Porazka, przypadek, sprawdz
+
+NOWA = b"new LevelXP[4] = {0,50,200,450}"
+ARG = ["-s", "normal", "-l", "3", "-m", "10"]
+
+
+def stan(folder):
+    """{path: bytes of a file, None for a folder, "-> target" for a link}, links not followed."""
+    wynik = {}
+    for korzen, foldery, pliki in os.walk(folder):
+        for nazwa in foldery + pliki:
+            sciezka = os.path.join(korzen, nazwa)
+            klucz = os.path.relpath(sciezka, folder)
+            if os.path.islink(sciezka):
+                wynik[klucz] = "-> " + os.readlink(sciezka)
+            elif os.path.isdir(sciezka):
+                wynik[klucz + "/"] = None
+            else:
+                with open(sciezka, "rb") as f:
+                    wynik[klucz] = f.read()
+    return wynik
+
+
+def zapisana(nazwa):
+    if nazwa == "tabela.txt":
+        return (POTWIERDZENIE + "\n").encode()
+    return ("Tabela wygenerowana poszukaj pliku %s\n" % nazwa).encode()
+
+
+def nie_zapisana(nazwa):
+    return (NIE_MOZNA_ZAPISAC.replace("tabela.txt", nazwa) + "\n").encode()
+
+
+@przypadek
+def okno_tabela_jako_link(s):
+    """tabela.txt a link into a gamemode's folder, then a chain of two links:
+    the file at the end gets the table, the links stay links."""
+    os.mkdir(s.sciezka("gm"))
+    s.zapisz(STARA, "gm/levels.inc")
+    os.symlink("gm/levels.inc", s.sciezka())
+    sprawdz(s.nacisnij(1, "3", "10"), POTWIERDZENIE, "message through the link")
+    sprawdz(stan(s.folder), {"gm/": None, "gm/levels.inc": NOWA, "tabela.txt": "-> gm/levels.inc"},
+            "folder after the press through the link")
+    os.remove(s.sciezka())
+    os.symlink("posredni", s.sciezka())
+    os.symlink(s.sciezka("gm/levels.inc"), s.sciezka("posredni"))
+    s.zapisz(STARA, "gm/levels.inc")
+    sprawdz(s.nacisnij(1, "3", "10"), POTWIERDZENIE, "message through the chain")
+    sprawdz(stan(s.folder), {"gm/": None, "gm/levels.inc": NOWA, "tabela.txt": "-> posredni",
+                             "posredni": "-> " + s.sciezka("gm/levels.inc")}, "folder after the press through the chain")
+
+
+@przypadek
+def okno_odmowa_od_razu(s):
+    """A read-only tabela.txt (the read-only attribute under Wine) and a folder
+    named tabela.txt are refused within 0.5 s of a normal press, not after the
+    2 s of retries that a file held open for a moment gets."""
+    def nacisnij_mierzac():
+        start = time.monotonic()
+        komunikat = s.nacisnij(1, "3", "10")
+        return komunikat, time.monotonic() - start
+
+    zwykly = []
+    for _ in range(2):
+        s.zapisz(STARA)
+        komunikat, czas = nacisnij_mierzac()
+        sprawdz(komunikat, POTWIERDZENIE, "message of a normal press")
+        zwykly.append(czas)
+    s.zapisz(STARA)
+    os.chmod(s.sciezka(), 0o444)
+    for opis in ("read-only tabela.txt", "folder tabela.txt"):
+        komunikat, czas = nacisnij_mierzac()
+        sprawdz(komunikat, NIE_MOZNA_ZAPISAC, "message with a " + opis)
+        if czas > min(zwykly) + 0.5:
+            raise Porazka("%s refused after %.2f s; a normal press takes %.2f s" % (opis, czas, min(zwykly)))
+        if opis.startswith("read-only"):
+            sprawdz(stan(s.folder), {"tabela.txt": STARA}, "folder with the read-only tabela.txt")
+            sprawdz(os.stat(s.sciezka()).st_mode & 0o777, 0o444, "mode of the read-only tabela.txt")
+            os.chmod(s.sciezka(), 0o644)
+            os.remove(s.sciezka())
+            os.mkdir(s.sciezka())
+            s.zapisz(STARA, "tabela.txt/w_srodku")
+    sprawdz(stan(s.folder), {"tabela.txt/": None, "tabela.txt/w_srodku": STARA}, "folder with the folder tabela.txt")
+    os.remove(s.sciezka("tabela.txt/w_srodku"))
+    os.rmdir(s.sciezka())
+
+
+# quorvel-cli.exe's outputs: the folder before, --output, the exit status, the folder after.
+WYJSCIA = [
+    ({"gm/": None, "gm/levels.inc": STARA, "tabela.txt": "-> gm/levels.inc"}, None, 0,
+     {"gm/": None, "gm/levels.inc": NOWA, "tabela.txt": "-> gm/levels.inc"}),
+    ({"a/": None, "a/b/": None, "a/b/t.inc": STARA, "a/l1": "-> b/t.inc", "l2": "-> {folder}/a/l1", "l3": "-> l2"},
+     "l3", 0, {"a/": None, "a/b/": None, "a/b/t.inc": NOWA, "a/l1": "-> b/t.inc", "l2": "-> {folder}/a/l1",
+               "l3": "-> l2"}),
+    ({"tabela.txt": STARA}, "NUL", 0, {"tabela.txt": STARA}),
+    ({"tabela.txt": STARA}, "nul.txt", 0, {"tabela.txt": STARA}),
+    ({"tabela.txt": STARA}, "\\\\.\\NUL", 0, {"tabela.txt": STARA}),
+    ({"tryb/": None}, "tryb\\NUL", 0, {"tryb/": None}),
+    ({"tryb/": None}, "tryb", 1, {"tryb/": None}),
+    ({"tabela.txt": STARA}, "a" * 246 + ".inc", 0, {"tabela.txt": STARA, "a" * 246 + ".inc": NOWA}),
+    ({"a" * 246 + ".inc": STARA}, "a" * 246 + ".inc", 0, {"a" * 246 + ".inc": NOWA}),
+    ({"ab.txt": STARA}, "ａｂ.txt", 0, {"ab.txt": STARA, "ａｂ.txt": NOWA}),
+    ({"A.txt": STARA}, "Ā.txt", 0, {"A.txt": STARA, "Ā.txt": NOWA}),
+    ({"tabela.txt": STARA}, "файл.txt", 0, {"tabela.txt": STARA, "файл.txt": NOWA}),
+    ({"esc.txt": STARA, "tryb/": None}, "tryb/..＼esc.txt", 0, {"esc.txt": STARA, "tryb/": None,
+                                                               "tryb/..＼esc.txt": NOWA}),
+    ({"tryb/": None, "tryb/файл.txt": STARA}, "tryb\\файл.txt", 0, {"tryb/": None, "tryb/файл.txt": NOWA}),
+]
+
+
+def buduj(folder, wpisy):
+    for sciezka, co in sorted(wpisy.items(), key=lambda w: (w[0].count("/"), w[0])):
+        pelna = os.path.join(folder, sciezka)
+        if sciezka.endswith("/"):
+            os.mkdir(pelna)
+        elif isinstance(co, bytes):
+            with open(pelna, "wb") as f:
+                f.write(co)
+        else:
+            os.symlink(co[3:].replace("{folder}", folder), pelna)
+
+
+def wyczysc(folder):
+    import shutil
+    for nazwa in os.listdir(folder):
+        sciezka = os.path.join(folder, nazwa)
+        if os.path.isdir(sciezka) and not os.path.islink(sciezka):
+            shutil.rmtree(sciezka)
+        else:
+            os.remove(sciezka)
+
+
+@przypadek(uruchom=False)
+def cli_exe_wyjscia(s):
+    for przed, wyjscie, kod, po in WYJSCIA:
+        wyczysc(s.folder)
+        buduj(s.folder, przed)
+        nazwa = wyjscie or "tabela.txt"
+        wynik = terminal(s, *ARG + ([] if wyjscie is None else ["-o", wyjscie]))
+        sprawdz(wynik, (kod, b"", zapisana(nazwa) if kod == 0 else nie_zapisana(nazwa)),
+                "exit status, output and message for %r" % nazwa)
+        sprawdz(stan(s.folder), {k: v.replace("{folder}", s.folder) if isinstance(v, str) else v
+                                 for k, v in po.items()}, "folder afterwards for %r" % nazwa)
+    wyczysc(s.folder)
+
+
+@przypadek(uruchom=False)
+def cli_exe_tylko_do_odczytu_od_razu(s):
+    """A read-only file is refused at once, as fast as a normal run, and kept."""
+    buduj(s.folder, {"zwykly.txt": STARA, "tylko_odczyt.txt": STARA})
+    os.chmod(s.sciezka("tylko_odczyt.txt"), 0o444)
+    czasy = []
+    for _ in range(2):
+        start = time.monotonic()
+        sprawdz(terminal(s, *ARG, "-o", "zwykly.txt"), (0, b"", zapisana("zwykly.txt")), "a normal run")
+        czasy.append(time.monotonic() - start)
+    start = time.monotonic()
+    sprawdz(terminal(s, *ARG, "-o", "tylko_odczyt.txt"), (1, b"", nie_zapisana("tylko_odczyt.txt")),
+            "exit status, output and message for the read-only file")
+    czas = time.monotonic() - start
+    if czas > min(czasy) + 0.5:
+        raise Porazka("the read-only file refused after %.2f s; a normal run takes %.2f s" % (czas, min(czasy)))
+    sprawdz(stan(s.folder), {"zwykly.txt": NOWA, "tylko_odczyt.txt": STARA}, "folder afterwards")
+    os.chmod(s.sciezka("tylko_odczyt.txt"), 0o644)
+    wyczysc(s.folder)
+
+
+@przypadek(uruchom=False)
+def cli_exe_argumenty_unicode(s):
+    """Look-alike digits and letters are refused exactly as natively, never read as ASCII."""
+    buduj(s.folder, {"tabela.txt": STARA})
+    uzycie = ("Użycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier M [--output PLIK]\n"
+              "Więcej: quorvel-cli --help\n")
+    for argumenty, ma_byc in [
+        (["-s", "fast", "-l", "５", "-m", "1"], (1, b"", b"Nie poprawna ilosc leveli\n")),
+        (["-s", "fast", "-l", "1", "-m", "１"], (1, b"", "Mnożnik jest do niczego\n".encode())),
+        (["-s", "ｆａｓｔ", "-l", "1"],
+         (2, b"", ("quorvel-cli: nieznana szybkość (fast, normal albo slow): ｆａｓｔ\n" + uzycie).encode())),
+        (["-s", "fast", "--ｏutput=x"], (2, b"", ("quorvel-cli: nieznana opcja: --ｏutput=x\n" + uzycie).encode())),
+    ]:
+        sprawdz(terminal(s, *argumenty), ma_byc, "exit status, output and message for %r" % argumenty)
+    sprawdz(stan(s.folder), {"tabela.txt": STARA}, "folder afterwards")
+    wyczysc(s.folder)

@@ -1,0 +1,27 @@
+// The page's tests in Debian's chromium, headless, driven by Playwright (no
+// browser of Playwright's own is ever downloaded). Two projects: the single
+// file opened from disk with every request blocked, and the served folder.
+import { defineConfig } from '@playwright/test';
+import { przegladarka } from './pomocnicze.mjs';
+
+export default defineConfig({
+    testDir: '.',
+    testMatch: /.*\.spec\.mjs/,
+    timeout: 180000,
+    expect: { timeout: 30000 },
+    fullyParallel: true,
+    workers: 4,
+    reporter: [['list']],
+    outputDir: process.env.QUORVEL_WYNIKI_TESTOW || '../../build/web/wyniki-testow',
+    use: {
+        headless: true,
+        acceptDownloads: true,
+        launchOptions: przegladarka(),
+        viewport: { width: 1280, height: 900 },
+        locale: 'pl-PL',
+    },
+    projects: [
+        { name: 'plik', use: { tryb: 'plik' } },
+        { name: 'serwer', use: { tryb: 'serwer' } },
+    ],
+});

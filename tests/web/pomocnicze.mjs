@@ -1,0 +1,160 @@
+// What the page's tests share: the browser they drive, the page in either of
+// its two forms, and the native quorvel-cli whose bytes and messages the page
+// must match.
+import { test as podstawa, expect } from '@playwright/test';
+import { spawnSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { dirname, extname, join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+const KORZEN = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+export const STRONA = process.env.QUORVEL_STRONA || join(KORZEN, 'build/web');
+export const CLI = process.env.QUORVEL_CLI || join(KORZEN, 'build/native/quorvel-cli');
+
+// Debian's chromium, found on PATH; Playwright adds --no-sandbox for root itself.
+export function przegladarka() {
+    let sciezka = process.env.QUORVEL_CHROMIUM;
+    if (!sciezka) {
+        const gdzie = spawnSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' });
+        sciezka = gdzie.stdout.trim() || '/usr/bin/chromium';
+    }
+    return {
+        executablePath: sciezka,
+        args: ['--disable-background-networking', '--disable-component-update', '--disable-sync',
+               '--no-first-run', '--disable-gpu', '--disable-quic'],
+    };
+}
+
+export const ZAPISANA = 'Tabela wygenerowana: pobierz plik tabela.txt przyciskiem „Pobierz tabela.txt” ' +
+                        'albo skopiuj ją przyciskiem „Kopiuj”';
+
+// One run of the native program in a fresh folder: its message (without the
+// line break), its exit status and the bytes of the file it wrote (null: none).
+export function quorvel_cli(szybkosc, poziomy, mnoznik) {
+    const folder = mkdtempSync(join(tmpdir(), 'quorvel-web-'));
+    try {
+        const argumenty = [];
+        if (szybkosc !== null)
+            argumenty.push('--speed', szybkosc);
+        argumenty.push('--levels', poziomy, '--multiplier', mnoznik, '--output', 'tabela.txt');
+        const wynik = spawnSync(CLI, argumenty, { cwd: folder, maxBuffer: 1 << 20 });
+        if (wynik.error)
+            throw wynik.error;
+        const plik = join(folder, 'tabela.txt');
+        return {
+            kod: wynik.status,
+            komunikat: wynik.stderr.toString('utf8').replace(/\n$/, ''),
+            bajty: existsSync(plik) ? readFileSync(plik) : null,
+        };
+    } finally {
+        rmSync(folder, { recursive: true, force: true });
+    }
+}
+
+// The served folder, on a port of its own on the loopback.
+const TYPY = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+               '.wasm': 'application/wasm' };
+
+function serwer() {
+    return new Promise(gotowe => {
+        const s = createServer((prosba, odpowiedz) => {
+            const sciezka = decodeURIComponent(new URL(prosba.url, 'http://x').pathname);
+            const plik = join(STRONA, sciezka === '/' ? 'index.html' : sciezka);
+            if (!plik.startsWith(STRONA) || !existsSync(plik)) {
+                odpowiedz.writeHead(404);
+                odpowiedz.end();
+                return;
+            }
+            odpowiedz.writeHead(200, { 'Content-Type': TYPY[extname(plik)] || 'application/octet-stream' });
+            odpowiedz.end(readFileSync(plik));
+        });
+        s.listen(0, '127.0.0.1', () => gotowe(s));
+    });
+}
+
+// test() with the page opened in the project's form. `adres(zapytanie)` is
+// the page's address with a query; `zadania` lists every request the page
+// made besides its own document (from disk: each is blocked, and there must
+// be none); `naruszenia` the Content-Security-Policy's reports.
+export const test = podstawa.extend({
+    tryb: ['plik', { option: true, scope: 'worker' }],
+    serwerStrony: [async ({ tryb }, uzyj) => {
+        if (tryb !== 'serwer') {
+            await uzyj(null);
+            return;
+        }
+        const s = await serwer();
+        await uzyj(s);
+        await new Promise(z => s.close(z));
+    }, { scope: 'worker' }],
+    adres: async ({ tryb, serwerStrony }, uzyj) => {
+        const baza = tryb === 'plik'
+            ? pathToFileURL(join(STRONA, 'quorvel.html')).href
+            : `http://127.0.0.1:${serwerStrony.address().port}/`;
+        await uzyj(zapytanie => baza + (zapytanie || ''));
+    },
+    zadania: async ({ page, context, tryb, adres }, uzyj) => {
+        const zadania = [];
+        if (tryb === 'plik') {
+            // The page's own file goes through; anything else is noted and refused.
+            const dokument = adres('');
+            await context.route(() => true, trasa => {
+                const url = trasa.request().url();
+                if (url.split('?')[0] === dokument)
+                    return trasa.continue();
+                zadania.push(url);
+                return trasa.abort();
+            });
+            page.on('request', r => {
+                if (r.url().split('?')[0] !== dokument)
+                    zadania.push(r.url());
+            });
+        }
+        await uzyj(zadania);
+        if (tryb === 'plik')
+            expect([...new Set(zadania)].filter(u => !u.startsWith('blob:'))).toEqual([]);
+    },
+    naruszenia: async ({ page }, uzyj) => {
+        const naruszenia = [];
+        await page.exposeFunction('zglosNaruszenie', opis => naruszenia.push(opis));
+        await page.addInitScript(() => {
+            document.addEventListener('securitypolicyviolation',
+                e => window.zglosNaruszenie(e.violatedDirective + ' ' + e.blockedURI));
+        });
+        const bledy = [];
+        page.on('pageerror', b => bledy.push(String(b)));
+        await uzyj(naruszenia);
+        expect(naruszenia).toEqual([]);
+        expect(bledy).toEqual([]);
+    },
+});
+export { expect };
+
+// Opens the page and waits until its script has set up.
+export async function otworz(page, adres, zapytanie) {
+    await page.goto(adres(zapytanie));
+    await expect(page.locator('html')).toHaveAttribute('data-gotowa', '1');
+}
+
+// A press from the controls, as a user makes it; returns the message shown.
+export async function nacisnij(page, szybkosc, poziomy, mnoznik) {
+    if (szybkosc !== null)
+        await page.getByLabel('Rodzaj bicia expa').selectOption({ label: szybkosc });
+    await page.getByLabel('Ile leveli').fill(poziomy);
+    await page.getByLabel('Mnożnik').fill(mnoznik);
+    await page.getByRole('button', { name: 'Generuj Tabele' }).click();
+    await expect(page.locator('#komunikat')).not.toHaveText('');
+    return page.locator('#komunikat').textContent();
+}
+
+// The bytes the page downloads as tabela.txt.
+export async function pobierz(page) {
+    const [pobranie] = await Promise.all([
+        page.waitForEvent('download'),
+        page.getByRole('button', { name: 'Pobierz tabela.txt' }).click(),
+    ]);
+    expect(pobranie.suggestedFilename()).toBe('tabela.txt');
+    return readFileSync(await pobranie.path());
+}

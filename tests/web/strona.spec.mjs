@@ -1,0 +1,245 @@
+// The page as a user works it: the keyboard alone, the preview, the plot, the
+// address, a page that keeps drawing, and a phone-wide window.
+import { ZAPISANA, expect, nacisnij, otworz, pobierz, quorvel_cli, test } from './pomocnicze.mjs';
+
+// The value of level i, worked out here rather than taken from the page.
+function wartosc(szybkosc, i, m) {
+    return szybkosc === 'fast' ? i * i * m : szybkosc === 'normal' ? 5 * i * i * m : i * i * i * m;
+}
+
+async function wiersz(page, poziom) {
+    const rzad = page.locator(`#wiersze [role=row][data-poziom="${poziom}"]`);
+    await expect(rzad).toBeVisible();
+    return rzad.locator('[role=cell]').allTextContents();
+}
+
+test('klawiatura: Tab po kolei, pisanie i Enter robia tabele', async ({ page, adres, zadania, naruszenia }) => {
+    void zadania, naruszenia;
+    await otworz(page, adres);
+    const kolejnosc = [];
+    const dalej = async () => {
+        await page.keyboard.press('Tab');
+        kolejnosc.push(await page.evaluate(() => document.activeElement.id ||
+            document.activeElement.getAttribute('value') || document.activeElement.tagName));
+        expect(await page.evaluate(() => document.activeElement.matches(':focus-visible'))).toBe(true);
+        expect(await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle)).toBe('solid');
+    };
+    await dalej();
+    await page.keyboard.press('ArrowDown'); // from "none chosen" to "Fast Exp"
+    await dalej();
+    await page.keyboard.type('100');
+    await dalej();
+    await page.keyboard.type('3');
+    await page.keyboard.press('Enter');
+    await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
+    await dalej();
+    for (let k = 0; k < 6; ++k)
+        await dalej();
+    expect(kolejnosc).toEqual(['rodzaj', 'poziomy', 'mnoznik', 'generuj', 'pobierz', 'kopiuj', 'poziom-skoku',
+                               'przejdz', 'przewijanie', 'liniowa']);
+    // Enter on the focused download button gives the table the program writes.
+    await page.locator('#pobierz').focus();
+    const [pobranie] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Enter')]);
+    const { readFileSync } = await import('node:fs');
+    expect(readFileSync(await pobranie.path()).equals(quorvel_cli('fast', '100', '3').bajty)).toBe(true);
+});
+
+test('podglad: pierwszy, srodkowy i ostatni z 46341 poziomow, i skok', async ({ page, adres, zadania, naruszenia }) => {
+    void zadania, naruszenia;
+    await otworz(page, adres);
+    expect(await nacisnij(page, 'Fast Exp', '46340', '1')).toBe(ZAPISANA);
+    await expect(page.locator('#opis-podgladu')).toContainText('46341 wierszy');
+    expect(await wiersz(page, 0)).toEqual(['0', '0', '1']);
+    expect(await wiersz(page, 1)).toEqual(['1', '1', '3']);
+    // Only the rows in sight are in the page.
+    expect(await page.locator('#wiersze [role=row]').count()).toBeLessThan(30);
+
+    for (const poziom of [23170, 46340, 12345, 0]) {
+        await page.getByLabel('Przejdź do poziomu').fill(String(poziom));
+        await page.getByLabel('Przejdź do poziomu').press('Enter');
+        const nastepny = poziom < 46340 ? String(wartosc('fast', poziom + 1, 1) - wartosc('fast', poziom, 1)) : '—';
+        expect(await wiersz(page, poziom)).toEqual([String(poziom), String(wartosc('fast', poziom, 1)), nastepny]);
+        await expect(page.locator(`#wiersze [data-poziom="${poziom}"]`)).toHaveClass('wskazany');
+    }
+    // Scrolled to the very end by hand, the last row is there.
+    await page.locator('#przewijanie').evaluate(p => { p.scrollTop = p.scrollHeight; });
+    expect(await wiersz(page, 46340)).toEqual(['46340', '2147395600', '—']);
+
+    await page.getByLabel('Przejdź do poziomu').fill('46341');
+    await page.getByLabel('Przejdź do poziomu').press('Enter');
+    await expect(page.locator('#opis-podgladu')).toHaveText('Podaj poziom od 0 do 46340.');
+});
+
+test('podglad: 10 milionow poziomow, przewijane w proporcji', async ({ page, adres, zadania, naruszenia }) => {
+    void zadania, naruszenia;
+    await otworz(page, adres);
+    expect(await nacisnij(page, 'Slow Exp', '9999999', '0')).toBe(ZAPISANA);
+    expect(await wiersz(page, 0)).toEqual(['0', '0', '0']);
+    await page.locator('#przewijanie').evaluate(p => { p.scrollTop = p.scrollHeight; });
+    expect(await wiersz(page, 9999999)).toEqual(['9999999', '0', '—']);
+    await page.getByLabel('Przejdź do poziomu').fill('5000000');
+    await page.getByRole('button', { name: 'Przejdź' }).click();
+    expect(await wiersz(page, 5000000)).toEqual(['5000000', '0', '0']);
+});
+
+// The share of the pixels of a screenshot in the plot's own colour, counted
+// in a page of its own.
+async function udzial_linii(context, png) {
+    const analiza = await context.newPage();
+    const wynik = await analiza.evaluate(async dane => {
+        const obraz = new Image();
+        obraz.src = 'data:image/png;base64,' + dane;
+        await obraz.decode();
+        const plotno = new OffscreenCanvas(obraz.width, obraz.height);
+        const c = plotno.getContext('2d');
+        c.drawImage(obraz, 0, 0);
+        const piksele = c.getImageData(0, 0, obraz.width, obraz.height).data;
+        let linia = 0;
+        for (let k = 0; k < piksele.length; k += 4) {
+            if (Math.abs(piksele[k] - 0x1f) < 24 && Math.abs(piksele[k + 1] - 0x5f) < 24 && Math.abs(piksele[k + 2] - 0xbf) < 24)
+                ++linia;
+        }
+        return linia / (piksele.length / 4);
+    }, png.toString('base64'));
+    await analiza.close();
+    return wynik;
+}
+
+test('wykres: narysowany w skali liniowej i logarytmicznej', async ({ page, context, adres, zadania, naruszenia }, info) => {
+    void zadania, naruszenia;
+    await otworz(page, adres);
+    expect(await nacisnij(page, 'Fast Exp', '46340', '1')).toBe(ZAPISANA);
+    const wykres = page.locator('#wykres');
+    await expect(wykres.locator('canvas')).toBeVisible();
+    // 46341 levels on a plot some hundreds of pixels wide: two points a pixel at most.
+    await expect(page.locator('#opis-wykresu')).toContainText('Najmniejsza i największa wartość');
+    const liniowa = await wykres.screenshot({ path: info.outputPath('wykres-liniowy.png') });
+    expect(await udzial_linii(context, liniowa)).toBeGreaterThan(0.002);
+
+    await page.getByLabel('logarytmiczna').check();
+    await expect(page.getByLabel('logarytmiczna')).toBeChecked();
+    await page.waitForFunction(() => performance.getEntriesByName('wykres').some(w => w.detail.log));
+    const logarytmiczna = await wykres.screenshot({ path: info.outputPath('wykres-logarytmiczny.png') });
+    expect(await udzial_linii(context, logarytmiczna)).toBeGreaterThan(0.002);
+    expect(logarytmiczna.equals(liniowa)).toBe(false);
+
+    // All zeros have no place on a logarithmic scale, and the page says so.
+    expect(await nacisnij(page, 'Normal Exp', '50', '0')).toBe(ZAPISANA);
+    await expect(page.locator('#opis-wykresu')).toHaveText(
+        'Wszystkie wartości to 0: na skali logarytmicznej nie ma czego pokazać.');
+});
+
+test('adres: prosba z adresu, kazde nacisniecie w historii, Wstecz i Dalej', async ({ page, adres, zadania, naruszenia }) => {
+    void zadania, naruszenia;
+    await otworz(page, adres, '?speed=fast&levels=100&multiplier=3');
+    await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
+    await expect(page.getByLabel('Rodzaj bicia expa')).toHaveValue('fast');
+    await expect(page.getByLabel('Ile leveli')).toHaveValue('100');
+    await expect(page.getByLabel('Mnożnik')).toHaveValue('3');
+    expect((await pobierz(page)).equals(quorvel_cli('fast', '100', '3').bajty)).toBe(true);
+
+    expect(await nacisnij(page, 'Slow Exp', '7', '02')).toBe(ZAPISANA);
+    expect(new URL(page.url()).search).toBe('?speed=slow&levels=7&multiplier=02');
+    expect(await nacisnij(page, 'Slow Exp', '7', 'x')).toBe('Mnożnik jest do niczego');
+    expect(new URL(page.url()).search).toBe('?speed=slow&levels=7&multiplier=x');
+
+    await page.goBack();
+    await expect(page.getByLabel('Mnożnik')).toHaveValue('02');
+    await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
+    expect(await wiersz(page, 7)).toEqual(['7', '686', '—']);
+    expect((await pobierz(page)).equals(quorvel_cli('slow', '7', '02').bajty)).toBe(true);
+
+    await page.goBack();
+    expect(new URL(page.url()).search).toBe('?speed=fast&levels=100&multiplier=3');
+    await expect(page.getByLabel('Rodzaj bicia expa')).toHaveValue('fast');
+    await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
+    expect(await wiersz(page, 2)).toEqual(['2', '12', '15']);
+
+    await page.goForward();
+    await page.goForward();
+    await expect(page.getByLabel('Mnożnik')).toHaveValue('x');
+    await expect(page.locator('#komunikat')).toHaveText('Mnożnik jest do niczego');
+    await expect(page.getByRole('button', { name: 'Pobierz tabela.txt' })).toBeHidden();
+
+    // A link without a speed is a window where none was chosen.
+    await otworz(page, adres, '?levels=5&multiplier=1');
+    await expect(page.locator('#komunikat')).toHaveText('Nie wybrałeś rodzaju gry!');
+});
+
+test('nigdy zamrozona: klatki plyna podczas 10 milionow poziomow, drugie nacisniecie zastepuje pierwsze',
+    async ({ page, adres, zadania, naruszenia }) => {
+        void zadania, naruszenia;
+        await otworz(page, adres);
+        await page.getByLabel('Rodzaj bicia expa').selectOption('fast');
+        await page.getByLabel('Ile leveli').fill('9999999');
+        await page.getByLabel('Mnożnik').fill('0');
+        await page.evaluate(() => {
+            window.klatki = [];
+            const klatka = t => {
+                window.klatki.push(t);
+                if (window.klatki.length < 100000)
+                    requestAnimationFrame(klatka);
+            };
+            requestAnimationFrame(klatka);
+        });
+        await page.waitForFunction(() => window.klatki.length > 5);
+        const poczatek = await page.evaluate(() => performance.now());
+        await page.getByRole('button', { name: 'Generuj Tabele' }).click();
+        await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
+        await expect(page.locator('#wiersze [data-poziom="0"]')).toBeVisible();
+        const { przerwa, klatek, rdzen } = await page.evaluate(p => {
+            const k = window.klatki.filter(t => t >= p);
+            let najdluzsza = 0;
+            for (let i = 1; i < k.length; ++i)
+                najdluzsza = Math.max(najdluzsza, k[i] - k[i - 1]);
+            return { przerwa: najdluzsza, klatek: k.length, rdzen: performance.getEntriesByName('rdzen').at(-1).duration };
+        }, poczatek);
+        // The core worked for longer than any pause between two frames of the page.
+        expect(klatek).toBeGreaterThan(2);
+        expect(przerwa).toBeLessThan(Math.max(100, rdzen));
+
+        // A second press while the first runs: the page ends with the second's table.
+        await page.getByRole('button', { name: 'Generuj Tabele' }).click();
+        expect(await nacisnij(page, 'Normal Exp', '3', '10')).toBe(ZAPISANA);
+        await page.waitForTimeout(500);
+        await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
+        await expect(page.locator('#opis-podgladu')).toContainText('(4 wierszy)');
+        expect((await pobierz(page)).toString('latin1')).toBe('new LevelXP[4] = {0,50,200,450}');
+    });
+
+test('360 pikseli: kazda kontrolka osiagalna i nic nie uciete', async ({ page, adres, zadania, naruszenia }, info) => {
+    void zadania, naruszenia;
+    await page.setViewportSize({ width: 360, height: 740 });
+    await otworz(page, adres, '?speed=normal&levels=20724&multiplier=1');
+    await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
+    await expect(page.locator('#wiersze [data-poziom="0"]')).toBeVisible();
+    await page.screenshot({ path: info.outputPath('360.png'), fullPage: true });
+    expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(360);
+    const kontrolki = [
+        page.getByLabel('Rodzaj bicia expa'), page.getByLabel('Ile leveli'), page.getByLabel('Mnożnik'),
+        page.getByRole('button', { name: 'Generuj Tabele' }), page.getByRole('button', { name: 'Pobierz tabela.txt' }),
+        page.getByRole('button', { name: 'Kopiuj' }), page.getByLabel('Przejdź do poziomu'),
+        page.getByRole('button', { name: 'Przejdź', exact: true }), page.locator('#przewijanie'),
+        page.getByLabel('liniowa'), page.getByLabel('logarytmiczna'), page.locator('#wykres canvas'),
+    ];
+    for (const k of kontrolki) {
+        await k.scrollIntoViewIfNeeded();
+        const ramka = await k.boundingBox();
+        expect(ramka.x).toBeGreaterThanOrEqual(0);
+        expect(ramka.x + ramka.width).toBeLessThanOrEqual(360);
+        await k.focus().catch(() => {});
+    }
+    // No text is cut: every label, button, header and cell shows all of itself.
+    const uciete = await page.evaluate(() => [...document.querySelectorAll(
+        'label, button, legend, small, [role=columnheader], [role=cell], h1, h2, #komunikat, #stan-pliku')]
+        .filter(e => e.scrollWidth > e.clientWidth + 1).map(e => e.textContent));
+    expect(uciete).toEqual([]);
+    // The largest values still fit their cells.
+    await page.getByLabel('Przejdź do poziomu').fill('20723');
+    await page.getByLabel('Przejdź do poziomu').press('Enter');
+    expect(await wiersz(page, 20723)).toEqual(['20723', String(wartosc('normal', 20723, 1)),
+                                               String(wartosc('normal', 20724, 1) - wartosc('normal', 20723, 1))]);
+    const ucieteKomorki = await page.evaluate(() => [...document.querySelectorAll('[role=cell]')]
+        .filter(e => e.scrollWidth > e.clientWidth + 1).map(e => e.textContent));
+    expect(ucieteKomorki).toEqual([]);
+});

@@ -1,0 +1,43 @@
+#include "wzorzec.h"
+
+#include <cstdio>
+
+namespace {
+
+const std::size_t NAJDLUZSZA_LINIA = 500;
+
+std::string tabela(int iSzybkosc, unsigned long long n, unsigned long long m, bool bLamana)
+{
+    std::string tekst;
+    char kawalek[40];
+    std::size_t linia = static_cast<std::size_t>(std::snprintf(kawalek, sizeof kawalek, "new LevelXP[%llu] = {", n + 1));
+    tekst += kawalek;
+    for (unsigned long long i = 0; i <= n; ++i) {
+        const std::size_t dlugosc = static_cast<std::size_t>(
+            std::snprintf(kawalek, sizeof kawalek, i == n ? "%llu}" : "%llu,", wartosc_wzorcowa(iSzybkosc, i, m)));
+        if (bLamana && linia + dlugosc > NAJDLUZSZA_LINIA) {
+            tekst += "\r\n";
+            linia = 0;
+        }
+        tekst += kawalek;
+        linia += dlugosc;
+    }
+    return tekst;
+}
+
+} // namespace
+
+unsigned long long wartosc_wzorcowa(int iSzybkosc, unsigned long long i, unsigned long long m)
+{
+    return iSzybkosc == 1 ? i * i * m : iSzybkosc == 2 ? 5 * i * i * m : i * i * i * m;
+}
+
+std::string tabela_jednoliniowa(int iSzybkosc, unsigned long long n, unsigned long long m)
+{
+    return tabela(iSzybkosc, n, m, false);
+}
+
+std::string tabela_wzorcowa(int iSzybkosc, unsigned long long n, unsigned long long m)
+{
+    return tabela(iSzybkosc, n, m, true);
+}

@@ -1,0 +1,22 @@
+// The table text the tests, the fuzz model and the benchmarks expect, worked
+// out the way the table is defined and apart from the table code: each
+// level's value formatted and appended in turn, and a line broken before an
+// entry that would take it past 500 characters.
+#ifndef QUORVEL_TESTS_WZORZEC_H
+#define QUORVEL_TESTS_WZORZEC_H
+
+#include <string>
+
+// The value of level i with multiplier m at speed iSzybkosc (1 "Fast Exp",
+// 2 "Normal Exp", 3 "Slow Exp"), for tables that fit a Pawn cell.
+unsigned long long wartosc_wzorcowa(int iSzybkosc, unsigned long long i, unsigned long long m);
+
+// The text on one line: "new LevelXP[n + 1] = {", then "v," for each level
+// but the last, and "v}".
+std::string tabela_jednoliniowa(int iSzybkosc, unsigned long long n, unsigned long long m);
+
+// The text as the file holds it: the same entries, CR LF before one that would
+// make its line longer than 500 characters.
+std::string tabela_wzorcowa(int iSzybkosc, unsigned long long n, unsigned long long m);
+
+#endif

@@ -1,0 +1,165 @@
+// The worker that owns the table code. The page asks in plain messages and
+// gets plain answers; the core never runs on the page's thread, so the page
+// keeps drawing while a table of ten million levels is made.
+//
+//   generuj   one press: a fresh instance of the module (the settings start
+//             at 0, as in a window just opened), the list and the fields'
+//             UTF-8 bytes in, the one message out, and the table's bytes
+//   wiersze   the values of some levels, for the preview
+//   seria     the plot's points, at most two for each pixel
+//   kawalki   the text of a table a piece at a time, for one too long to hold
+//   pomiar    the core's speed on one table, for the benchmark
+'use strict';
+
+let obietnicaModulu = null;
+let rdzen = null; // the exports of the instance of the last press
+
+function modul() {
+    if (obietnicaModulu === null) {
+        // quorvel.html carries the module in itself; the served folder has it beside.
+        const bajty = typeof QUORVEL_WASM === 'string'
+            ? Promise.resolve(Uint8Array.from(atob(QUORVEL_WASM), z => z.charCodeAt(0)))
+            : fetch('quorvel.wasm').then(o => {
+                if (!o.ok)
+                    throw new Error('quorvel.wasm: ' + o.status);
+                return o.arrayBuffer();
+            });
+        obietnicaModulu = bajty.then(b => WebAssembly.compile(b));
+    }
+    return obietnicaModulu;
+}
+
+async function nowy_rdzen() {
+    const instancja = await WebAssembly.instantiate(await modul(), {});
+    instancja.exports._initialize();
+    return instancja.exports;
+}
+
+function do_pamieci(r, bajty) {
+    const p = r.strona_pamiec(bajty.length);
+    new Uint8Array(r.memory.buffer, p, bajty.length).set(bajty);
+    return p;
+}
+
+const KOMUNIKAT_UTF8 = new TextDecoder('utf-8');
+
+function generuj(o) {
+    const r = rdzen;
+    const koder = new TextEncoder();
+    const poziomy = koder.encode(o.poziomy);
+    const mnoznik = koder.encode(o.mnoznik);
+    const pPoziomy = do_pamieci(r, poziomy);
+    const pMnoznik = do_pamieci(r, mnoznik);
+    const t0 = performance.now();
+    const wynik = r.strona_generuj(o.wybor, pPoziomy, poziomy.length, pMnoznik, mnoznik.length);
+    const msRdzenia = performance.now() - t0;
+    const tekst = KOMUNIKAT_UTF8.decode(
+        new Uint8Array(r.memory.buffer, r.strona_komunikat(), r.strona_dlugosc_komunikatu()));
+    const odpowiedz = { rodzaj: 'generuj', id: o.id, wynik, komunikat: tekst, msRdzenia };
+    const przenies = [];
+    if (wynik !== 0) {
+        odpowiedz.szybkosc = r.strona_szybkosc();
+        odpowiedz.n = r.strona_poziomy();
+        odpowiedz.m = r.strona_mnoznik();
+        odpowiedz.dlugosc = Number(r.strona_dlugosc_tekstu(odpowiedz.szybkosc, odpowiedz.n, odpowiedz.m));
+    }
+    if (wynik === 1) {
+        // The one copy: out of the module's memory, which cannot be handed
+        // over itself, into a buffer that is then moved to the page as it is.
+        const p = r.strona_plik();
+        odpowiedz.plik = r.memory.buffer.slice(p, p + r.strona_dlugosc_pliku());
+        przenies.push(odpowiedz.plik);
+    }
+    if (wynik !== 0 && o.kubelki > 0)
+        Object.assign(odpowiedz, seria(odpowiedz.szybkosc, odpowiedz.n, odpowiedz.m, o.kubelki, przenies));
+    self.postMessage(odpowiedz, przenies);
+}
+
+function seria(szybkosc, n, m, kubelki, przenies) {
+    const r = rdzen;
+    const t0 = performance.now();
+    const pX = r.strona_pamiec(16 * kubelki + 16);
+    const pY = r.strona_pamiec(16 * kubelki + 16);
+    const ile = r.strona_seria(szybkosc, n, m, kubelki, pX, pY);
+    const x = new Float64Array(r.memory.buffer.slice(pX, pX + 8 * ile));
+    const y = new Float64Array(r.memory.buffer.slice(pY, pY + 8 * ile));
+    przenies.push(x.buffer, y.buffer);
+    return { x, y, msSerii: performance.now() - t0 };
+}
+
+function wiersze(o) {
+    const r = rdzen;
+    const ile = Math.max(0, Math.min(o.ile, o.n - o.od + 1));
+    const wartosci = new Float64Array(ile + 1);
+    for (let k = 0; k <= ile && o.od + k <= o.n; ++k)
+        wartosci[k] = r.strona_wartosc(o.szybkosc, o.od + k, o.m);
+    self.postMessage({ rodzaj: 'wiersze', id: o.id, od: o.od, ile, wartosci }, [wartosci.buffer]);
+}
+
+// A table too long for the page's memory, a piece at a time: each piece is
+// moved to the page, which asks for the next once it has put this one away.
+let kawalki = null;
+
+function zacznij_kawalki(o) {
+    const r = rdzen;
+    if (!r.strona_zacznij_kawalki(o.szybkosc, o.n, o.m)) {
+        self.postMessage({ rodzaj: 'kawalek', id: o.id, blad: true });
+        return;
+    }
+    kawalki = { id: o.id, p: r.strona_pamiec(o.rozmiar), rozmiar: o.rozmiar };
+    nastepny_kawalek();
+}
+
+function nastepny_kawalek() {
+    const r = rdzen;
+    const ile = r.strona_kawalek(kawalki.p, kawalki.rozmiar);
+    const bajty = r.memory.buffer.slice(kawalki.p, kawalki.p + ile);
+    self.postMessage({ rodzaj: 'kawalek', id: kawalki.id, bajty }, [bajty]);
+}
+
+function pomiar(o) {
+    const r = rdzen;
+    const dlugosc = Number(r.strona_dlugosc_tekstu(o.szybkosc, o.n, o.m));
+    const p = r.strona_pamiec(dlugosc);
+    let powtorzenia = 0;
+    const t0 = performance.now();
+    let t = t0;
+    while (t - t0 < 500 || powtorzenia < 3) {
+        r.strona_zacznij_kawalki(o.szybkosc, o.n, o.m);
+        r.strona_kawalek(p, dlugosc);
+        ++powtorzenia;
+        t = performance.now();
+    }
+    self.postMessage({ rodzaj: 'pomiar', id: o.id, dlugosc, msNaTabele: (t - t0) / powtorzenia });
+}
+
+async function obsluz(o) {
+    try {
+        if (o.rodzaj === 'generuj' || rdzen === null)
+            rdzen = await nowy_rdzen();
+        if (o.rodzaj === 'generuj') {
+            generuj(o);
+        } else if (o.rodzaj === 'wiersze') {
+            wiersze(o);
+        } else if (o.rodzaj === 'seria') {
+            const przenies = [];
+            const punkty = seria(o.szybkosc, o.n, o.m, o.kubelki, przenies);
+            self.postMessage(Object.assign({ rodzaj: 'seria', id: o.id }, punkty), przenies);
+        } else if (o.rodzaj === 'kawalki') {
+            zacznij_kawalki(o);
+        } else if (o.rodzaj === 'kawalek') {
+            nastepny_kawalek();
+        } else if (o.rodzaj === 'pomiar') {
+            pomiar(o);
+        }
+    } catch (blad) {
+        self.postMessage({ rodzaj: 'blad', id: o.id, zrodlo: o.rodzaj, opis: String(blad) });
+    }
+}
+
+// One request at a time, in the order sent: a press that waits for its fresh
+// instance is not overtaken by the requests sent after it.
+let kolejka = Promise.resolve();
+self.onmessage = e => {
+    kolejka = kolejka.then(() => obsluz(e.data));
+};

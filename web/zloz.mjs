@@ -1,0 +1,86 @@
+// Puts the page together around the module:
+//   build/web/index.html, strona.js, watek.js, styl.css, uPlot, quorvel.wasm
+//       the folder to serve; the page loads its files from its own origin;
+//   build/web/quorvel.html
+//       one file with everything inside (the module as base64 in the worker's
+//       code), for file:// with no server and no network.
+// Each page carries a Content-Security-Policy that allows nothing from
+// anywhere else, and the single file not even its own folder.
+//
+//   node zloz.mjs --zrodla web --uplot node_modules/uplot/dist --modul quorvel.wasm --cel build/web
+import { createHash } from 'node:crypto';
+import { copyFileSync, readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+
+const argumenty = {};
+for (let k = 2; k + 1 < process.argv.length; k += 2)
+    argumenty[process.argv[k].replace(/^--/, '')] = process.argv[k + 1];
+for (const nazwa of ['zrodla', 'uplot', 'modul', 'cel']) {
+    if (!argumenty[nazwa]) {
+        console.error(`zloz.mjs: --${nazwa} is missing`);
+        process.exit(2);
+    }
+}
+const { zrodla, uplot, modul, cel } = argumenty;
+const czytaj = plik => readFileSync(plik, 'utf8');
+
+// The module must need nothing from the page but memory of its own.
+const bajtyModulu = readFileSync(modul);
+const importy = WebAssembly.Module.imports(new WebAssembly.Module(bajtyModulu));
+if (importy.length > 0) {
+    console.error('zloz.mjs: the module imports ' + importy.map(i => i.module + '.' + i.name).join(', '));
+    process.exit(1);
+}
+
+const szablon = czytaj(join(zrodla, 'strona.html'));
+const styl = czytaj(join(zrodla, 'styl.css'));
+const stylWykresu = czytaj(join(uplot, 'uPlot.min.css'));
+const skryptWykresu = czytaj(join(uplot, 'uPlot.iife.min.js'));
+const skryptStrony = czytaj(join(zrodla, 'strona.js'));
+const skryptWatku = czytaj(join(zrodla, 'watek.js'));
+
+function wstaw(szablon, czesci) {
+    let wynik = szablon;
+    for (const [klucz, wartosc] of Object.entries(czesci)) {
+        if (!wynik.includes(`@${klucz}@`))
+            throw new Error(`strona.html has no @${klucz}@`);
+        // A function, so that "$" in the inserted code stays as it is.
+        wynik = wynik.replace(`@${klucz}@`, () => wartosc);
+    }
+    return wynik;
+}
+
+// The served folder.
+for (const [z, na] of [[join(uplot, 'uPlot.iife.min.js'), 'uPlot.iife.min.js'],
+                       [join(uplot, 'uPlot.min.css'), 'uPlot.min.css'],
+                       [modul, 'quorvel.wasm']])
+    copyFileSync(z, join(cel, na));
+writeFileSync(join(cel, 'styl.css'), styl);
+writeFileSync(join(cel, 'strona.js'), skryptStrony);
+writeFileSync(join(cel, 'watek.js'), skryptWatku);
+writeFileSync(join(cel, 'index.html'), wstaw(szablon, {
+    CSP: "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; worker-src 'self'; connect-src 'self'; " +
+         "style-src 'self'; img-src 'self' blob: data:; base-uri 'none'; form-action 'none'",
+    STYLE: '<link rel="stylesheet" href="uPlot.min.css">\n<link rel="stylesheet" href="styl.css">',
+    SKRYPTY: '<script src="uPlot.iife.min.js"></script>\n<script type="module" src="strona.js"></script>',
+}));
+
+// The single file. Only the scripts and styles whose hashes it names run.
+const skrot = tekst => `'sha256-${createHash('sha256').update(tekst, 'utf8').digest('base64')}'`;
+const oba = stylWykresu + '\n' + styl;
+const watek = `var QUORVEL_WASM = "${bajtyModulu.toString('base64')}";\n${skryptWatku}`;
+for (const [nazwa, kod] of [['uPlot', skryptWykresu], ['strona.js', skryptStrony], ['watek.js', watek]]) {
+    if (/<\/script/i.test(kod)) {
+        console.error(`zloz.mjs: ${nazwa} holds </script and cannot go inline`);
+        process.exit(1);
+    }
+}
+writeFileSync(join(cel, 'quorvel.html'), wstaw(szablon, {
+    CSP: `default-src 'none'; script-src ${skrot(skryptWykresu)} ${skrot(skryptStrony)} 'wasm-unsafe-eval'; ` +
+         `worker-src blob:; connect-src 'none'; style-src ${skrot(oba)}; img-src blob: data:; ` +
+         "base-uri 'none'; form-action 'none'",
+    STYLE: `<style>${oba}</style>`,
+    SKRYPTY: `<script>${skryptWykresu}</script>\n` +
+             `<script type="text/plain" id="kod-watku">${watek}</script>\n` +
+             `<script type="module">${skryptStrony}</script>`,
+}));
