@@ -194,6 +194,16 @@ int zapisz_blok(HANDLE hPlik, const char* pDane, DWORD dwIle, DWORD* pdwZapisane
         zapisane += static_cast<std::size_t>(n);
     }
     *pdwZapisane = static_cast<DWORD>(zapisane);
+    // The disk starts on this block while the next one is made, and the
+    // blocks before it are waited for, so the text streams to the disk at its
+    // speed, no more of it waits in memory than a block or two, and the flush
+    // at the end has little left to do. A pipe or a device refuses both
+    // calls, which changes nothing.
+    const off_t koniec = lseek(fd, 0, SEEK_CUR);
+    if (koniec > 0 && zapisane == dwIle) {
+        const off_t poczatek = koniec - static_cast<off_t>(zapisane);
+        sync_file_range(fd, poczatek, static_cast<off_t>(zapisane), SYNC_FILE_RANGE_WRITE);
+    }
     return zapisane == dwIle;
 }
 
