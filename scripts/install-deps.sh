@@ -5,6 +5,7 @@
 # so the same list serves Debian 12 and 13 and Ubuntu 22.04 and 24.04.
 #   install-deps.sh          everything the tests need
 #   install-deps.sh --run    only what building and running the program needs
+#   install-deps.sh --web    only what building and serving the page needs
 set -euo pipefail
 
 do_uruchomienia=(
@@ -36,9 +37,18 @@ do_strony=(
 command -v node >/dev/null && command -v npm >/dev/null || do_strony+=(nodejs npm)
 
 testy=1
-[ "${1:-}" = "--run" ] && testy=0
-pakiety=("${do_uruchomienia[@]}")
-[ $testy -eq 0 ] || pakiety+=("${do_testow[@]}" "${do_strony[@]}")
+strona=1
+case "${1:-}" in
+--run) testy=0; strona=0; pakiety=("${do_uruchomienia[@]}") ;;
+--web)
+    testy=0
+    pakiety=(cmake make python3)
+    for p in "${do_strony[@]}"; do
+        [ "$p" = chromium ] || pakiety+=("$p") # the browser is only for the tests
+    done
+    ;;
+*) pakiety=("${do_uruchomienia[@]}" "${do_testow[@]}" "${do_strony[@]}") ;;
+esac
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
@@ -108,31 +118,34 @@ if [ $testy -eq 1 ] && command -v clang >/dev/null; then
     fi
 fi
 
-# The Polish locale, made the Debian way: locale-gen rebuilds the locale archive
-# from /etc/locale.gen whenever a package asks it to, and drops every locale
-# not named there, so one made by hand does not last.
-if ! grep -q '^pl_PL\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
-    echo "Enabling pl_PL.UTF-8 in /etc/locale.gen"
-    if grep -q '^# *pl_PL\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
-        $sudo sed -i 's/^# *pl_PL\.UTF-8 UTF-8/pl_PL.UTF-8 UTF-8/' /etc/locale.gen
-    else
-        echo "pl_PL.UTF-8 UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+# The page alone needs no Polish locale: only Wine does.
+if [ $strona -eq 0 ] || [ $testy -eq 1 ]; then
+    # The Polish locale, made the Debian way: locale-gen rebuilds the locale archive
+    # from /etc/locale.gen whenever a package asks it to, and drops every locale
+    # not named there, so one made by hand does not last.
+    if ! grep -q '^pl_PL\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+        echo "Enabling pl_PL.UTF-8 in /etc/locale.gen"
+        if grep -q '^# *pl_PL\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+            $sudo sed -i 's/^# *pl_PL\.UTF-8 UTF-8/pl_PL.UTF-8 UTF-8/' /etc/locale.gen
+        else
+            echo "pl_PL.UTF-8 UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+        fi
     fi
-fi
-# Listed is not enough: the locale must load.
-if [ "$(LC_ALL=pl_PL.UTF-8 locale charmap 2>/dev/null)" != "UTF-8" ]; then
-    echo "Generating the pl_PL.UTF-8 locale"
-    $sudo locale-gen
-fi
-if [ "$(LC_ALL=pl_PL.UTF-8 locale charmap 2>/dev/null)" != "UTF-8" ]; then
-    echo "error: the pl_PL.UTF-8 locale does not load even after locale-gen" >&2
-    exit 1
+    # Listed is not enough: the locale must load.
+    if [ "$(LC_ALL=pl_PL.UTF-8 locale charmap 2>/dev/null)" != "UTF-8" ]; then
+        echo "Generating the pl_PL.UTF-8 locale"
+        $sudo locale-gen
+    fi
+    if [ "$(LC_ALL=pl_PL.UTF-8 locale charmap 2>/dev/null)" != "UTF-8" ]; then
+        echo "error: the pl_PL.UTF-8 locale does not load even after locale-gen" >&2
+        exit 1
+    fi
 fi
 
 # The page's npm packages, exactly as package-lock.json pins them (package.json
 # names exact versions), whenever node_modules lacks them. Playwright drives Debian's chromium and
 # never downloads a browser of its own.
-if [ $testy -eq 1 ] && command -v npm >/dev/null; then
+if [ $strona -eq 1 ] && command -v npm >/dev/null; then
     cd "$(dirname "$0")/.."
     if ! npm ls --silent >/dev/null 2>&1; then
         echo "Installing the page's npm packages (npm ci)"

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --web
 cmake --preset web >/dev/null
 cmake --build --preset web --target strona
 
