@@ -7,9 +7,12 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Experience-points table of every level, a
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/pakiety)
 
 # The page as one file goes in both packages. It is the web preset's output;
-# on Linux packing builds it first, so a package never holds an old page.
+# the project's own presets have packing build it first (which needs the
+# page's toolchain and node), so a package never holds an old page. A plain
+# build installs the page only if it was built beforehand.
+option(QUORVEL_STRONA_W_PAKIETACH "Build the page with the web preset when packing or installing" OFF)
 set(QUORVEL_STRONA ${CMAKE_SOURCE_DIR}/build/web/quorvel.html)
-if(CMAKE_HOST_UNIX)
+if(QUORVEL_STRONA_W_PAKIETACH AND CMAKE_HOST_UNIX)
     install(CODE "
         execute_process(COMMAND \"${CMAKE_COMMAND}\" --preset web WORKING_DIRECTORY \"${CMAKE_SOURCE_DIR}\"
                         OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
@@ -17,7 +20,7 @@ if(CMAKE_HOST_UNIX)
                         WORKING_DIRECTORY \"${CMAKE_SOURCE_DIR}\" OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)")
     set(STRONA_OPCJE "")
 else()
-    set(STRONA_OPCJE OPTIONAL) # built on Windows only if the web preset was built beforehand
+    set(STRONA_OPCJE OPTIONAL)
 endif()
 
 if(WIN32)
