@@ -1,6 +1,7 @@
 // The page's tests in Debian's chromium, headless, driven by Playwright (no
 // browser of Playwright's own is ever downloaded). Two projects: the single
 // file opened from disk with every request blocked, and the served folder.
+import os from 'node:os';
 import { defineConfig } from '@playwright/test';
 import { przegladarka } from './pomocnicze.mjs';
 
@@ -10,7 +11,9 @@ export default defineConfig({
     timeout: 180000,
     expect: { timeout: 30000 },
     fullyParallel: true,
-    workers: 4,
+    // A browser a core, at most four: more on a small machine only makes the
+    // page's own frames wait for the processor.
+    workers: Math.max(1, Math.min(4, os.cpus().length)),
     reporter: [['list']],
     outputDir: process.env.QUORVEL_WYNIKI_TESTOW || '../../build/web/wyniki-testow',
     use: {
