@@ -110,6 +110,11 @@ std::size_t nastepny_blok_tabeli(TekstTabeli* pTekst, char* pCel, std::size_t il
 // length.
 unsigned long long zloz_tekst_tabeli(int iSzybkosc, int iN, int iM, char* pCel);
 
+// The Windows-1250 text szTekst as UTF-8, for a front end that shows Unicode:
+// at most iMiejsce bytes into pCel, whole characters only, no terminating
+// zero; returns how many. A byte the code page leaves empty becomes '?'.
+std::size_t utf8_z_cp1250(const char* szTekst, char* pCel, std::size_t iMiejsce);
+
 // ---------------------------------------------------------------------------
 // What the table code needs from the platform. Every operation reports its
 // failure in the return value and never shows anything by itself.

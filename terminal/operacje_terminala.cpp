@@ -21,29 +21,12 @@ Argumenty g_polecenie;
 // Stand-ins for the window's handles: distinct, never dereferenced.
 char g_kontrolki[5];
 
-// Windows-1250 bytes 0x80 to 0xFF as Unicode (0: no character).
-const unsigned short CP1250[128] = {
-#include "cp1250.inc"
-};
-
-std::string utf8_z_cp1250(const char* szTekst)
+// A Windows-1250 text of the table code's as UTF-8: each byte is at most
+// three bytes of UTF-8.
+std::string utf8(const char* szTekst)
 {
-    std::string wynik;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(szTekst); *p; ++p) {
-        const unsigned z = *p < 0x80 ? *p : CP1250[*p - 0x80];
-        if (z == 0) {
-            wynik += '?';
-        } else if (z < 0x80) {
-            wynik += static_cast<char>(z);
-        } else if (z < 0x800) {
-            wynik += static_cast<char>(0xC0 | (z >> 6));
-            wynik += static_cast<char>(0x80 | (z & 0x3F));
-        } else {
-            wynik += static_cast<char>(0xE0 | (z >> 12));
-            wynik += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
-            wynik += static_cast<char>(0x80 | (z & 0x3F));
-        }
-    }
+    std::string wynik(3 * std::strlen(szTekst), '\0');
+    wynik.resize(utf8_z_cp1250(szTekst, &wynik[0], wynik.size()));
     return wynik;
 }
 
@@ -86,10 +69,10 @@ void pokaz_informacje(HWND hWlasciciel, const char* szTekst, const char* szNazwa
 {
     (void)hWlasciciel;
     zetrzyj_postep(); // the one message stands alone on its line
-    wypisz(BLEDY, utf8_z_cp1250(szTekst).c_str());
+    wypisz(BLEDY, utf8(szTekst).c_str());
     if (szNazwa != nullptr)
         wypisz_nazwe(BLEDY, szNazwa);
     if (szDalej != nullptr)
-        wypisz(BLEDY, utf8_z_cp1250(szDalej).c_str());
+        wypisz(BLEDY, utf8(szDalej).c_str());
     wypisz(BLEDY, "\n");
 }

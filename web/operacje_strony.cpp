@@ -54,11 +54,6 @@ unsigned long long g_ullZapisane;
 // The text made a piece at a time.
 TekstTabeli g_tekst;
 
-// Windows-1250 bytes 0x80 to 0xFF as Unicode (0: no character).
-const unsigned short CP1250[128] = {
-#include "../terminal/cp1250.inc"
-};
-
 void dopisz(const char* p, std::size_t ile)
 {
     const std::size_t miejsce = sizeof g_szKomunikat - g_dlKomunikatu;
@@ -70,24 +65,7 @@ void dopisz(const char* p, std::size_t ile)
 
 void dopisz_z_cp1250(const char* szTekst)
 {
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(szTekst); *p; ++p) {
-        const unsigned z = *p < 0x80 ? *p : CP1250[*p - 0x80];
-        char utf8[3];
-        std::size_t ile = 0;
-        if (z == 0) {
-            utf8[ile++] = '?';
-        } else if (z < 0x80) {
-            utf8[ile++] = static_cast<char>(z);
-        } else if (z < 0x800) {
-            utf8[ile++] = static_cast<char>(0xC0 | (z >> 6));
-            utf8[ile++] = static_cast<char>(0x80 | (z & 0x3F));
-        } else {
-            utf8[ile++] = static_cast<char>(0xE0 | (z >> 12));
-            utf8[ile++] = static_cast<char>(0x80 | ((z >> 6) & 0x3F));
-            utf8[ile++] = static_cast<char>(0x80 | (z & 0x3F));
-        }
-        dopisz(utf8, ile);
-    }
+    g_dlKomunikatu += utf8_z_cp1250(szTekst, g_szKomunikat + g_dlKomunikatu, sizeof g_szKomunikat - g_dlKomunikatu);
 }
 
 void dopisz_utf8(const char* szTekst)
