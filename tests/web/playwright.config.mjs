@@ -7,7 +7,7 @@ import { przegladarka } from './pomocnicze.mjs';
 
 export default defineConfig({
     testDir: '.',
-    testMatch: /.*\.spec\.mjs/,
+    testMatch: /przypadki_.*\.mjs/,
     timeout: 180000,
     expect: { timeout: 30000 },
     fullyParallel: true,
