@@ -335,7 +335,6 @@ int zapisz_blok(HANDLE hPlik, const char* pDane, DWORD dwIle, DWORD* pdwZapisane
     if (hPlik != hStrona)
         return 0;
     if (g_pPlik == nullptr) {
-        g_ullPlik = dlugosc_tekstu_tabeli(fast, liczba, liczba2);
         g_ullZapisane = 0;
         if (pDane == g_pBlokTekstu && dwIle == g_ullPlik)
             g_pPlik = g_pBlokTekstu;
@@ -426,9 +425,10 @@ void odczekaj(unsigned long ulMs)
     (void)ulMs;
 }
 
-// The worker runs the press apart from the page, which keeps drawing.
+// The worker runs the press apart from the page, which keeps drawing; the
+// report before the first block gives the length of the page's file.
 void postep_zapisu(unsigned long long ullZapisane, unsigned long long ullCalosc)
 {
-    (void)ullZapisane;
-    (void)ullCalosc;
+    if (ullZapisane == 0)
+        g_ullPlik = ullCalosc;
 }
