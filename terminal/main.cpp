@@ -25,7 +25,7 @@ int main(int argc, char** argv)
         return 0;
     case BLAD_UZYCIA:
         wypisz(BLEDY, ("quorvel-cli: " + blad + ": ").c_str());
-        wypisz_nazwe(BLEDY, szCo);
+        wypisz(BLEDY, szCo);
         wypisz(BLEDY, "\n");
         wypisz(BLEDY, szUzycieKrotkie);
         return 2;

@@ -71,7 +71,7 @@ void pokaz_informacje(HWND hWlasciciel, const char* szTekst, const char* szNazwa
     zetrzyj_postep(); // the one message stands alone on its line
     wypisz(BLEDY, utf8(szTekst).c_str());
     if (szNazwa != nullptr)
-        wypisz_nazwe(BLEDY, szNazwa);
+        wypisz(BLEDY, szNazwa);
     if (szDalej != nullptr)
         wypisz(BLEDY, utf8(szDalej).c_str());
     wypisz(BLEDY, "\n");

@@ -16,10 +16,9 @@ void przygotuj_terminal();
 // from the wide command line, so that no character is mapped to another.
 char** argumenty_utf8(int* pArgc, char** argv);
 
-// Writes UTF-8 text to standard output or standard error.
+// Writes UTF-8 text to standard output or standard error; a name (a file
+// name, an argument) goes out as the command line gave it, which is the same.
 void wypisz(int iStrumien, const char* szUtf8);
-// Writes a name (a file name, an argument) as the command line gave it.
-void wypisz_nazwe(int iStrumien, const char* szNazwa);
 
 // Nonzero when the stream goes to a terminal that a person watches, not to a
 // file or a pipe.

@@ -33,11 +33,6 @@ void wypisz(int iStrumien, const char* szUtf8)
     }
 }
 
-void wypisz_nazwe(int iStrumien, const char* szNazwa)
-{
-    wypisz(iStrumien, szNazwa);
-}
-
 int jest_terminalem(int iStrumien)
 {
     return isatty(iStrumien == WYJSCIE ? STDOUT_FILENO : STDERR_FILENO);

@@ -12,13 +12,13 @@
 
 namespace {
 
-std::wstring szeroki(const char* szTekst, UINT uStrona)
+std::wstring szeroki(const char* szUtf8)
 {
-    const int ile = MultiByteToWideChar(uStrona, 0, szTekst, -1, nullptr, 0);
+    const int ile = MultiByteToWideChar(CP_UTF8, 0, szUtf8, -1, nullptr, 0);
     if (ile <= 1)
         return std::wstring();
     std::wstring wynik(static_cast<std::size_t>(ile), L'\0');
-    MultiByteToWideChar(uStrona, 0, szTekst, -1, &wynik[0], ile);
+    MultiByteToWideChar(CP_UTF8, 0, szUtf8, -1, &wynik[0], ile);
     wynik.resize(static_cast<std::size_t>(ile - 1));
     return wynik;
 }
@@ -88,12 +88,7 @@ void przygotuj_terminal()
 
 void wypisz(int iStrumien, const char* szUtf8)
 {
-    wypisz_szeroki(iStrumien, szeroki(szUtf8, CP_UTF8));
-}
-
-void wypisz_nazwe(int iStrumien, const char* szNazwa)
-{
-    wypisz_szeroki(iStrumien, szeroki(szNazwa, CP_UTF8));
+    wypisz_szeroki(iStrumien, szeroki(szUtf8));
 }
 
 // A console is what a person watches; a redirected stream is a file or a pipe.
