@@ -39,6 +39,9 @@ let tabela = null;
 
 function nacisnij(bDoAdresu) {
     const id = ++ostatniaProsba;
+    // The press's own number, and beside it (data-wynik) the number of the
+    // press whose outcome the page shows: equal once this one has arrived.
+    document.body.dataset.prosba = id;
     performance.mark('nacisniecie-' + id);
     komunikat.textContent = '';
     stanPliku.textContent = '';
@@ -68,14 +71,23 @@ watek.onmessage = e => {
     else if (o.rodzaj === 'seria')
         rysuj(o);
     else if (o.rodzaj === 'blad')
-        komunikat.textContent = 'Błąd strony: ' + o.opis;
+        po_bledzie(o);
 };
+
+function po_bledzie(o) {
+    komunikat.textContent = 'Błąd strony: ' + o.opis;
+    if (o.zrodlo === 'generuj') {
+        document.body.removeAttribute('aria-busy');
+        document.body.dataset.wynik = o.id;
+    }
+}
 
 function po_nacisnieciu(o) {
     komunikat.textContent = o.komunikat;
     performance.measure('komunikat', { start: 'nacisniecie-' + o.id, detail: { n: o.n, dlugosc: o.dlugosc } });
     performance.measure('rdzen', { start: performance.now() - o.msRdzenia, duration: o.msRdzenia });
     document.body.removeAttribute('aria-busy');
+    document.body.dataset.wynik = o.id;
     if (o.wynik === 0) {
         tabela = null;
         $('plik').hidden = true;
@@ -84,7 +96,7 @@ function po_nacisnieciu(o) {
         return;
     }
     tabela = {
-        szybkosc: o.szybkosc, n: o.n, m: o.m, dlugosc: o.dlugosc,
+        nacisniecie: o.id, szybkosc: o.szybkosc, n: o.n, m: o.m, dlugosc: o.dlugosc,
         bajty: o.wynik === 1 ? new Uint8Array(o.plik) : null,
     };
     $('plik').hidden = false;
@@ -264,6 +276,8 @@ function po_wierszach(o) {
     const { gora } = pierwszy_wiersz();
     const wiersze = $('wiersze');
     wiersze.style.top = gora + 'px';
+    // Which press's table the rows are of, so that nobody reads an older one's.
+    wiersze.dataset.nacisniecie = tabela.nacisniecie;
     const rzedy = [];
     for (let k = 0; k < o.ile; ++k) {
         const poziom = o.od + k;
@@ -413,7 +427,7 @@ window.addEventListener('popstate', () => {
         rodzaj.selectedIndex = 0;
         poziomy.value = '';
         mnoznik.value = '';
-        ++ostatniaProsba;
+        document.body.dataset.prosba = document.body.dataset.wynik = ++ostatniaProsba;
         komunikat.textContent = '';
         stanPliku.textContent = '';
         tabela = null;

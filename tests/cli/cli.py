@@ -442,19 +442,19 @@ def niezablokowany_potok(u):
 
 
 def szybka_odmowa(u):
-    """A folder or a read-only file (no write bit, even for root) is refused
-    within 0.5 s of a normal run, the old content and mode kept."""
-    import time
+    """A folder or a read-only file (no write bit, even for root) is refused at
+    once, the old content and mode kept: strace shows no file made, nothing
+    written but the message, and no wait for a retry."""
     buduj(u.folder, {"zwykly.txt": STARA, "tylko_odczyt.txt": STARA, "folder/": None})
     os.chmod(os.path.join(u.folder, "tylko_odczyt.txt"), 0o444)
-    zwykly = min(uruchom_w(u, ARG + ["-o", "zwykly.txt"])[3] for _ in range(3))
+    sprawdz(uruchom_w(u, ARG + ["-o", "zwykly.txt"])[:3], (0, b"", zapisana("zwykly.txt")), "a normal run")
     for wyjscie in ("tylko_odczyt.txt", "folder"):
-        start = time.monotonic()
-        wynik = uruchom_w(u, ARG + ["-o", wyjscie])[:3]
-        czas = time.monotonic() - start
-        sprawdz(wynik, (1, b"", nie_zapisana(wyjscie)), "exit status, output and message for " + wyjscie)
-        if czas > zwykly + 0.5:
-            raise Porazka("%s refused after %.2f s, a normal run takes %.2f s" % (wyjscie, czas, zwykly))
+        kod, bledy, wywolania = pod_strace(u, ARG + ["-o", wyjscie],
+                                           sledzone="openat,creat,write,nanosleep,clock_nanosleep")
+        sprawdz((kod, bledy), (1, nie_zapisana(wyjscie)), "exit status and message for " + wyjscie)
+        sprawdz([w for w in wywolania if w[0] in ("creat", "nanosleep", "clock_nanosleep")
+                 or (w[0] == "openat" and "O_CREAT" in w[1]) or (w[0] == "write" and w[1].split(",")[0] != "2")],
+                [], "calls that make, write or wait for " + wyjscie)
     sprawdz(stan(u.folder), {"zwykly.txt": NOWA, "tylko_odczyt.txt": STARA, "folder/": None}, "folder afterwards")
     sprawdz(os.stat(os.path.join(u.folder, "tylko_odczyt.txt")).st_mode & 0o777, 0o444, "read-only file's mode")
 
@@ -544,13 +544,13 @@ for funkcja in (fifo_z_czytelnikiem, stdout_przez_link_do_potoku, niezablokowany
 SLEDZONE = "openat,write,fsync,fdatasync,rename,renameat,renameat2,close,fallocate"
 
 
-def pod_strace(u, argumenty, wstrzykniecia=()):
+def pod_strace(u, argumenty, wstrzykniecia=(), sledzone=SLEDZONE):
     """Runs the program under strace; gives exit status, message and the traced calls as (name, args, result)."""
     import re
     if shutil.which("strace") is None:
         raise Pominiety("strace is not installed")
     log = os.path.join(tempfile.mkdtemp(prefix="quorvel-cli-strace-"), "log")
-    polecenie = ["strace", "-f", "-qq", "-o", log, "-e", "trace=" + SLEDZONE]
+    polecenie = ["strace", "-f", "-qq", "-o", log, "-e", "trace=" + sledzone]
     for w in wstrzykniecia:
         polecenie += ["-e", "inject=" + w]
     kod, _, bledy, _ = uruchom_w(u, argumenty, polecenie=polecenie)

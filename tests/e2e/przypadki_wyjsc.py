@@ -29,6 +29,27 @@ def stan(folder):
     return wynik
 
 
+# A refusal that waited for the retries of a file held open for a moment (40
+# tries 50 ms apart) would take this much longer than a normal press.
+PONOWIENIA_S = 2.0
+
+
+def bez_ponowien(opis, zwykly, odmowa):
+    """odmowa() makes a refused press and gives its seconds; zwykly is the
+    seconds of a normal press of the same run. The refusal must come nearer a
+    normal press than one that waits for the retries. A busy machine's own
+    pause may slow one try, but the retries slow every one: three tries over
+    the margin fail."""
+    czasy = []
+    for _ in range(3):
+        czas = odmowa()
+        if czas < zwykly + PONOWIENIA_S / 2:
+            return
+        czasy.append(czas)
+    raise Porazka("%s refused after %s s; a normal press takes %.2f s"
+                  % (opis, ", ".join("%.2f" % c for c in czasy), zwykly))
+
+
 def zapisana(nazwa):
     if nazwa == "tabela.txt":
         return (POTWIERDZENIE + "\n").encode()
@@ -61,8 +82,8 @@ def okno_tabela_jako_link(s):
 @przypadek
 def okno_odmowa_od_razu(s):
     """A read-only tabela.txt (the read-only attribute under Wine) and a folder
-    named tabela.txt are refused within 0.5 s of a normal press, not after the
-    2 s of retries that a file held open for a moment gets."""
+    named tabela.txt are refused at once, not after the 2 s of retries that a
+    file held open for a moment gets."""
     def nacisnij_mierzac():
         start = time.monotonic()
         komunikat = s.nacisnij(1, "3", "10")
@@ -77,10 +98,11 @@ def okno_odmowa_od_razu(s):
     s.zapisz(STARA)
     os.chmod(s.sciezka(), 0o444)
     for opis in ("read-only tabela.txt", "folder tabela.txt"):
-        komunikat, czas = nacisnij_mierzac()
-        sprawdz(komunikat, NIE_MOZNA_ZAPISAC, "message with a " + opis)
-        if czas > min(zwykly) + 0.5:
-            raise Porazka("%s refused after %.2f s; a normal press takes %.2f s" % (opis, czas, min(zwykly)))
+        def odmowa():
+            komunikat, czas = nacisnij_mierzac()
+            sprawdz(komunikat, NIE_MOZNA_ZAPISAC, "message with a " + opis)
+            return czas
+        bez_ponowien(opis, min(zwykly), odmowa)
         if opis.startswith("read-only"):
             sprawdz(stan(s.folder), {"tabela.txt": STARA}, "folder with the read-only tabela.txt")
             sprawdz(os.stat(s.sciezka()).st_mode & 0o777, 0o444, "mode of the read-only tabela.txt")
@@ -162,12 +184,13 @@ def cli_exe_tylko_do_odczytu_od_razu(s):
         start = time.monotonic()
         sprawdz(terminal(s, *ARG, "-o", "zwykly.txt"), (0, b"", zapisana("zwykly.txt")), "a normal run")
         czasy.append(time.monotonic() - start)
-    start = time.monotonic()
-    sprawdz(terminal(s, *ARG, "-o", "tylko_odczyt.txt"), (1, b"", nie_zapisana("tylko_odczyt.txt")),
-            "exit status, output and message for the read-only file")
-    czas = time.monotonic() - start
-    if czas > min(czasy) + 0.5:
-        raise Porazka("the read-only file refused after %.2f s; a normal run takes %.2f s" % (czas, min(czasy)))
+
+    def odmowa():
+        start = time.monotonic()
+        sprawdz(terminal(s, *ARG, "-o", "tylko_odczyt.txt"), (1, b"", nie_zapisana("tylko_odczyt.txt")),
+                "exit status, output and message for the read-only file")
+        return time.monotonic() - start
+    bez_ponowien("the read-only file", min(czasy), odmowa)
     sprawdz(stan(s.folder), {"zwykly.txt": NOWA, "tylko_odczyt.txt": STARA}, "folder afterwards")
     os.chmod(s.sciezka("tylko_odczyt.txt"), 0o644)
     wyczysc(s.folder)

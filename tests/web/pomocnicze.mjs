@@ -132,10 +132,27 @@ export const test = podstawa.extend({
 });
 export { expect };
 
-// Opens the page and waits until its script has set up.
+// The number of the page's latest press (0: none yet).
+export async function numer_prosby(page) {
+    return page.evaluate(() => Number(document.body.dataset.prosba || 0));
+}
+
+// Waits for the outcome of a press made after the press numbered `przed`:
+// the page has pressed again, and what it shows is that latest press's own
+// outcome, never a text an earlier one left.
+export async function czekaj_na_wynik(page, przed) {
+    await page.waitForFunction(p => {
+        const b = document.body.dataset;
+        return Number(b.prosba || 0) > p && b.wynik === b.prosba;
+    }, przed);
+}
+
+// Opens the page and waits until its script has set up, and, when the
+// address asked for a table, until that press's outcome has arrived.
 export async function otworz(page, adres, zapytanie) {
     await page.goto(adres(zapytanie));
     await expect(page.locator('html')).toHaveAttribute('data-gotowa', '1');
+    await page.waitForFunction(() => document.body.dataset.wynik === document.body.dataset.prosba);
 }
 
 // A press from the controls, as a user makes it; returns the message shown.
@@ -144,9 +161,28 @@ export async function nacisnij(page, szybkosc, poziomy, mnoznik) {
         await page.getByLabel('Rodzaj bicia expa').selectOption({ label: szybkosc });
     await page.getByLabel('Ile leveli').fill(poziomy);
     await page.getByLabel('Mnożnik').fill(mnoznik);
+    const przed = await numer_prosby(page);
     await page.getByRole('button', { name: 'Generuj Tabele' }).click();
-    await expect(page.locator('#komunikat')).not.toHaveText('');
+    await czekaj_na_wynik(page, przed);
     return page.locator('#komunikat').textContent();
+}
+
+// Back or Forward in the history ('goBack', 'goForward'), which presses again:
+// waits for that press's outcome.
+export async function w_historii(page, kierunek) {
+    const przed = await numer_prosby(page);
+    await page[kierunek]();
+    await czekaj_na_wynik(page, przed);
+}
+
+// The cells of a level's row in the preview, once the rows shown are those of
+// the table the page shows now.
+export async function wiersz(page, poziom) {
+    await page.waitForFunction(() =>
+        document.getElementById('wiersze').dataset.nacisniecie === document.body.dataset.wynik);
+    const rzad = page.locator(`#wiersze [role=row][data-poziom="${poziom}"]`);
+    await expect(rzad).toBeVisible();
+    return rzad.locator('[role=cell]').allTextContents();
 }
 
 // The bytes the page downloads as tabela.txt.

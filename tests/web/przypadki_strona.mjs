@@ -1,16 +1,11 @@
 // The page as a user works it: the keyboard alone, the preview, the plot, the
 // address, a page that keeps drawing, and a phone-wide window.
-import { ZAPISANA, expect, nacisnij, otworz, pobierz, quorvel_cli, test } from './pomocnicze.mjs';
+import { ZAPISANA, czekaj_na_wynik, expect, nacisnij, numer_prosby, otworz, pobierz, quorvel_cli, test, w_historii,
+         wiersz } from './pomocnicze.mjs';
 
 // The value of level i, worked out here rather than taken from the page.
 function wartosc(szybkosc, i, m) {
     return szybkosc === 'fast' ? i * i * m : szybkosc === 'normal' ? 5 * i * i * m : i * i * i * m;
-}
-
-async function wiersz(page, poziom) {
-    const rzad = page.locator(`#wiersze [role=row][data-poziom="${poziom}"]`);
-    await expect(rzad).toBeVisible();
-    return rzad.locator('[role=cell]').allTextContents();
 }
 
 test('klawiatura: Tab po kolei, pisanie i Enter robia tabele', async ({ page, adres, zadania, naruszenia }) => {
@@ -30,7 +25,9 @@ test('klawiatura: Tab po kolei, pisanie i Enter robia tabele', async ({ page, ad
     await page.keyboard.type('100');
     await dalej();
     await page.keyboard.type('3');
+    const przed = await numer_prosby(page);
     await page.keyboard.press('Enter');
+    await czekaj_na_wynik(page, przed);
     await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
     await dalej();
     for (let k = 0; k < 6; ++k)
@@ -143,20 +140,20 @@ test('adres: prosba z adresu, kazde nacisniecie w historii, Wstecz i Dalej', asy
     expect(await nacisnij(page, 'Slow Exp', '7', 'x')).toBe('Mnożnik jest do niczego');
     expect(new URL(page.url()).search).toBe('?speed=slow&levels=7&multiplier=x');
 
-    await page.goBack();
+    await w_historii(page, 'goBack');
     await expect(page.getByLabel('Mnożnik')).toHaveValue('02');
     await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
     expect(await wiersz(page, 7)).toEqual(['7', '686', '—']);
     expect((await pobierz(page)).equals(quorvel_cli('slow', '7', '02').bajty)).toBe(true);
 
-    await page.goBack();
+    await w_historii(page, 'goBack');
     expect(new URL(page.url()).search).toBe('?speed=fast&levels=100&multiplier=3');
     await expect(page.getByLabel('Rodzaj bicia expa')).toHaveValue('fast');
     await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
     expect(await wiersz(page, 2)).toEqual(['2', '12', '15']);
 
-    await page.goForward();
-    await page.goForward();
+    await w_historii(page, 'goForward');
+    await w_historii(page, 'goForward');
     await expect(page.getByLabel('Mnożnik')).toHaveValue('x');
     await expect(page.locator('#komunikat')).toHaveText('Mnożnik jest do niczego');
     await expect(page.getByRole('button', { name: 'Pobierz tabela.txt' })).toBeHidden();
@@ -183,21 +180,27 @@ test('nigdy zamrozona: klatki plyna podczas 10 milionow poziomow, drugie nacisni
             requestAnimationFrame(klatka);
         });
         await page.waitForFunction(() => window.klatki.length > 5);
-        const poczatek = await page.evaluate(() => performance.now());
+        const przed = await numer_prosby(page);
         await page.getByRole('button', { name: 'Generuj Tabele' }).click();
+        await czekaj_na_wynik(page, przed);
         await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
-        await expect(page.locator('#wiersze [data-poziom="0"]')).toBeVisible();
-        const { przerwa, klatek, rdzen } = await page.evaluate(p => {
-            const k = window.klatki.filter(t => t >= p);
+        expect(await wiersz(page, 0)).toEqual(['0', '0', '0']);
+        // The frames drawn while the core worked, in the page's own clock: a
+        // page that waited for the core would draw none in between, and one
+        // pause would cover the whole of the core's time. Both are measured
+        // against the core's own time in this run, whatever the machine's load.
+        const { klatek, przerwa, rdzen } = await page.evaluate(() => {
+            const r = performance.getEntriesByName('rdzen').at(-1);
+            const koniec = r.startTime + r.duration;
+            const k = [r.startTime, ...window.klatki.filter(t => t > r.startTime && t < koniec), koniec];
             let najdluzsza = 0;
             for (let i = 1; i < k.length; ++i)
                 najdluzsza = Math.max(najdluzsza, k[i] - k[i - 1]);
-            return { przerwa: najdluzsza, klatek: k.length, rdzen: performance.getEntriesByName('rdzen').at(-1).duration };
-        }, poczatek);
-        // The core worked for longer than any pause between two frames of the
-        // page; 200 ms allows for a busy machine's own pauses.
-        expect(klatek).toBeGreaterThan(2);
-        expect(przerwa).toBeLessThan(Math.max(200, rdzen));
+            return { klatek: k.length - 2, przerwa: najdluzsza, rdzen: r.duration };
+        });
+        expect(rdzen).toBeGreaterThan(0);
+        expect(klatek).toBeGreaterThanOrEqual(2);
+        expect(przerwa).toBeLessThan(rdzen);
 
         // A second press while the first runs: the page ends with the second's table.
         await page.getByRole('button', { name: 'Generuj Tabele' }).click();
@@ -213,7 +216,7 @@ test('360 pikseli: kazda kontrolka osiagalna i nic nie uciete', async ({ page, a
     await page.setViewportSize({ width: 360, height: 740 });
     await otworz(page, adres, '?speed=normal&levels=20724&multiplier=1');
     await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
-    await expect(page.locator('#wiersze [data-poziom="0"]')).toBeVisible();
+    expect(await wiersz(page, 0)).toEqual(['0', '0', '5']);
     await page.screenshot({ path: info.outputPath('360.png'), fullPage: true });
     expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(360);
     const kontrolki = [
