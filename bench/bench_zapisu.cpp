@@ -124,7 +124,7 @@ void ustaw_rozmiar(const Rozmiar& r, int bSplukuj)
 void BM_projekt(benchmark::State& stan, Rozmiar r, int bSplukuj, int bNowy)
 {
     ustaw_rozmiar(r, bSplukuj);
-    nacisnij();
+    nacisnij_przycisk();
     sync();
     for (auto _ : stan) {
         if (bNowy) {
@@ -132,7 +132,7 @@ void BM_projekt(benchmark::State& stan, Rozmiar r, int bSplukuj, int bNowy)
             unlink(g_wyjscie.c_str());
             stan.ResumeTiming();
         }
-        nacisnij();
+        nacisnij_przycisk();
     }
     const unsigned long long len = zloz_tekst_tabeli(r.szybkosc, r.n, r.m, nullptr);
     stan.SetBytesProcessed(static_cast<std::int64_t>(stan.iterations() * len));
@@ -301,7 +301,7 @@ int main(int argc, char** argv)
     for (const Rozmiar& r : ROZMIARY) {
         const std::string oczekiwany = zbuduj_wprost(r);
         ustaw_rozmiar(r, 1);
-        nacisnij();
+        nacisnij_przycisk();
         const bool projekt = czytaj_plik(g_wyjscie) == oczekiwany;
         zapisz_wprost_albo_przerwij(r);
         const bool wprost = czytaj_plik(g_wyjscie) == oczekiwany;

@@ -1,12 +1,13 @@
 // The platform operations the save's benchmark gives the table code beside
-// the real POSIX file operations: the list, the fields and the message. The
+// the real POSIX file operations: the message, and the press of the fields'
+// bytes. The
 // flush is the real one too; the benchmark is linked with --wrap=fsync, so
 // that the fsync of a written file can be skipped while that of a folder,
 // after the rename, stays.
 #include "operacje_zapisu.h"
 
-#include "komunikaty.h"
 #include "tabela.h"
+#include "teksty.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,16 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-HWND hwnd;
-HWND hCombo;
-HWND hText;
-HWND hText2;
-HWND g_hPrzycisk;
-
 namespace {
-
-// Stand-ins for the window's handles: distinct, never dereferenced.
-char g_kontrolki[5];
 
 int g_iWybor = -1;
 std::string g_poziomy;
@@ -35,11 +27,6 @@ int g_bSplukuj = 1;
 
 void ustaw_nacisk(int iWybor, const char* szPoziomy, const char* szMnoznik)
 {
-    hwnd = reinterpret_cast<HWND>(&g_kontrolki[0]);
-    hCombo = reinterpret_cast<HWND>(&g_kontrolki[1]);
-    hText = reinterpret_cast<HWND>(&g_kontrolki[2]);
-    hText2 = reinterpret_cast<HWND>(&g_kontrolki[3]);
-    g_hPrzycisk = reinterpret_cast<HWND>(&g_kontrolki[4]);
     g_iWybor = iWybor;
     g_poziomy = szPoziomy;
     g_mnoznik = szMnoznik;
@@ -50,34 +37,15 @@ void ustaw_splukiwanie(int bSplukuj)
     g_bSplukuj = bSplukuj;
 }
 
-void nacisnij()
+void nacisnij_przycisk()
 {
-    komenda_generuj(g_hPrzycisk, hwnd);
-    if (!zapisano) {
+    const WynikNacisniecia wynik =
+        nacisnij(nullptr, g_iWybor, g_poziomy.data(), static_cast<DWORD>(g_poziomy.size()), g_mnoznik.data(),
+                 static_cast<DWORD>(g_mnoznik.size()), szPlikTabeli);
+    if (wynik != WYNIK_ZAPISANA) {
         std::fprintf(stderr, "the press wrote no table\n");
         std::abort();
     }
-}
-
-int indeks_wyboru(HWND hLista)
-{
-    return hLista == hCombo ? g_iWybor : -1;
-}
-
-char* czytaj_tekst_pola(HWND hPole, DWORD* pDlugosc)
-{
-    const std::string& tekst = hPole == hText ? g_poziomy : g_mnoznik;
-    char* pBufor = static_cast<char*>(std::calloc(tekst.size() + 1, 1));
-    if (pBufor == nullptr)
-        return nullptr;
-    std::memcpy(pBufor, tekst.data(), tekst.size());
-    *pDlugosc = static_cast<DWORD>(tekst.size());
-    return pBufor;
-}
-
-void zwolnij_tekst_pola(char* pTekst)
-{
-    std::free(pTekst);
 }
 
 // Every timed press must end in the confirmation; anything else would time
@@ -85,7 +53,8 @@ void zwolnij_tekst_pola(char* pTekst)
 void pokaz_informacje(HWND hWlasciciel, const char* szTekst, const char* szNazwa, const char* szDalej)
 {
     (void)szDalej;
-    if (hWlasciciel != hwnd || std::strcmp(szTekst, szWygenerowanaPrzed) != 0) {
+    (void)hWlasciciel;
+    if (std::strcmp(szTekst, szWygenerowanaPrzed) != 0) {
         std::fprintf(stderr, "the press ended with another message: %s%s\n", szTekst,
                      szNazwa != nullptr ? szNazwa : "");
         std::abort();

@@ -1,6 +1,6 @@
-// The save's benchmark presses the generate button through the real table
-// code over the real POSIX file operations (posix/pliki_posix.cpp). What
-// stands for the list, the two fields and the message is its own; the fsync
+// The save's benchmark presses through the real table code over the real
+// POSIX file operations (posix/pliki_posix.cpp). The list's item, the two
+// fields' bytes and the message are its own; the fsync
 // of a written file can be switched off to see what the flush costs.
 #ifndef QUORVEL_BENCH_OPERACJE_ZAPISU_H
 #define QUORVEL_BENCH_OPERACJE_ZAPISU_H
@@ -12,8 +12,8 @@ void ustaw_nacisk(int iWybor, const char* szPoziomy, const char* szMnoznik);
 // Whether the fsync of a written file happens (1, as in quorvel-cli) or returns at once.
 void ustaw_splukiwanie(int bSplukuj);
 
-// One press of the button, writing szPlikTabeli. A press that ends with any
-// message but the confirmation ends the process.
-void nacisnij();
+// One press, writing szPlikTabeli. A press that ends with any message but
+// the confirmation ends the process.
+void nacisnij_przycisk();
 
 #endif

@@ -83,7 +83,8 @@ if(GTest_FOUND AND OpenSSL_FOUND)
         tests/pomocnicze.cpp
         tests/test_bloki.cpp
         tests/test_komenda.cpp
-        tests/test_tabela.cpp)
+        tests/test_tabela.cpp
+        tests/test_teksty.cpp)
     target_link_libraries(testy_tabeli PRIVATE operacje_testowe wzorzec GTest::gtest_main OpenSSL::Crypto)
     # Each test is named by its case alone; the parameters' raw bytes hold
     # pointers and would change the names from build to build.

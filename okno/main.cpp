@@ -5,7 +5,9 @@
 #include <windows.h>
 
 #include "okno.h"
+#include "szybkosci.h"
 #include "tabela.h"
+#include "teksty.h"
 
 static char szClassName[] = "CodeBlocksWindowsApp";
 
@@ -24,11 +26,11 @@ static void rysuj_etykiety(HWND hOkno)
 {
     hdc = BeginPaint(hOkno, &ps);
     SetBkMode(hdc, TRANSPARENT);
-    TextOutA(hdc, 30, 20, "Rodzaj bicia expa", 17);
-    TextOutA(hdc, 60, 90, "Ile leveli", 10);
-    TextOutA(hdc, 60, 160, "Mno\xBFnik", 7);
-    TextOutA(hdc, 40, 180, "Liczba ca\xB3kowita", 16);
-    TextOutA(hdc, 20, 300, "Programmed by Pemrix", 20);
+    TextOutA(hdc, 30, 20, szEtykietaRodzaju, static_cast<int>(szEtykietaRodzaju.dlugosc));
+    TextOutA(hdc, 60, 90, szEtykietaPoziomow, static_cast<int>(szEtykietaPoziomow.dlugosc));
+    TextOutA(hdc, 60, 160, szEtykietaMnoznika, static_cast<int>(szEtykietaMnoznika.dlugosc));
+    TextOutA(hdc, 40, 180, szWskazowkaMnoznika, static_cast<int>(szWskazowkaMnoznika.dlugosc));
+    TextOutA(hdc, 20, 300, szPodpis, static_cast<int>(szPodpis.dlugosc));
     EndPaint(hOkno, &ps);
 }
 
@@ -64,20 +66,18 @@ int WINAPI WinMain(HINSTANCE hThisInstance, HINSTANCE hPrevInstance, LPSTR lpszA
     if (!RegisterClassExA(&wincl))
         return 1;
 
-    hwnd = CreateWindowExA(0, szClassName, "Quorvel", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 200, 400,
+    hwnd = CreateWindowExA(0, szClassName, szTytulOkna, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 200, 400,
                            HWND_DESKTOP, nullptr, hThisInstance, nullptr);
     if (hwnd == nullptr)
         return 1;
 
     hCombo = utworz_kontrolke(WS_EX_CLIENTEDGE, "COMBOBOX", nullptr,
                               WS_CHILD | WS_VISIBLE | WS_BORDER | CBS_DROPDOWNLIST, 20, 50, 150, 200, hThisInstance);
-    if (hCombo != nullptr) {
-        SendMessageA(hCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Fast Exp"));
-        SendMessageA(hCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Normal Exp"));
-        SendMessageA(hCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Slow Exp"));
-    }
+    // One item a speed, in the table's order, so the item's index is its row.
+    for (int k = 0; hCombo != nullptr && k < ILE_SZYBKOSCI; ++k)
+        SendMessageA(hCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(SZYBKOSCI[k].szPozycjaListy));
     hText = utworz_kontrolke(0, "EDIT", nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, 20, 120, 150, 20, hThisInstance);
-    g_hPrzycisk = utworz_kontrolke(0, "BUTTON", "Generuj Tabele", WS_CHILD | WS_VISIBLE, 20, 240, 150, 30,
+    g_hPrzycisk = utworz_kontrolke(0, "BUTTON", szPrzycisk, WS_CHILD | WS_VISIBLE, 20, 240, 150, 30,
                                    hThisInstance);
     hText2 = utworz_kontrolke(0, "EDIT", nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, 20, 200, 150, 20, hThisInstance);
     // Without any one control the window cannot do its work; its destruction takes the others along.
@@ -99,10 +99,7 @@ LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
 {
     switch (message) {
     case WM_DESTROY:
-        if (Bufor != nullptr) {
-            zwolnij_tekst_pola(Bufor);
-            Bufor = nullptr;
-        }
+        zwolnij_bufor();
         PostQuitMessage(0);
         break;
     case WM_PAINT:

@@ -5,6 +5,7 @@
 
 #include "okno.h"
 #include "tabela.h"
+#include "teksty.h"
 
 int indeks_wyboru(HWND hLista)
 {
@@ -38,6 +39,6 @@ void pokaz_informacje(HWND hWlasciciel, const char* szTekst, const char* szNazwa
     if (szDalej != nullptr)
         lstrcpynA(szCaly + lstrlenA(szCaly), szDalej, static_cast<int>(sizeof szCaly) - lstrlenA(szCaly));
     koniec_oczekiwania();
-    MessageBoxA(hWlasciciel, szCaly, "Hhihih", MB_ICONINFORMATION);
+    MessageBoxA(hWlasciciel, szCaly, szTytulKomunikatu, MB_ICONINFORMATION);
     po_komunikacie();
 }

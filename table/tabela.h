@@ -17,18 +17,22 @@ typedef void* HANDLE;
 typedef unsigned long DWORD;
 
 // ---------------------------------------------------------------------------
-// Generation settings, all 0 at start. Only the generate command writes them.
-// fast: 0 = no speed chosen yet, 1 = "Fast Exp", 2 = "Normal Exp", 3 = "Slow Exp".
+// Generation settings, all 0 at start. Only a press writes them.
+// fast: 0 = no speed chosen yet, else 1 + the speed's row in SZYBKOSCI
+// (szybkosci.h): 1 = "Fast Exp", 2 = "Normal Exp", 3 = "Slow Exp".
 // liczba: the highest level. liczba2: the multiplier.
 extern int fast;
 extern int liczba;
 extern int liczba2;
 
-// The field text read most recently; the program releases it when it ends.
+// The field text read most recently; the program releases it when it ends
+// (zwolnij_bufor).
 extern char* Bufor;
+void zwolnij_bufor();
 
-// Control handles, set once by the program over the table code. The terminal
-// program and the tests give them distinct values that stand for the controls.
+// The window's control handles, set once by the window program. Only the
+// generate command reads them; every other front end presses through
+// nacisnij below and has no controls at all.
 extern HWND hwnd;
 extern HWND hCombo;
 extern HWND hText;
@@ -39,21 +43,44 @@ extern HWND g_hPrzycisk;
 // says otherwise; NULL sends it to the platform's standard output instead.
 extern const char* szPlikTabeli;
 
-// 1 once a press has written its table, 0 after a press that ended with any
-// other message. The terminal program turns it into its exit status.
-extern int zapisano;
+// ---------------------------------------------------------------------------
+// What a press ended with; every press shows exactly the one message of its
+// outcome. In the order of the checks, then of the making and the save.
+enum WynikNacisniecia {
+    WYNIK_BRAK_SZYBKOSCI,  // "Nie wybrałeś rodzaju gry!"
+    WYNIK_ZLE_POZIOMY,     // "Nie poprawna ilosc leveli"
+    WYNIK_ZLY_MNOZNIK,     // "Mnożnik jest do niczego"
+    WYNIK_ZA_DUZA,         // "Tabela jest za duża: …": a value past a Pawn cell
+    WYNIK_ZA_MALO_PAMIECI, // "Za mało pamięci na taką tabelę"
+    WYNIK_NIE_ZAPISANA,    // "Nie można zapisać …": the output was not written, or not whole
+    WYNIK_ZAPISANA,        // "Tabela wygenerowana …"
+};
+inline constexpr int ILE_WYNIKOW = WYNIK_ZAPISANA + 1;
+
+// The outcomes' names, in the order above, for a front end that passes them
+// on by name (the page's worker).
+extern const char* const NAZWY_WYNIKOW[ILE_WYNIKOW];
 
 // ---------------------------------------------------------------------------
 // What the table code offers.
 
-// The handling of WM_COMMAND: hNadawca is the control that sent it (lParam),
-// hOkno the window that received it. hOkno owns every message the press shows,
-// those of the checks and those of tworz_tabele alike.
-void komenda_generuj(HWND hNadawca, HWND hOkno);
+// The handling of WM_COMMAND in the window: hNadawca is the control that sent
+// it (lParam), hOkno the window that received it. It keeps the speed in step
+// with the list and, for the button, reads each field only when the press
+// comes to it; hOkno owns the press's message. Returns the press's outcome,
+// or -1 for a command that was not a press.
+int komenda_generuj(HWND hNadawca, HWND hOkno);
+
+// One press from what the controls hold: the list's item (0-based, -1 for
+// none, which keeps the speed chosen before), the two fields' bytes, and the
+// output (szWyjscie as szPlikTabeli). The same checks in the same order as
+// the button, and the same one message, owned by hWlasciciel.
+WynikNacisniecia nacisnij(HWND hWlasciciel, int iWybor, const char* pPoziomy, DWORD dlPoziomy,
+                          const char* pMnoznik, DWORD dlMnoznik, const char* szWyjscie);
 
 // Builds the table of the current settings, saves it where szPlikTabeli says,
 // then shows, owned by hWlasciciel, either the confirmation or what went wrong.
-void tworz_tabele(HWND hWlasciciel);
+WynikNacisniecia tworz_tabele(HWND hWlasciciel);
 
 // 1 while a press is making its table. A command that comes meanwhile (the
 // window still takes messages between blocks) is ignored whole: it neither
@@ -73,42 +100,73 @@ int tabela_miesci_sie(int iSzybkosc, int iN, int iM);
 // The value of level i in the table for (fast, m), as the table holds it.
 int wartosc_poziomu_tabeli(int iSzybkosc, int i, int iM);
 
-// The length in bytes of the table text for (fast, N, m), which must fit,
-// counted in 64 bits: the largest table is above 4 GiB, more than a 32-bit
-// process can address.
-unsigned long long dlugosc_tekstu_tabeli(int iSzybkosc, int iN, int iM);
+// ---------------------------------------------------------------------------
+// The text, in an output form. A form says what surrounds the values; the
+// layout (tekst_tabeli.cpp) lays the values out, breaks the lines, counts the
+// length and hands the text out in blocks, the same for every form.
 
-// The table text made a block at a time, for every front end: the save,
-// standard output, the page. A step of the layout is at most this long.
-const std::size_t KROK_TEKSTU = 512;
+struct TekstTabeli;
 
-// How far the making of one text has got; the fields are the table code's.
+// The layout's steps are at most this long, and so are a form's header and
+// end; a line of values is at most NAJSZERSZA_LINIA characters and its break
+// at most NAJDLUZSZE_LAMANIE.
+const std::size_t KROK_TEKSTU = 4096;
+const std::size_t NAJSZERSZA_LINIA = 4000;
+const std::size_t NAJDLUZSZE_LAMANIE = 2;
+static_assert(NAJSZERSZA_LINIA + NAJDLUZSZE_LAMANIE <= KROK_TEKSTU,
+              "a step of values, with the line break before it, must fit the step's buffer");
+
+struct Forma {
+    const char* szNazwa; // the form's name, for a front end that offers a choice
+    // The text before the first value and after the last, for the table
+    // pTekst is making: written into p, which has room for KROK_TEKSTU bytes;
+    // returns its length.
+    std::size_t (*naglowek)(const TekstTabeli* pTekst, char* p);
+    std::size_t (*koniec)(const TekstTabeli* pTekst, char* p);
+    const char* szSeparator;     // between two values
+    const char* szLamanie;       // the line break
+    std::size_t iSzerokoscLinii; // a line's characters before its break, header included
+};
+
+// The forms, the first of them the default: the one line (broken at 500
+// characters) of the Pawn declaration new LevelXP[N+1] = {v0,...,vN}.
+extern const Forma FORMA_PAWN;
+
+// How far the making of one text has got; the fields are the layout's.
 struct TekstTabeli {
+    const Forma* pForma;
     int iSzybkosc;
+    unsigned iPotega;
+    std::uint32_t k;                   // the speed's constant times the multiplier, modulo 2^32
     std::uint32_t n;
     std::uint32_t m;
     std::uint64_t ullPoziom;           // the next level to lay out
     std::uint64_t ullNastepnyPrzebieg; // the first level past the current run of equal widths
     std::size_t iCyfry;                // the width of the current run's values
     std::size_t iLinia;                // characters on the current line
-    int bNaglowek;                     // the header is still to come
-    char kolejka[KROK_TEKSTU];         // laid out past the end of the last block
-    std::size_t iPoczatekKolejki;
-    std::size_t iKoniecKolejki;
+    int iEtap;                         // the header, the values, the end, or all out
+    char resztaKroku[KROK_TEKSTU];     // what the last step laid out past the end of its block
+    std::size_t iPoczatekReszty;
+    std::size_t iKoniecReszty;
 };
 
-// Starts the text of the table for (fast, N, m), which must fit.
-void zacznij_tekst_tabeli(TekstTabeli* pTekst, int iSzybkosc, int iN, int iM);
+// Starts the text of the table for (fast, N, m), which must fit, in pForma.
+void zacznij_tekst_tabeli(TekstTabeli* pTekst, int iSzybkosc, int iN, int iM, const Forma* pForma = &FORMA_PAWN);
 
 // Puts the next bytes of the text into pCel, ile of them unless the text ends
 // first; returns how many. Blocks of any size, one after the other, make
 // exactly the text; 0 once it is all out.
 std::size_t nastepny_blok_tabeli(TekstTabeli* pTekst, char* pCel, std::size_t ile);
 
+// The length in bytes of the table text for (fast, N, m), which must fit,
+// counted in 64 bits: the largest table is above 4 GiB, more than a 32-bit
+// process can address.
+unsigned long long dlugosc_tekstu_tabeli(int iSzybkosc, int iN, int iM, const Forma* pForma = &FORMA_PAWN);
+
 // The whole text at once: with pCel NULL it only counts; otherwise it writes
 // the text into pCel, which holds at least the counted length. Returns the
 // length.
-unsigned long long zloz_tekst_tabeli(int iSzybkosc, int iN, int iM, char* pCel);
+unsigned long long zloz_tekst_tabeli(int iSzybkosc, int iN, int iM, char* pCel, const Forma* pForma = &FORMA_PAWN);
 
 // The Windows-1250 text szTekst as UTF-8, for a front end that shows Unicode:
 // at most iMiejsce bytes into pCel, whole characters only, no terminating

@@ -1,15 +1,17 @@
-// The table text: new LevelXP[N+1] = {v0,v1,...,vN}
+// The layout of a table's text in any form: the form's header, the values
+// with the form's separator between them and its line breaks, the form's end.
 //
-// The text is laid out step by step, a line's worth of entries at a time, and
+// The text is laid out step by step, a line's worth of values at a time, and
 // handed out in blocks of whatever size the caller has, so no press needs
 // memory that grows with the table. The same steps count its length before
 // the first byte, so the count cannot disagree with the text.
 //
 // With a multiplier of 0 or more the values grow with the level, so the
-// entries fall into a few runs of equal width (all the 1-digit values, then
+// values fall into a few runs of equal width (all the 1-digit values, then
 // all the 2-digit ones, ...). Within a run every line holds the same number
-// of entries, so the layout is worked out a line at a time, not an entry at a
-// time, and each entry's digits are written with no branch at all.
+// of values, so the layout is worked out a line at a time, not a value at a
+// time, and each value's digits are written with no branch at all.
+#include "szybkosci.h"
 #include "tabela.h"
 
 #include <cstdint>
@@ -17,32 +19,23 @@
 
 namespace {
 
-// Pawn compilers reject a source line longer than their limit (511 in the
-// older compilers still in use), so a long table is broken into lines of at
-// most this many characters, CR LF not counted.
-const std::size_t SZEROKOSC_LINII = 500;
-
-const char szPoczatek[] = "new LevelXP[";
-const char szPoNaglowku[] = "] = {";
-
-// The value of level i. The products are the 32-bit ones, in the order the
-// table has always used; unsigned arithmetic keeps them well defined, and for
-// a table that fits they are the true values.
-template <int SZYBKOSC>
-inline std::uint32_t wartosc_poziomu(std::uint32_t i, std::uint32_t m)
+// The value of level i: i^P times k, the speed's constant times the
+// multiplier. Unsigned arithmetic keeps the 32-bit products well defined.
+template <unsigned P>
+inline std::uint32_t potega_razy(std::uint32_t i, std::uint32_t k)
 {
-    if (SZYBKOSC == 1)
-        return (i * i) * m;
-    if (SZYBKOSC == 2)
-        return ((i * i) * m) * 5u;
-    return (i * m) * (i * i);
+    std::uint32_t v = k;
+    for (unsigned p = 0; p < P; ++p)
+        v *= i;
+    return v;
 }
 
-inline std::uint32_t wartosc_poziomu(int iSzybkosc, std::uint32_t i, std::uint32_t m)
+inline std::uint32_t wartosc_poziomu(unsigned iPotega, std::uint32_t i, std::uint32_t k)
 {
-    return iSzybkosc == 1 ? wartosc_poziomu<1>(i, m)
-           : iSzybkosc == 2 ? wartosc_poziomu<2>(i, m)
-                            : wartosc_poziomu<3>(i, m);
+    std::uint32_t v = k;
+    for (unsigned p = 0; p < iPotega; ++p)
+        v *= i;
+    return v;
 }
 
 inline std::size_t ile_cyfr(std::uint32_t v)
@@ -78,56 +71,68 @@ inline void wpisz_cyfry(char* p, std::uint32_t v)
     }
 }
 
-// Writes the entries of levels a .. a + ile - 1, each CYFRY digits and a comma.
-template <int SZYBKOSC, int CYFRY>
-char* wpisz_wpisy(char* p, std::uint32_t a, std::uint32_t ile, std::uint32_t m)
+// Writes the values of levels a .. a + ile - 1, each CYFRY digits and the
+// separator after it (iSeparator bytes of szSeparator).
+template <unsigned P, int CYFRY>
+char* wpisz_wartosci(char* p, std::uint32_t a, std::uint32_t ile, std::uint32_t k, const char* szSeparator,
+                     std::size_t iSeparator)
 {
     for (std::uint32_t i = a; i != a + ile; ++i) {
-        wpisz_cyfry<CYFRY>(p, wartosc_poziomu<SZYBKOSC>(i, m));
-        p[CYFRY] = ',';
-        p += CYFRY + 1;
+        wpisz_cyfry<CYFRY>(p, potega_razy<P>(i, k));
+        p += CYFRY;
+        if (iSeparator == 1)
+            *p = *szSeparator; // the usual one, a comma, with no call
+        else
+            std::memcpy(p, szSeparator, iSeparator);
+        p += iSeparator;
     }
     return p;
 }
 
-template <int SZYBKOSC>
-char* wpisz_wpisy(char* p, std::size_t cyfry, std::uint32_t a, std::uint32_t ile, std::uint32_t m)
+template <unsigned P>
+char* wpisz_wartosci(char* p, std::size_t cyfry, std::uint32_t a, std::uint32_t ile, std::uint32_t k,
+                     const char* szSeparator, std::size_t iSeparator)
 {
     switch (cyfry) {
-    case 1: return wpisz_wpisy<SZYBKOSC, 1>(p, a, ile, m);
-    case 2: return wpisz_wpisy<SZYBKOSC, 2>(p, a, ile, m);
-    case 3: return wpisz_wpisy<SZYBKOSC, 3>(p, a, ile, m);
-    case 4: return wpisz_wpisy<SZYBKOSC, 4>(p, a, ile, m);
-    case 5: return wpisz_wpisy<SZYBKOSC, 5>(p, a, ile, m);
-    case 6: return wpisz_wpisy<SZYBKOSC, 6>(p, a, ile, m);
-    case 7: return wpisz_wpisy<SZYBKOSC, 7>(p, a, ile, m);
-    case 8: return wpisz_wpisy<SZYBKOSC, 8>(p, a, ile, m);
-    case 9: return wpisz_wpisy<SZYBKOSC, 9>(p, a, ile, m);
-    default: return wpisz_wpisy<SZYBKOSC, 10>(p, a, ile, m);
+    case 1: return wpisz_wartosci<P, 1>(p, a, ile, k, szSeparator, iSeparator);
+    case 2: return wpisz_wartosci<P, 2>(p, a, ile, k, szSeparator, iSeparator);
+    case 3: return wpisz_wartosci<P, 3>(p, a, ile, k, szSeparator, iSeparator);
+    case 4: return wpisz_wartosci<P, 4>(p, a, ile, k, szSeparator, iSeparator);
+    case 5: return wpisz_wartosci<P, 5>(p, a, ile, k, szSeparator, iSeparator);
+    case 6: return wpisz_wartosci<P, 6>(p, a, ile, k, szSeparator, iSeparator);
+    case 7: return wpisz_wartosci<P, 7>(p, a, ile, k, szSeparator, iSeparator);
+    case 8: return wpisz_wartosci<P, 8>(p, a, ile, k, szSeparator, iSeparator);
+    case 9: return wpisz_wartosci<P, 9>(p, a, ile, k, szSeparator, iSeparator);
+    default: return wpisz_wartosci<P, 10>(p, a, ile, k, szSeparator, iSeparator);
     }
 }
 
-char* wpisz_wpisy(char* p, int iSzybkosc, std::size_t cyfry, std::uint32_t a, std::uint32_t ile, std::uint32_t m)
+// One function a power, for the speeds of szybkosci.h (which checks that no
+// speed has a power past NAJWYZSZA_POTEGA).
+char* wpisz_wartosci(char* p, unsigned iPotega, std::size_t cyfry, std::uint32_t a, std::uint32_t ile,
+                     std::uint32_t k, const char* szSeparator, std::size_t iSeparator)
 {
-    if (iSzybkosc == 1)
-        return wpisz_wpisy<1>(p, cyfry, a, ile, m);
-    if (iSzybkosc == 2)
-        return wpisz_wpisy<2>(p, cyfry, a, ile, m);
-    return wpisz_wpisy<3>(p, cyfry, a, ile, m);
+    static_assert(NAJWYZSZA_POTEGA == 4, "each power needs its line here");
+    switch (iPotega) {
+    case 1: return wpisz_wartosci<1>(p, cyfry, a, ile, k, szSeparator, iSeparator);
+    case 2: return wpisz_wartosci<2>(p, cyfry, a, ile, k, szSeparator, iSeparator);
+    case 3: return wpisz_wartosci<3>(p, cyfry, a, ile, k, szSeparator, iSeparator);
+    default: return wpisz_wartosci<4>(p, cyfry, a, ile, k, szSeparator, iSeparator);
+    }
 }
 
 // The last level, from a to n, whose value still has `cyfry` digits.
-std::uint32_t koniec_przebiegu(int iSzybkosc, std::uint32_t a, std::uint32_t n, std::uint32_t m, std::size_t cyfry)
+std::uint32_t koniec_przebiegu(unsigned iPotega, std::uint32_t a, std::uint32_t n, std::uint32_t k, std::size_t cyfry)
 {
     if (cyfry >= 10)
         return n;
     std::uint64_t granica = 1;
-    for (std::size_t k = 0; k < cyfry; ++k)
+    for (std::size_t c = 0; c < cyfry; ++c)
         granica *= 10;
     std::uint32_t dol = a, gora = n;
     while (dol < gora) {
         const std::uint32_t srodek = dol + (gora - dol + 1) / 2;
-        if (wartosc_poziomu(iSzybkosc, srodek, m) < granica)
+        if (wartosc_poziomu(iPotega, srodek, k) < granica)
             dol = srodek;
         else
             gora = srodek - 1;
@@ -135,59 +140,91 @@ std::uint32_t koniec_przebiegu(int iSzybkosc, std::uint32_t a, std::uint32_t n, 
     return dol;
 }
 
-// One step of the layout: the header, or the entries of the current run that
-// still fit on the current line (with the line break before them when the
-// line is full). A step writes at most KROK_TEKSTU bytes at p; 0 once the
+enum Etap { NAGLOWEK, WARTOSCI, KONIEC, WSZYSTKO };
+
+// The characters on the last line of a text of `dlugosc` bytes at p.
+std::size_t ostatnia_linia(const char* p, std::size_t dlugosc)
+{
+    std::size_t k = dlugosc;
+    while (k > 0 && p[k - 1] != '\n')
+        --k;
+    return dlugosc - k;
+}
+
+// The values of the current run that still fit on the current line, with
+// the line break before them when the line is full. With bPisz false it
+// only counts.
+template <bool bPisz>
+std::size_t krok_wartosci(TekstTabeli* t, char* p)
+{
+    const Forma& f = *t->pForma;
+    const std::uint32_t a = static_cast<std::uint32_t>(t->ullPoziom);
+    if (t->ullPoziom == t->ullNastepnyPrzebieg) {
+        t->iCyfry = ile_cyfr(wartosc_poziomu(t->iPotega, a, t->k));
+        t->ullNastepnyPrzebieg = std::uint64_t{koniec_przebiegu(t->iPotega, a, t->n, t->k, t->iCyfry)} + 1u;
+    }
+    const std::size_t iSeparator = std::strlen(f.szSeparator);
+    // A value takes the separator's room on its line even when it is the
+    // last: the end of the text stands where the separator would.
+    const std::size_t wpis = t->iCyfry + iSeparator;
+    const std::size_t szerokosc = f.iSzerokoscLinii;
+    std::size_t dlugosc = 0;
+    if (t->iLinia > 0 && t->iLinia + wpis > szerokosc) {
+        const std::size_t iLamanie = std::strlen(f.szLamanie);
+        if (bPisz)
+            std::memcpy(p, f.szLamanie, iLamanie);
+        dlugosc = iLamanie;
+        t->iLinia = 0;
+    }
+    const std::size_t wolne = szerokosc > t->iLinia ? szerokosc - t->iLinia : 0;
+    std::uint64_t miejsce = wolne / wpis;
+    if (miejsce == 0)
+        miejsce = 1; // a value wider than a whole line stands alone on it
+    const std::uint64_t zostalo = t->ullNastepnyPrzebieg - t->ullPoziom;
+    const std::uint32_t ile = static_cast<std::uint32_t>(zostalo < miejsce ? zostalo : miejsce);
+    if (bPisz)
+        wpisz_wartosci(p + dlugosc, t->iPotega, t->iCyfry, a, ile, t->k, f.szSeparator, iSeparator);
+    dlugosc += ile * wpis;
+    t->iLinia += ile * wpis;
+    t->ullPoziom += ile;
+    if (t->ullPoziom > t->n) {
+        dlugosc -= iSeparator; // none after the last value
+        t->iEtap = KONIEC;
+    }
+    return dlugosc;
+}
+
+// One step of the layout: the header, the values that fit on the current
+// line, or the end. A step writes at most KROK_TEKSTU bytes at p; 0 once the
 // whole text is out. With bPisz false it only counts.
 template <bool bPisz>
 std::size_t krok(TekstTabeli* t, char* p)
 {
-    if (t->bNaglowek) {
-        const std::uint32_t ileWpisow = t->n + 1u;
-        const std::size_t cyfryNaglowka = ile_cyfr(ileWpisow);
-        const std::size_t naglowek = (sizeof szPoczatek - 1) + cyfryNaglowka + (sizeof szPoNaglowku - 1);
-        if (bPisz) {
-            std::memcpy(p, szPoczatek, sizeof szPoczatek - 1);
-            p += sizeof szPoczatek - 1;
-            std::uint32_t v = ileWpisow;
-            for (std::size_t k = cyfryNaglowka; k > 0; --k, v /= 10)
-                p[k - 1] = static_cast<char>('0' + v % 10);
-            p += cyfryNaglowka;
-            std::memcpy(p, szPoNaglowku, sizeof szPoNaglowku - 1);
+    char obwoluta[bPisz ? 1 : KROK_TEKSTU]; // where a counted header or end is written all the same
+    for (;;) {
+        switch (t->iEtap) {
+        case NAGLOWEK: {
+            char* pNaglowek = bPisz ? p : obwoluta;
+            const std::size_t n = t->pForma->naglowek(t, pNaglowek);
+            t->iLinia = ostatnia_linia(pNaglowek, n);
+            t->iEtap = WARTOSCI;
+            if (n > 0)
+                return n;
+            break;
         }
-        t->bNaglowek = 0;
-        t->iLinia = naglowek;
-        return naglowek;
-    }
-    if (t->ullPoziom > t->n)
-        return 0;
-
-    const std::uint32_t a = static_cast<std::uint32_t>(t->ullPoziom);
-    if (t->ullPoziom == t->ullNastepnyPrzebieg) {
-        t->iCyfry = ile_cyfr(wartosc_poziomu(t->iSzybkosc, a, t->m));
-        t->ullNastepnyPrzebieg = std::uint64_t{koniec_przebiegu(t->iSzybkosc, a, t->n, t->m, t->iCyfry)} + 1u;
-    }
-    const std::size_t wpis = t->iCyfry + 1; // the digits and their ',' or '}'
-    std::size_t dlugosc = 0;
-    if (t->iLinia + wpis > SZEROKOSC_LINII) {
-        if (bPisz) {
-            p[0] = '\r';
-            p[1] = '\n';
+        case WARTOSCI:
+            return krok_wartosci<bPisz>(t, p);
+        case KONIEC: {
+            t->iEtap = WSZYSTKO;
+            const std::size_t n = t->pForma->koniec(t, bPisz ? p : obwoluta);
+            if (n > 0)
+                return n;
+            break;
         }
-        dlugosc = 2;
-        t->iLinia = 0;
+        default:
+            return 0;
+        }
     }
-    const std::uint64_t miejsce = (SZEROKOSC_LINII - t->iLinia) / wpis;
-    const std::uint64_t zostalo = t->ullNastepnyPrzebieg - t->ullPoziom;
-    const std::uint32_t ile = static_cast<std::uint32_t>(zostalo < miejsce ? zostalo : miejsce);
-    if (bPisz)
-        wpisz_wpisy(p + dlugosc, t->iSzybkosc, t->iCyfry, a, ile, t->m);
-    dlugosc += ile * wpis;
-    t->iLinia += ile * wpis;
-    t->ullPoziom += ile;
-    if (bPisz && t->ullPoziom > t->n)
-        p[dlugosc - 1] = '}'; // the last entry closes the array
-    return dlugosc;
 }
 
 // a * b, or MAKS_KOMORKI + 1 when that is exceeded. Both factors are at most
@@ -203,31 +240,34 @@ std::uint64_t iloczyn_do_granicy(std::uint64_t a, std::uint64_t b)
 
 int tabela_miesci_sie(int iSzybkosc, int iN, int iM)
 {
-    if (iN < 0 || iM < 0 || iN >= MAKS_KOMORKI)
+    if (iSzybkosc < 1 || iSzybkosc > ILE_SZYBKOSCI || iN < 0 || iM < 0 || iN >= MAKS_KOMORKI)
         return 0;
-    // With m >= 0 the values grow with the level, so the last one is the largest.
+    // The values never fall as the level rises (szybkosci.h), so the last one
+    // is the largest.
+    const Szybkosc& s = SZYBKOSCI[iSzybkosc - 1];
     const std::uint64_t n = static_cast<std::uint64_t>(iN);
-    const std::uint64_t m = static_cast<std::uint64_t>(iM);
-    std::uint64_t v = iloczyn_do_granicy(iloczyn_do_granicy(n, n), m);
-    if (iSzybkosc == 2)
-        v = iloczyn_do_granicy(v, 5);
-    else if (iSzybkosc != 1)
+    std::uint64_t v = iloczyn_do_granicy(s.iStala, static_cast<std::uint64_t>(iM));
+    for (unsigned p = 0; p < s.iPotega; ++p)
         v = iloczyn_do_granicy(v, n);
     return v <= static_cast<std::uint64_t>(MAKS_KOMORKI);
 }
 
-void zacznij_tekst_tabeli(TekstTabeli* pTekst, int iSzybkosc, int iN, int iM)
+void zacznij_tekst_tabeli(TekstTabeli* pTekst, int iSzybkosc, int iN, int iM, const Forma* pForma)
 {
+    const Szybkosc& s = SZYBKOSCI[iSzybkosc - 1];
+    pTekst->pForma = pForma;
     pTekst->iSzybkosc = iSzybkosc;
+    pTekst->iPotega = s.iPotega;
     pTekst->n = static_cast<std::uint32_t>(iN);
     pTekst->m = static_cast<std::uint32_t>(iM);
+    pTekst->k = s.iStala * pTekst->m;
     pTekst->ullPoziom = 0;
     pTekst->ullNastepnyPrzebieg = 0;
     pTekst->iCyfry = 0;
     pTekst->iLinia = 0;
-    pTekst->bNaglowek = 1;
-    pTekst->iPoczatekKolejki = 0;
-    pTekst->iKoniecKolejki = 0;
+    pTekst->iEtap = NAGLOWEK;
+    pTekst->iPoczatekReszty = 0;
+    pTekst->iKoniecReszty = 0;
 }
 
 std::size_t nastepny_blok_tabeli(TekstTabeli* pTekst, char* pCel, std::size_t ile)
@@ -235,36 +275,36 @@ std::size_t nastepny_blok_tabeli(TekstTabeli* pTekst, char* pCel, std::size_t il
     std::size_t dano = 0;
     for (;;) {
         // What an earlier step laid out beyond the end of its block goes first.
-        const std::size_t czeka = pTekst->iKoniecKolejki - pTekst->iPoczatekKolejki;
+        const std::size_t czeka = pTekst->iKoniecReszty - pTekst->iPoczatekReszty;
         if (czeka > 0) {
             const std::size_t kawalek = czeka < ile - dano ? czeka : ile - dano;
-            std::memcpy(pCel + dano, pTekst->kolejka + pTekst->iPoczatekKolejki, kawalek);
-            pTekst->iPoczatekKolejki += kawalek;
+            std::memcpy(pCel + dano, pTekst->resztaKroku + pTekst->iPoczatekReszty, kawalek);
+            pTekst->iPoczatekReszty += kawalek;
             dano += kawalek;
         }
         if (dano == ile)
             return dano;
         // Steps go straight into the block while a whole one fits; the last
-        // one of a block goes through the queue and is handed out in part.
+        // one of a block goes through resztaKroku and is handed out in part.
         if (ile - dano >= KROK_TEKSTU) {
             const std::size_t n = krok<true>(pTekst, pCel + dano);
             if (n == 0)
                 return dano;
             dano += n;
         } else {
-            const std::size_t n = krok<true>(pTekst, pTekst->kolejka);
+            const std::size_t n = krok<true>(pTekst, pTekst->resztaKroku);
             if (n == 0)
                 return dano;
-            pTekst->iPoczatekKolejki = 0;
-            pTekst->iKoniecKolejki = n;
+            pTekst->iPoczatekReszty = 0;
+            pTekst->iKoniecReszty = n;
         }
     }
 }
 
-unsigned long long dlugosc_tekstu_tabeli(int iSzybkosc, int iN, int iM)
+unsigned long long dlugosc_tekstu_tabeli(int iSzybkosc, int iN, int iM, const Forma* pForma)
 {
     TekstTabeli t;
-    zacznij_tekst_tabeli(&t, iSzybkosc, iN, iM);
+    zacznij_tekst_tabeli(&t, iSzybkosc, iN, iM, pForma);
     std::uint64_t dlugosc = 0;
     for (std::size_t n; (n = krok<false>(&t, nullptr)) != 0;)
         dlugosc += n;
@@ -273,17 +313,19 @@ unsigned long long dlugosc_tekstu_tabeli(int iSzybkosc, int iN, int iM)
 
 int wartosc_poziomu_tabeli(int iSzybkosc, int i, int iM)
 {
+    const Szybkosc& s = SZYBKOSCI[iSzybkosc - 1];
     // The 32-bit pattern of a value that fits is the value itself.
-    return static_cast<int>(wartosc_poziomu(iSzybkosc, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(iM)));
+    return static_cast<int>(
+        wartosc_poziomu(s.iPotega, static_cast<std::uint32_t>(i), s.iStala * static_cast<std::uint32_t>(iM)));
 }
 
-unsigned long long zloz_tekst_tabeli(int iSzybkosc, int iN, int iM, char* pCel)
+unsigned long long zloz_tekst_tabeli(int iSzybkosc, int iN, int iM, char* pCel, const Forma* pForma)
 {
-    const unsigned long long dlugosc = dlugosc_tekstu_tabeli(iSzybkosc, iN, iM);
+    const unsigned long long dlugosc = dlugosc_tekstu_tabeli(iSzybkosc, iN, iM, pForma);
     if (pCel == nullptr)
         return dlugosc;
     TekstTabeli t;
-    zacznij_tekst_tabeli(&t, iSzybkosc, iN, iM);
+    zacznij_tekst_tabeli(&t, iSzybkosc, iN, iM, pForma);
     // In blocks that a size_t can count, whatever its width.
     for (unsigned long long zostalo = dlugosc; zostalo > 0;) {
         const std::size_t blok = zostalo < (1u << 30) ? static_cast<std::size_t>(zostalo) : (1u << 30);

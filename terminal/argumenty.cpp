@@ -1,31 +1,94 @@
 #include "argumenty.h"
 
+#include "szybkosci.h"
+
 #include <cstring>
 
-const char szUzycieKrotkie[] =
-    "U\u017cycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier M [--output PLIK]\n"
-    "Wi\u0119cej: quorvel-cli --help\n";
+namespace {
 
-const char szUzycie[] =
-    "U\u017cycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier M [--output PLIK]\n"
-    "       quorvel-cli --help\n"
-    "       quorvel-cli --version\n"
-    "\n"
-    "Zapisuje tabel\u0119 punkt\u00f3w do\u015bwiadczenia poziom\u00f3w od 0 do N jako jedn\u0105 deklaracj\u0119\n"
-    "tablicy j\u0119zyka Pawn, tak jak przycisk \"Generuj Tabele\" programu Quorvel.\n"
-    "\n"
-    "  -s, --speed fast|normal|slow  \"Fast Exp\" (i\u00b2 \u00d7 m), \"Normal Exp\" (5 \u00d7 i\u00b2 \u00d7 m) albo\n"
-    "                                \"Slow Exp\" (i\u00b3 \u00d7 m)\n"
-    "  -l, --levels N                najwy\u017cszy poziom: same cyfry, najwy\u017cej 2147483646 (puste: 0)\n"
-    "  -m, --multiplier M            mno\u017cnik: same cyfry, najwy\u017cej 2147483647 (puste: 0)\n"
-    "  -o, --output PLIK             plik tabeli, domy\u015blnie tabela.txt w bie\u017c\u0105cym folderze;\n"
-    "                                - wypisuje tabel\u0119 na standardowe wyj\u015bcie\n"
-    "  -h, --help                    ten opis\n"
-    "  -V, --version                 wersja programu\n"
-    "\n"
-    "Plik jest zapisywany najpierw obok, do pliku tymczasowego, i dopiero ca\u0142y zast\u0119puje\n"
-    "poprzedni. Jeden komunikat trafia na standardowe wyj\u015bcie b\u0142\u0119d\u00f3w.\n"
-    "Kod wyj\u015bcia: 0 tabela zapisana, 1 ka\u017cdy inny komunikat, 2 b\u0142\u0105d u\u017cycia.\n";
+// The speeds' words as the command line takes them: "fast|normal|slow", or
+// "fast, normal albo slow" in a sentence.
+std::string slowa_szybkosci(const char* szMiedzy, const char* szPrzedOstatnim)
+{
+    std::string wynik;
+    for (int k = 0; k < ILE_SZYBKOSCI; ++k) {
+        if (k > 0)
+            wynik += k == ILE_SZYBKOSCI - 1 ? szPrzedOstatnim : szMiedzy;
+        wynik += SZYBKOSCI[k].szSlowo;
+    }
+    return wynik;
+}
+
+std::size_t znaki(const std::string& utf8)
+{
+    std::size_t ile = 0;
+    for (unsigned char b : utf8)
+        ile += (b & 0xC0) != 0x80;
+    return ile;
+}
+
+std::string linia_uzycia()
+{
+    return "U\u017cycie: quorvel-cli --speed " + slowa_szybkosci("|", "|") +
+           " --levels N --multiplier M [--output PLIK]\n";
+}
+
+// Where the help's descriptions start, and the width its lines keep to.
+const std::size_t WCIECIE_OPISU = 32;
+const std::size_t SZEROKOSC_POMOCY = 90;
+
+// "Fast Exp" (i² × m), "Normal Exp" (5 × i² × m) albo "Slow Exp" (i³ × m),
+// after the option and wrapped under its description.
+std::string opis_szybkosci()
+{
+    std::string linia = "  -s, --speed " + slowa_szybkosci("|", "|");
+    linia.resize(WCIECIE_OPISU < linia.size() + 2 ? linia.size() + 2 : WCIECIE_OPISU, ' ');
+    std::string wynik;
+    for (int k = 0; k < ILE_SZYBKOSCI; ++k) {
+        const std::string pozycja =
+            std::string("\"") + SZYBKOSCI[k].szPozycjaListy + "\" (" + SZYBKOSCI[k].szWzor + ")";
+        if (k > 0) {
+            linia += k == ILE_SZYBKOSCI - 1 ? " albo" : ",";
+            if (znaki(linia) + 1 + znaki(pozycja) > SZEROKOSC_POMOCY) {
+                wynik += linia + "\n";
+                linia.assign(WCIECIE_OPISU, ' ');
+            } else {
+                linia += ' ';
+            }
+        }
+        linia += pozycja;
+    }
+    return wynik + linia + "\n";
+}
+
+} // namespace
+
+std::string tekst_uzycia_krotki()
+{
+    return linia_uzycia() + "Wi\u0119cej: quorvel-cli --help\n";
+}
+
+std::string tekst_uzycia()
+{
+    return linia_uzycia() +
+           "       quorvel-cli --help\n"
+           "       quorvel-cli --version\n"
+           "\n"
+           "Zapisuje tabel\u0119 punkt\u00f3w do\u015bwiadczenia poziom\u00f3w od 0 do N jako jedn\u0105 deklaracj\u0119\n"
+           "tablicy j\u0119zyka Pawn, tak jak przycisk \"Generuj Tabele\" programu Quorvel.\n"
+           "\n" +
+           opis_szybkosci() +
+           "  -l, --levels N                najwy\u017cszy poziom: same cyfry, najwy\u017cej 2147483646 (puste: 0)\n"
+           "  -m, --multiplier M            mno\u017cnik: same cyfry, najwy\u017cej 2147483647 (puste: 0)\n"
+           "  -o, --output PLIK             plik tabeli, domy\u015blnie tabela.txt w bie\u017c\u0105cym folderze;\n"
+           "                                - wypisuje tabel\u0119 na standardowe wyj\u015bcie\n"
+           "  -h, --help                    ten opis\n"
+           "  -V, --version                 wersja programu\n"
+           "\n"
+           "Plik jest zapisywany najpierw obok, do pliku tymczasowego, i dopiero ca\u0142y zast\u0119puje\n"
+           "poprzedni. Jeden komunikat trafia na standardowe wyj\u015bcie b\u0142\u0119d\u00f3w.\n"
+           "Kod wyj\u015bcia: 0 tabela zapisana, 1 ka\u017cdy inny komunikat, 2 b\u0142\u0105d u\u017cycia.\n";
+}
 
 namespace {
 
@@ -42,18 +105,17 @@ const Opcja OPCJE[] = {
 };
 const int ILE_OPCJI = sizeof OPCJE / sizeof OPCJE[0];
 
-int blad(std::string* pBlad, const char** pszCo, const char* szOpis, const char* szCo)
+int blad(std::string* pBlad, const char** pszCo, const std::string& opis, const char* szCo)
 {
-    *pBlad = szOpis;
+    *pBlad = opis;
     *pszCo = szCo;
     return BLAD_UZYCIA;
 }
 
 int szybkosc(const char* szNazwa)
 {
-    const char* const NAZWY[] = {"fast", "normal", "slow"};
-    for (int k = 0; k < 3; ++k)
-        if (std::strcmp(szNazwa, NAZWY[k]) == 0)
+    for (int k = 0; k < ILE_SZYBKOSCI; ++k)
+        if (std::strcmp(szNazwa, SZYBKOSCI[k].szSlowo) == 0)
             return k;
     return -1;
 }
@@ -115,7 +177,8 @@ int parsuj_argumenty(int argc, char* const* argv, Argumenty* pArgumenty, std::st
     if (podane[0]) {
         pArgumenty->iWybor = szybkosc(wartosci[0]);
         if (pArgumenty->iWybor < 0)
-            return blad(pBlad, pszCo, "nieznana szybko\u015b\u0107 (fast, normal albo slow)", wartosci[0]);
+            return blad(pBlad, pszCo, "nieznana szybko\u015b\u0107 (" + slowa_szybkosci(", ", " albo ") + ")",
+                        wartosci[0]);
     }
     if (podane[1])
         pArgumenty->szPoziomy = wartosci[1];

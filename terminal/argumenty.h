@@ -7,7 +7,7 @@
 #include <string>
 
 struct Argumenty {
-    int iWybor = -1;                      // list item: 0 "Fast Exp", 1 "Normal Exp", 2 "Slow Exp"; -1 none
+    int iWybor = -1;                      // the speed's row in SZYBKOSCI, as the list's item; -1 none
     const char* szPoziomy = "";           // the level-count field's text, byte for byte
     const char* szMnoznik = "";           // the multiplier field's text
     const char* szWyjscie = "tabela.txt"; // "-" is standard output
@@ -19,9 +19,9 @@ enum WynikArgumentow { URUCHOM, POMOC, WERSJA, BLAD_UZYCIA };
 // (UTF-8) and *pszCo is the argument it is about (as the system gave it).
 int parsuj_argumenty(int argc, char* const* argv, Argumenty* pArgumenty, std::string* pBlad, const char** pszCo);
 
-// The usage texts, UTF-8: the short one follows a usage error, the whole one
-// is --help.
-extern const char szUzycieKrotkie[];
-extern const char szUzycie[];
+// The usage texts, UTF-8, with the speeds of the table code's list: the
+// short one follows a usage error, the whole one is --help.
+std::string tekst_uzycia_krotki();
+std::string tekst_uzycia();
 
 #endif

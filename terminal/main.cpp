@@ -1,12 +1,12 @@
-// quorvel-cli: the generate command of Quorvel's window, from a terminal.
-// main reads the command line, runs the one press, and turns its outcome
-// into the exit status: 0 the table was written, 1 any other message, 2 a
-// usage error (nothing run, nothing written).
+// quorvel-cli: the press of Quorvel's window, from a terminal. main reads the
+// command line, runs the one press, and turns its outcome into the exit
+// status: 0 the table was written, 1 any other message, 2 a usage error
+// (nothing run, nothing written).
 #include "argumenty.h"
 #include "tabela.h"
 #include "terminal.h"
 
-#include <cstdlib>
+#include <cstring>
 #include <string>
 
 int main(int argc, char** argv)
@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     const char* szCo = "";
     switch (parsuj_argumenty(argc, argv, &argumenty, &blad, &szCo)) {
     case POMOC:
-        wypisz(WYJSCIE, szUzycie);
+        wypisz(WYJSCIE, tekst_uzycia().c_str());
         return 0;
     case WERSJA:
         wypisz(WYJSCIE, "quorvel-cli " QUORVEL_WERSJA "\n");
@@ -27,17 +27,15 @@ int main(int argc, char** argv)
         wypisz(BLEDY, ("quorvel-cli: " + blad + ": ").c_str());
         wypisz(BLEDY, szCo);
         wypisz(BLEDY, "\n");
-        wypisz(BLEDY, szUzycieKrotkie);
+        wypisz(BLEDY, tekst_uzycia_krotki().c_str());
         return 2;
     default:
         break;
     }
 
-    ustaw_polecenie(argumenty);
-    komenda_generuj(g_hPrzycisk, hwnd);
-    if (Bufor != nullptr) {
-        zwolnij_tekst_pola(Bufor);
-        Bufor = nullptr;
-    }
-    return zapisano ? 0 : 1;
+    const char* szWyjscie = std::strcmp(argumenty.szWyjscie, "-") == 0 ? nullptr : argumenty.szWyjscie;
+    const WynikNacisniecia wynik =
+        nacisnij(nullptr, argumenty.iWybor, argumenty.szPoziomy, static_cast<DWORD>(std::strlen(argumenty.szPoziomy)),
+                 argumenty.szMnoznik, static_cast<DWORD>(std::strlen(argumenty.szMnoznik)), szWyjscie);
+    return wynik == WYNIK_ZAPISANA ? 0 : 1;
 }

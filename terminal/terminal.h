@@ -4,7 +4,6 @@
 #ifndef QUORVEL_TERMINAL_TERMINAL_H
 #define QUORVEL_TERMINAL_TERMINAL_H
 
-#include "argumenty.h"
 
 enum Strumien { WYJSCIE = 1, BLEDY = 2 };
 
@@ -30,8 +29,5 @@ unsigned long long milisekundy();
 // The progress line of a long press (postep.cpp): erased from the terminal,
 // when it is shown, before anything else goes to standard error.
 void zetrzyj_postep();
-
-// The command line in place of the window's list and fields (operacje_terminala.cpp).
-void ustaw_polecenie(const Argumenty& argumenty);
 
 #endif

@@ -51,7 +51,6 @@ void zeruj_stan()
     liczba = 0;
     liczba2 = 0;
     numer = 0;
-    zapisano = 0;
     trwa_nacisniecie = 0;
     licznik_tymczasowych = 0;
     szPlikTabeli = "tabela.txt";

@@ -116,7 +116,7 @@ void WFolderze::nacisnij(int iWybor, const std::string& poziomy, const std::stri
     g_stan.teksty[hText] = poziomy;
     g_stan.teksty[hText2] = mnoznik;
     const std::size_t przed = g_stan.komunikaty.size();
-    komenda_generuj(g_hPrzycisk, okno_komendy());
+    wynik_ = komenda_generuj(g_hPrzycisk, okno_komendy());
     for (std::size_t k = przed; k < g_stan.komunikaty.size(); ++k)
         EXPECT_EQ(g_stan.komunikaty[k].hWlasciciel, okno_komendy()) << "owner of " << g_stan.komunikaty[k].tekst;
 }

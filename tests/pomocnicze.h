@@ -38,8 +38,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Chooses list item iWybor (-1: none), fills both fields, presses the button.
+    // Chooses list item iWybor (-1: none), fills both fields, presses the
+    // button; wynik_ is what the press returned.
     void nacisnij(int iWybor, const std::string& poziomy, const std::string& mnoznik);
+    int wynik_ = -1;
     std::vector<std::string> teksty_komunikatow() const;
 
     std::vector<std::string> tymczasoweTestu_;

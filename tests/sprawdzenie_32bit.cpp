@@ -18,6 +18,10 @@
 
 namespace {
 
+// What the last press returned.
+int g_iWynik;
+
+
 const std::string POPRZEDNIA = "new LevelXP[2] = {0,1}";
 const std::string ZA_MALO_PAMIECI = "Za ma\xB3o pami\xEA" "ci na tak\xB9 tabel\xEA";
 const std::string WYGENEROWANA =
@@ -63,7 +67,7 @@ HWND nacisnij(int iWybor, const char* szPoziomy, const char* szMnoznik)
     g_stan.teksty[hText] = szPoziomy;
     g_stan.teksty[hText2] = szMnoznik;
     const HWND hOkno = uchwyt_testowy(7);
-    komenda_generuj(g_hPrzycisk, hOkno);
+    g_iWynik = komenda_generuj(g_hPrzycisk, hOkno);
     return hOkno;
 }
 
@@ -103,10 +107,10 @@ void sprawdz_najwieksza(int iWybor)
     g_stan.teksty[hText] = "2147483646";
     g_stan.teksty[hText2] = "0";
     const HWND hOkno = uchwyt_testowy(7);
-    komenda_generuj(g_hPrzycisk, hOkno);
+    g_iWynik = komenda_generuj(g_hPrzycisk, hOkno);
 
     sprawdz_komunikat(hOkno, WYGENEROWANA, przypadek);
-    sprawdz(zapisano == 1, przypadek + ": zapisano is " + std::to_string(zapisano));
+    sprawdz(g_iWynik == WYNIK_ZAPISANA, przypadek + ": the press returned " + std::to_string(g_iWynik));
     const unsigned long long len = dlugosc_najwiekszej();
     unsigned long long suma = 0;
     bool bCaleBloki = true;
@@ -141,7 +145,7 @@ void sprawdz_tabele(int iWybor, const char* szPoziomy, const char* szMnoznik, co
     const std::string przypadek = "speed " + std::to_string(iWybor) + ", " + szPoziomy + " levels, multiplier " + szMnoznik;
     const HWND hOkno = nacisnij(iWybor, szPoziomy, szMnoznik);
     sprawdz_komunikat(hOkno, WYGENEROWANA, przypadek);
-    sprawdz(zapisano == 1, przypadek + ": zapisano is " + std::to_string(zapisano));
+    sprawdz(g_iWynik == WYNIK_ZAPISANA, przypadek + ": the press returned " + std::to_string(g_iWynik));
     const std::string tabela = zawartosc("tabela.txt");
     sprawdz(tabela == oczekiwana, przypadek + ": tabela.txt is \"" + tabela.substr(0, 120) + "...\", " +
                                       std::to_string(tabela.size()) + " bytes instead of " +

@@ -2,6 +2,8 @@
 // read, and what is accepted as a number.
 #include "pomocnicze.h"
 
+#include <map>
+
 namespace {
 
 const std::string NIE_WYBRALES = cp1250("Nie wybrałeś rodzaju gry!");
@@ -25,6 +27,16 @@ struct Przypadek {
 
 class Sprawdzenia : public WFolderze, public ::testing::WithParamInterface<Przypadek> {};
 
+// The outcome a press returns with each of its messages.
+WynikNacisniecia wynik_komunikatu(const std::string& komunikat)
+{
+    const std::map<std::string, WynikNacisniecia> WYNIKI = {
+        {NIE_WYBRALES, WYNIK_BRAK_SZYBKOSCI}, {ZLE_LEVELE, WYNIK_ZLE_POZIOMY}, {ZLY_MNOZNIK, WYNIK_ZLY_MNOZNIK},
+        {ZA_DUZA, WYNIK_ZA_DUZA}, {WYGENEROWANA, WYNIK_ZAPISANA},
+    };
+    return WYNIKI.at(komunikat);
+}
+
 TEST_P(Sprawdzenia, OneMessageAndTheFileAsExpected)
 {
     const Przypadek& p = GetParam();
@@ -32,12 +44,29 @@ TEST_P(Sprawdzenia, OneMessageAndTheFileAsExpected)
 
     ASSERT_EQ(teksty_komunikatow(), std::vector<std::string>{p.komunikat});
     EXPECT_EQ(g_stan.komunikaty[0].hWlasciciel, okno_komendy());
+    EXPECT_EQ(wynik_, wynik_komunikatu(p.komunikat));
     std::vector<HWND> czytane;
     if (p.czytane != ZADNE)
         czytane.push_back(hText);
     if (p.czytane == OBA)
         czytane.push_back(hText2);
     EXPECT_EQ(g_stan.czytanePola, czytane);
+    EXPECT_EQ(zawartosc("tabela.txt"), p.plik);
+}
+
+// The press of the other front ends, from the item and the fields' bytes:
+// the same message, outcome and file as the button, and no control is read.
+TEST_P(Sprawdzenia, PressFromTheFieldsBytesAsTheButton)
+{
+    const Przypadek& p = GetParam();
+    const HWND hWlasciciel = uchwyt_testowy(9);
+    const WynikNacisniecia wynik =
+        ::nacisnij(hWlasciciel, p.iWybor, p.poziomy.data(), static_cast<DWORD>(p.poziomy.size()), p.mnoznik.data(),
+                 static_cast<DWORD>(p.mnoznik.size()), "tabela.txt");
+    ASSERT_EQ(teksty_komunikatow(), std::vector<std::string>{p.komunikat});
+    EXPECT_EQ(g_stan.komunikaty[0].hWlasciciel, hWlasciciel);
+    EXPECT_EQ(wynik, wynik_komunikatu(p.komunikat));
+    EXPECT_TRUE(g_stan.czytanePola.empty());
     EXPECT_EQ(zawartosc("tabela.txt"), p.plik);
 }
 
@@ -102,7 +131,7 @@ TEST_F(Komendy, OtherSendersOnlyRefreshTheSpeed)
     for (int iWybor = 0; iWybor < 3; ++iWybor) {
         g_stan.iWybor = iWybor;
         for (HWND hNadawca : {hCombo, hText, hText2, hwnd, static_cast<HWND>(nullptr)}) {
-            komenda_generuj(hNadawca, hwnd);
+            EXPECT_EQ(komenda_generuj(hNadawca, hwnd), -1) << "not a press";
             EXPECT_EQ(fast, oczekiwana[iWybor]);
         }
     }
@@ -139,14 +168,15 @@ TEST_F(Komendy, MessagesAreOwnedByTheReceivingWindow)
         const char* poziomy;
         const char* mnoznik;
         bool StanOperacji::*bAwaria;
+        WynikNacisniecia wynik;
     } nacisniecia[] = {
-        {-1, "", "", nullptr},       // no speed
-        {0, "x", "", nullptr},       // bad level count
-        {0, "3", "x", nullptr},      // bad multiplier
-        {0, "46341", "1", nullptr},  // too big
-        {0, "3", "10", &StanOperacji::bBrakPamieci},
-        {0, "3", "10", &StanOperacji::bZapisZawodzi},
-        {0, "3", "10", nullptr},     // written
+        {-1, "", "", nullptr, WYNIK_BRAK_SZYBKOSCI},
+        {0, "x", "", nullptr, WYNIK_ZLE_POZIOMY},
+        {0, "3", "x", nullptr, WYNIK_ZLY_MNOZNIK},
+        {0, "46341", "1", nullptr, WYNIK_ZA_DUZA},
+        {0, "3", "10", &StanOperacji::bBrakPamieci, WYNIK_ZA_MALO_PAMIECI},
+        {0, "3", "10", &StanOperacji::bZapisZawodzi, WYNIK_NIE_ZAPISANA},
+        {0, "3", "10", nullptr, WYNIK_ZAPISANA},
     };
     for (const auto& n : nacisniecia) {
         g_stan.komunikaty.clear();
@@ -156,7 +186,7 @@ TEST_F(Komendy, MessagesAreOwnedByTheReceivingWindow)
         g_stan.iWybor = n.iWybor;
         g_stan.teksty[hText] = n.poziomy;
         g_stan.teksty[hText2] = n.mnoznik;
-        komenda_generuj(g_hPrzycisk, hInne);
+        EXPECT_EQ(komenda_generuj(g_hPrzycisk, hInne), n.wynik) << n.poziomy << " x " << n.mnoznik;
         ASSERT_EQ(g_stan.komunikaty.size(), 1u) << n.poziomy << " x " << n.mnoznik;
         EXPECT_EQ(g_stan.komunikaty[0].hWlasciciel, hInne) << g_stan.komunikaty[0].tekst;
     }

@@ -22,7 +22,7 @@ protected:
         g_stan.komunikaty.clear();
         nacisnij(iSzybkosc - 1, poziomy, mnoznik);
         EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{WYGENEROWANA});
-        EXPECT_EQ(zapisano, 1);
+        EXPECT_EQ(wynik_, WYNIK_ZAPISANA);
         return zawartosc("tabela.txt").value_or("<no file>");
     }
 };
@@ -158,7 +158,7 @@ TEST_P(Awarie, OldFileStaysWholeAndTheNextPressWrites)
     g_stan.*GetParam().bFlaga = true;
     nacisnij(1, "3", "10");
     EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{NIE_MOZNA_ZAPISAC});
-    EXPECT_EQ(zapisano, 0);
+    EXPECT_EQ(wynik_, WYNIK_NIE_ZAPISANA);
     EXPECT_EQ(zawartosc("tabela.txt"), std::optional<std::string>("new LevelXP[2] = {0,1}"));
     EXPECT_EQ(pliki_tymczasowe(), std::vector<std::string>{});
 
@@ -379,7 +379,7 @@ TEST_F(Zapis, DeviceIsWrittenStraight)
         g_stan.*bAwaria = true;
         nacisnij(0, "3", "10");
         EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{cp1250("Nie można zapisać pliku urzadzenie")});
-        EXPECT_EQ(zapisano, 0);
+        EXPECT_EQ(wynik_, WYNIK_NIE_ZAPISANA);
         EXPECT_EQ(g_stan.przebieg.front(), "otworz urzadzenie");
         EXPECT_EQ(std::count(g_stan.przebieg.begin(), g_stan.przebieg.end(), "splucz"), 0);
         g_stan.*bAwaria = false;
@@ -394,7 +394,7 @@ TEST_F(Zapis, RefusedOutputIsLeftUntouched)
     g_stan.iRodzajWyjscia = WYJSCIE_NIEDOSTEPNE;
     nacisnij(1, "3", "10");
     EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{NIE_MOZNA_ZAPISAC});
-    EXPECT_EQ(zapisano, 0);
+    EXPECT_EQ(wynik_, WYNIK_NIE_ZAPISANA);
     EXPECT_TRUE(g_stan.przebieg.empty()) << "no file made, opened, waited for or removed";
     EXPECT_EQ(zawartosc("tabela.txt"), std::optional<std::string>("old"));
 }
@@ -458,7 +458,7 @@ TEST_F(Zapis, StandardOutputGetsTheTableStraight)
         nacisnij(2, "3", "10");
         EXPECT_EQ(teksty_komunikatow(),
                   std::vector<std::string>{cp1250("Nie można zapisać tabeli na standardowe wyjście")});
-        EXPECT_EQ(zapisano, 0);
+        EXPECT_EQ(wynik_, WYNIK_NIE_ZAPISANA);
         g_stan.*bAwaria = false;
     }
 }

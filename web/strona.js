@@ -10,7 +10,8 @@ const komunikat = $('komunikat');
 const stanPliku = $('stan-pliku');
 const przewijanie = $('przewijanie');
 
-const SZYBKOSCI = ['fast', 'normal', 'slow'];
+// The speeds' words in the address, in the list's order, from the table code.
+let SLOWA_SZYBKOSCI = [];
 
 // A table of more bytes than this is put together in the browser's Blob
 // storage only where it has no way to write a file a piece at a time; past
@@ -62,6 +63,10 @@ $('formularz').addEventListener('submit', e => {
 
 watek.onmessage = e => {
     const o = e.data;
+    if (o.rodzaj === 'szybkosci') {
+        po_szybkosciach(o);
+        return;
+    }
     if (o.id !== ostatniaProsba && o.rodzaj !== 'wiersze')
         return; // a newer press replaces what an older one made
     if (o.rodzaj === 'generuj')
@@ -88,7 +93,7 @@ function po_nacisnieciu(o) {
     performance.measure('rdzen', { start: performance.now() - o.msRdzenia, duration: o.msRdzenia });
     document.body.removeAttribute('aria-busy');
     document.body.dataset.wynik = o.id;
-    if (o.wynik === 0) {
+    if (o.tabela === null) {
         tabela = null;
         $('plik').hidden = true;
         $('podglad').hidden = true;
@@ -97,7 +102,7 @@ function po_nacisnieciu(o) {
     }
     tabela = {
         nacisniecie: o.id, szybkosc: o.szybkosc, n: o.n, m: o.m, dlugosc: o.dlugosc,
-        bajty: o.wynik === 1 ? new Uint8Array(o.plik) : null,
+        bajty: o.tabela === 'cala' ? new Uint8Array(o.plik) : null,
     };
     $('plik').hidden = false;
     $('podglad').hidden = false;
@@ -413,7 +418,7 @@ function z_adresu() {
     const parametry = new URLSearchParams(location.search);
     if (!['speed', 'levels', 'multiplier'].some(p => parametry.has(p)))
         return false;
-    const szybkosc = SZYBKOSCI.indexOf(parametry.get('speed'));
+    const szybkosc = SLOWA_SZYBKOSCI.indexOf(parametry.get('speed'));
     rodzaj.selectedIndex = szybkosc + 1;
     poziomy.value = parametry.get('levels') ?? '';
     mnoznik.value = parametry.get('multiplier') ?? '';
@@ -436,6 +441,20 @@ window.addEventListener('popstate', () => {
     }
 });
 
-if (z_adresu())
-    nacisnij(false);
-document.documentElement.dataset.gotowa = '1';
+// The list's items come from the table code; once they are in, the page is
+// ready, and a request in the address presses.
+function po_szybkosciach(o) {
+    for (const s of o.lista) {
+        const opcja = document.createElement('option');
+        opcja.value = s.slowo;
+        opcja.textContent = s.pozycja;
+        opcja.title = s.wzor;
+        rodzaj.append(opcja);
+    }
+    SLOWA_SZYBKOSCI = o.lista.map(s => s.slowo);
+    if (z_adresu())
+        nacisnij(false);
+    document.documentElement.dataset.gotowa = '1';
+}
+
+watek.postMessage({ rodzaj: 'szybkosci' });

@@ -2,6 +2,7 @@
 // gets plain answers; the core never runs on the page's thread, so the page
 // keeps drawing while a table of ten million levels is made.
 //
+//   szybkosci the speeds of the table code, for the page's list and address
 //   generuj   one press: a fresh instance of the module (the settings start
 //             at 0, as in a window just opened), the list and the fields'
 //             UTF-8 bytes in, the one message out, and the table's bytes
@@ -43,6 +44,25 @@ function do_pamieci(r, bajty) {
 
 const KOMUNIKAT_UTF8 = new TextDecoder('utf-8');
 
+// A zero-terminated UTF-8 text of the module's.
+function tekst(r, p) {
+    const pamiec = new Uint8Array(r.memory.buffer);
+    let koniec = p;
+    while (pamiec[koniec] !== 0)
+        ++koniec;
+    return KOMUNIKAT_UTF8.decode(pamiec.subarray(p, koniec));
+}
+
+function szybkosci() {
+    const r = rdzen;
+    const lista = [];
+    for (let k = 0; k < r.strona_ile_szybkosci(); ++k) {
+        lista.push({ pozycja: tekst(r, r.strona_pozycja_szybkosci(k)), slowo: tekst(r, r.strona_slowo_szybkosci(k)),
+                     wzor: tekst(r, r.strona_wzor_szybkosci(k)) });
+    }
+    self.postMessage({ rodzaj: 'szybkosci', lista });
+}
+
 function generuj(o) {
     const r = rdzen;
     const koder = new TextEncoder();
@@ -51,26 +71,31 @@ function generuj(o) {
     const pPoziomy = do_pamieci(r, poziomy);
     const pMnoznik = do_pamieci(r, mnoznik);
     const t0 = performance.now();
-    const wynik = r.strona_generuj(o.wybor, pPoziomy, poziomy.length, pMnoznik, mnoznik.length);
+    const wynik = tekst(r, r.strona_nazwa_wyniku(
+        r.strona_generuj(o.wybor, pPoziomy, poziomy.length, pMnoznik, mnoznik.length)));
     const msRdzenia = performance.now() - t0;
-    const tekst = KOMUNIKAT_UTF8.decode(
+    const komunikat = KOMUNIKAT_UTF8.decode(
         new Uint8Array(r.memory.buffer, r.strona_komunikat(), r.strona_dlugosc_komunikatu()));
-    const odpowiedz = { rodzaj: 'generuj', id: o.id, wynik, komunikat: tekst, msRdzenia };
+    // How the page holds the table: whole, made again a piece at a time as it
+    // is saved (it passed every check but is too long to hold), or not at all.
+    const tabela = wynik === 'ZAPISANA' ? 'cala'
+        : wynik === 'NIE_ZAPISANA' || wynik === 'ZA_MALO_PAMIECI' ? 'w_kawalkach' : null;
+    const odpowiedz = { rodzaj: 'generuj', id: o.id, wynik, tabela, komunikat, msRdzenia };
     const przenies = [];
-    if (wynik !== 0) {
+    if (tabela !== null) {
         odpowiedz.szybkosc = r.strona_szybkosc();
         odpowiedz.n = r.strona_poziomy();
         odpowiedz.m = r.strona_mnoznik();
         odpowiedz.dlugosc = Number(r.strona_dlugosc_tekstu(odpowiedz.szybkosc, odpowiedz.n, odpowiedz.m));
     }
-    if (wynik === 1) {
+    if (tabela === 'cala') {
         // The one copy: out of the module's memory, which cannot be handed
         // over itself, into a buffer that is then moved to the page as it is.
         const p = r.strona_plik();
         odpowiedz.plik = r.memory.buffer.slice(p, p + r.strona_dlugosc_pliku());
         przenies.push(odpowiedz.plik);
     }
-    if (wynik !== 0 && o.kubelki > 0)
+    if (tabela !== null && o.kubelki > 0)
         Object.assign(odpowiedz, seria(odpowiedz.szybkosc, odpowiedz.n, odpowiedz.m, o.kubelki, przenies));
     self.postMessage(odpowiedz, przenies);
 }
@@ -137,7 +162,9 @@ async function obsluz(o) {
     try {
         if (o.rodzaj === 'generuj' || rdzen === null)
             rdzen = await nowy_rdzen();
-        if (o.rodzaj === 'generuj') {
+        if (o.rodzaj === 'szybkosci') {
+            szybkosci();
+        } else if (o.rodzaj === 'generuj') {
             generuj(o);
         } else if (o.rodzaj === 'wiersze') {
             wiersze(o);

@@ -316,7 +316,7 @@ void sprawdz_nacisniecie(const Nacisniecie& n)
     g_stan.bZastapienieZawodzi = n.awaria == ODMOWA_ZASTAPIENIA;
     g_stan.bSplukanieZawodzi = n.awaria == AWARIA_SPLUKANIA;
     g_stan.iOdmowChwilowych = n.awaria == ODMOWY_CHWILOWE ? n.iOdmow : 0;
-    komenda_generuj(g_hPrzycisk, hOkno);
+    const int wynik = komenda_generuj(g_hPrzycisk, hOkno);
 
     if (g_stan.komunikaty.size() != 1)
         niezgodnosc(std::to_string(g_stan.komunikaty.size()) + " messages instead of one");
@@ -324,8 +324,8 @@ void sprawdz_nacisniecie(const Nacisniecie& n)
         niezgodnosc("message \"" + g_stan.komunikaty[0].tekst + "\" instead of \"" + o.komunikat + "\"");
     if (g_stan.komunikaty[0].hWlasciciel != hOkno)
         niezgodnosc("the message is not owned by the window that received the command");
-    if (zapisano != o.zapisano)
-        niezgodnosc("zapisano is " + std::to_string(zapisano));
+    if ((wynik == WYNIK_ZAPISANA) != (o.zapisano == 1))
+        niezgodnosc("the press returned " + std::to_string(wynik));
     if (g_stan.przebieg != o.przebieg)
         niezgodnosc("file operations:" + opis_przebiegu(g_stan.przebieg) + "\ninstead of:" +
                     opis_przebiegu(o.przebieg));

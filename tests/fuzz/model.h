@@ -43,7 +43,7 @@ const std::string& folder_prywatny();
 
 // Empties the private folder, puts the previous table in the output file,
 // presses the button once with a receiving window of its own, and checks the
-// message, its owner, the flag zapisano, every file operation in order, and
+// message, its owner, the outcome it returns, every file operation in order, and
 // every file left in the folder byte for byte.
 void sprawdz_nacisniecie(const Nacisniecie& n);
 

@@ -11,9 +11,11 @@ export default defineConfig({
     timeout: 180000,
     expect: { timeout: 30000 },
     fullyParallel: true,
-    // A browser a core, at most four: more on a small machine only makes the
-    // page's own frames wait for the processor.
-    workers: Math.max(1, Math.min(4, os.cpus().length)),
+    // A browser a core this process may run on (not every core of the
+    // machine: under taskset or a container's limit those are fewer), at most
+    // four: more on a small machine only makes the page's own frames wait for
+    // the processor.
+    workers: Math.max(1, Math.min(4, os.availableParallelism())),
     reporter: [['list']],
     outputDir: process.env.QUORVEL_WYNIKI_TESTOW || '../../build/web/wyniki-testow',
     use: {

@@ -1,0 +1,111 @@
+// A press: the speed, the level count and the multiplier are checked in that
+// order, and tworz_tabele makes the table. The first failed check shows its
+// message and ends the press, which returns what it ended with.
+#include "nacisniecie.h"
+
+#include "szybkosci.h"
+#include "teksty.h"
+
+int fast;
+int liczba;
+int liczba2;
+
+long long potega;
+long long potega2;
+
+const char* const NAZWY_WYNIKOW[ILE_WYNIKOW] = {
+    "BRAK_SZYBKOSCI", "ZLE_POZIOMY", "ZLY_MNOZNIK", "ZA_DUZA", "ZA_MALO_PAMIECI", "NIE_ZAPISANA", "ZAPISANA",
+};
+
+namespace {
+
+// N + 1 entries must still be counted in a Pawn cell.
+const long long MAKS_POZIOMU = MAKS_KOMORKI - 1;
+
+// Accepts a text made only of ASCII digits (the empty text is 0) whose value
+// is at most llMaks; leading zeros are allowed, since only the value counts.
+// The digits are taken from the last one to the first, each worth *pPotega,
+// which stops growing once it alone is beyond llMaks, so nothing overflows.
+int parsuj_liczbe(const char* pTekst, DWORD dlugosc, long long llMaks, long long* pPotega, int* pWynik)
+{
+    long long wartosc = 0;
+    *pPotega = 1;
+    for (DWORD k = dlugosc; k > 0; --k) {
+        const unsigned char znak = static_cast<unsigned char>(pTekst[k - 1]);
+        if (znak < '0' || znak > '9')
+            return 0;
+        const int cyfra = znak - '0';
+        if (cyfra != 0) {
+            if (*pPotega > llMaks)
+                return 0;
+            wartosc += cyfra * *pPotega;
+            if (wartosc > llMaks)
+                return 0;
+        }
+        if (*pPotega <= llMaks)
+            *pPotega *= 10;
+    }
+    *pWynik = static_cast<int>(wartosc);
+    return 1;
+}
+
+WynikNacisniecia odmowa(HWND hWlasciciel, WynikNacisniecia wynik, const char* szTekst)
+{
+    pokaz_informacje(hWlasciciel, szTekst);
+    return wynik;
+}
+
+// The fields nacisnij was given.
+const char* g_pPola[2];
+DWORD g_dlPol[2];
+
+int pole_podane(int iPole, const char** ppTekst, DWORD* pDlugosc)
+{
+    *ppTekst = g_pPola[iPole];
+    *pDlugosc = g_dlPol[iPole];
+    return 1;
+}
+
+} // namespace
+
+void wybierz_szybkosc(int iWybor)
+{
+    if (iWybor >= 0 && iWybor < ILE_SZYBKOSCI)
+        fast = iWybor + 1;
+}
+
+WynikNacisniecia przebieg_nacisniecia(HWND hWlasciciel, DajPole dajPole)
+{
+    if (fast == 0)
+        return odmowa(hWlasciciel, WYNIK_BRAK_SZYBKOSCI, szNieWybrales);
+
+    const char* pTekst = nullptr;
+    DWORD dlugosc = 0;
+    if (!dajPole(0, &pTekst, &dlugosc))
+        return odmowa(hWlasciciel, WYNIK_ZA_MALO_PAMIECI, szZaMaloPamieci);
+    liczba = 0;
+    if (!parsuj_liczbe(pTekst, dlugosc, MAKS_POZIOMU, &potega, &liczba))
+        return odmowa(hWlasciciel, WYNIK_ZLE_POZIOMY, szZlaIloscLeveli);
+
+    const char* pTekst2 = nullptr;
+    DWORD dlugosc2 = 0;
+    if (!dajPole(1, &pTekst2, &dlugosc2))
+        return odmowa(hWlasciciel, WYNIK_ZA_MALO_PAMIECI, szZaMaloPamieci);
+    liczba2 = 0;
+    if (!parsuj_liczbe(pTekst2, dlugosc2, MAKS_KOMORKI, &potega2, &liczba2))
+        return odmowa(hWlasciciel, WYNIK_ZLY_MNOZNIK, szZlyMnoznik);
+
+    return tworz_tabele(hWlasciciel);
+}
+
+WynikNacisniecia nacisnij(HWND hWlasciciel, int iWybor, const char* pPoziomy, DWORD dlPoziomy,
+                          const char* pMnoznik, DWORD dlMnoznik, const char* szWyjscie)
+{
+    wybierz_szybkosc(iWybor);
+    szPlikTabeli = szWyjscie;
+    g_pPola[0] = pPoziomy;
+    g_dlPol[0] = dlPoziomy;
+    g_pPola[1] = pMnoznik;
+    g_dlPol[1] = dlMnoznik;
+    return przebieg_nacisniecia(hWlasciciel, pole_podane);
+}

@@ -1,0 +1,175 @@
+// What the worker calls: one press from the list's choice and the fields'
+// UTF-8 bytes, its message, the page's file, the speeds for the page's list,
+// the values for the preview and the text a piece at a time.
+#include "strona.h"
+#include "szybkosci.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The page's own words, as UTF-8, where the window's name its file: the
+// table is in the page, to download or copy.
+const char szWygenerowanaNaStronie[] =
+    "Tabela wygenerowana: pobierz plik tabela.txt przyciskiem „Pobierz tabela.txt” albo skopiuj ją przyciskiem "
+    "„Kopiuj”";
+
+// A table longer than the page keeps in its memory: made again, a piece at a
+// time, as it is saved. The length in bytes goes between the two.
+const char szWKawalkachPrzed[] = "Tabela wygenerowana: ma ";
+const char szWKawalkachPo[] =
+    " bajtów, za dużo na pamięć strony; przycisk „Pobierz tabela.txt” zapisze ją w kawałkach";
+
+void dopisz_tekst(const char* szTekst)
+{
+    dopisz(szTekst, std::strlen(szTekst));
+}
+
+void dopisz_liczbe(unsigned long long v)
+{
+    char cyfry[20];
+    std::size_t k = sizeof cyfry;
+    do {
+        cyfry[--k] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    dopisz(cyfry + k, sizeof cyfry - k);
+}
+
+// The text made a piece at a time.
+TekstTabeli g_tekst;
+
+bool jest_szybkosc(int iSzybkosc)
+{
+    return iSzybkosc >= 1 && iSzybkosc <= ILE_SZYBKOSCI;
+}
+
+} // namespace
+
+EKSPORT(strona_pamiec) char* strona_pamiec(std::size_t ile)
+{
+    return static_cast<char*>(std::malloc(ile == 0 ? 1 : ile));
+}
+
+// One press of the button; returns its outcome (strona_nazwa_wyniku names
+// it). The module is instantiated afresh for every press, so the settings
+// start at 0 as in a window just opened. Where the window names its file the
+// page says where the table is in the page, and a table that passed every
+// check but is too long to hold here (the page's output refused it, or the
+// memory for its block) is told to be made in pieces.
+EKSPORT(strona_generuj) int strona_generuj(int iWybor, const char* pPoziomy, DWORD dlPoziomy, const char* pMnoznik,
+                                           DWORD dlMnoznik)
+{
+    const WynikNacisniecia wynik = nacisnij(nullptr, iWybor, pPoziomy, dlPoziomy, pMnoznik, dlMnoznik, nullptr);
+    if (wynik != WYNIK_ZAPISANA && wynik != WYNIK_NIE_ZAPISANA && wynik != WYNIK_ZA_MALO_PAMIECI)
+        return wynik; // a check's message, as the press showed it
+    zacznij_komunikat();
+    if (wynik == WYNIK_ZAPISANA) {
+        dopisz_tekst(szWygenerowanaNaStronie);
+    } else {
+        dopisz_tekst(szWKawalkachPrzed);
+        dopisz_liczbe(dlugosc_tekstu_tabeli(fast, liczba, liczba2));
+        dopisz_tekst(szWKawalkachPo);
+    }
+    zakoncz_komunikat();
+    return wynik;
+}
+
+EKSPORT(strona_nazwa_wyniku) const char* strona_nazwa_wyniku(int iWynik)
+{
+    return iWynik >= 0 && iWynik < ILE_WYNIKOW ? NAZWY_WYNIKOW[iWynik] : "";
+}
+
+EKSPORT(strona_ile_wynikow) int strona_ile_wynikow()
+{
+    return ILE_WYNIKOW;
+}
+
+EKSPORT(strona_komunikat) const char* strona_komunikat()
+{
+    return g_szKomunikat;
+}
+
+EKSPORT(strona_dlugosc_komunikatu) std::size_t strona_dlugosc_komunikatu()
+{
+    return g_dlKomunikatu;
+}
+
+EKSPORT(strona_plik) const char* strona_plik()
+{
+    return g_pPlik;
+}
+
+EKSPORT(strona_dlugosc_pliku) std::size_t strona_dlugosc_pliku()
+{
+    return static_cast<std::size_t>(g_ullPlik);
+}
+
+// The speeds, for the page's list and its address: the list item, the word
+// and the formula (zero-terminated UTF-8) of row k.
+EKSPORT(strona_ile_szybkosci) int strona_ile_szybkosci()
+{
+    return ILE_SZYBKOSCI;
+}
+
+EKSPORT(strona_pozycja_szybkosci) const char* strona_pozycja_szybkosci(int k)
+{
+    return k >= 0 && k < ILE_SZYBKOSCI ? SZYBKOSCI[k].szPozycjaListy : "";
+}
+
+EKSPORT(strona_slowo_szybkosci) const char* strona_slowo_szybkosci(int k)
+{
+    return k >= 0 && k < ILE_SZYBKOSCI ? SZYBKOSCI[k].szSlowo : "";
+}
+
+EKSPORT(strona_wzor_szybkosci) const char* strona_wzor_szybkosci(int k)
+{
+    return k >= 0 && k < ILE_SZYBKOSCI ? SZYBKOSCI[k].szWzor : "";
+}
+
+// The settings the press left, for the preview, the plot and the pieces.
+EKSPORT(strona_szybkosc) int strona_szybkosc()
+{
+    return fast;
+}
+
+EKSPORT(strona_poziomy) int strona_poziomy()
+{
+    return liczba;
+}
+
+EKSPORT(strona_mnoznik) int strona_mnoznik()
+{
+    return liczba2;
+}
+
+// The value of level i of the table (fast, N, m), which the page has made.
+EKSPORT(strona_wartosc) int strona_wartosc(int iSzybkosc, int i, int iM)
+{
+    return jest_szybkosc(iSzybkosc) ? wartosc_poziomu_tabeli(iSzybkosc, i, iM) : 0;
+}
+
+// The length of the text, before its first byte; -1 for a table that does
+// not fit.
+EKSPORT(strona_dlugosc_tekstu) long long strona_dlugosc_tekstu(int iSzybkosc, int iN, int iM)
+{
+    if (!tabela_miesci_sie(iSzybkosc, iN, iM))
+        return -1;
+    return static_cast<long long>(dlugosc_tekstu_tabeli(iSzybkosc, iN, iM));
+}
+
+// The text of a table that fits, a piece at a time: 1 once started, 0 for a
+// table that does not fit.
+EKSPORT(strona_zacznij_kawalki) int strona_zacznij_kawalki(int iSzybkosc, int iN, int iM)
+{
+    if (!tabela_miesci_sie(iSzybkosc, iN, iM))
+        return 0;
+    zacznij_tekst_tabeli(&g_tekst, iSzybkosc, iN, iM);
+    return 1;
+}
+
+EKSPORT(strona_kawalek) std::size_t strona_kawalek(char* pCel, std::size_t ile)
+{
+    return nastepny_blok_tabeli(&g_tekst, pCel, ile);
+}

@@ -1,0 +1,32 @@
+// What the page's three parts share: the exports the worker calls
+// (eksporty_strony.cpp), the plot's series (seria_wykresu.cpp) and the
+// platform operations over WebAssembly memory (operacje_strony.cpp).
+#ifndef QUORVEL_WEB_STRONA_H
+#define QUORVEL_WEB_STRONA_H
+
+#include "tabela.h"
+
+#include <cstddef>
+
+#define EKSPORT(nazwa) extern "C" __attribute__((export_name(#nazwa)))
+
+// A text longer than this is not held whole: the page's tab would take it
+// from a memory it shares with everything else it shows. Such a table is made
+// again a piece at a time as it is saved.
+const std::size_t NAJWIEKSZY_TEKST_STRONY = std::size_t{256} << 20;
+
+// The page's "standard output": a block of this memory that the worker reads
+// in place, g_ullPlik bytes long once a press has written all of it.
+extern char* g_pPlik;
+extern unsigned long long g_ullPlik;
+extern unsigned long long g_ullZapisane;
+
+// The press's one message, UTF-8, zero-terminated.
+extern char g_szKomunikat[1024];
+extern std::size_t g_dlKomunikatu;
+void zacznij_komunikat();
+void dopisz(const char* p, std::size_t ile);
+void dopisz_z_cp1250(const char* szTekst);
+void zakoncz_komunikat();
+
+#endif
