@@ -128,9 +128,13 @@ struct Forma {
     std::size_t iSzerokoscLinii; // a line's characters before its break, header included
 };
 
-// The forms, the first of them the default: the one line (broken at 500
-// characters) of the Pawn declaration new LevelXP[N+1] = {v0,...,vN}.
+// The default form: the one line (broken at 500 characters) of the Pawn
+// declaration new LevelXP[N+1] = {v0,...,vN}.
 extern const Forma FORMA_PAWN;
+
+// Every form, the default first (formy.cpp), for a front end that offers them.
+extern const Forma* const FORMY[];
+extern const int ILE_FORM;
 
 // How far the making of one text has got; the fields are the layout's.
 struct TekstTabeli {

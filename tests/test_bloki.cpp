@@ -44,7 +44,7 @@ std::string w_blokach(const Rodzaj& r, const std::vector<std::size_t>& rozmiary)
     TekstTabeli tekst;
     zacznij_tekst_tabeli(&tekst, r.iSzybkosc, r.n, r.m);
     std::string wynik;
-    std::vector<char> blok(8192, '\x7F');
+    std::vector<char> blok(2 * KROK_TEKSTU, '\x7F');
     for (std::size_t k = 0;; ++k) {
         const std::size_t ile = rozmiary[k % rozmiary.size()];
         blok[ile] = '\x7F';
@@ -60,12 +60,48 @@ std::string w_blokach(const Rodzaj& r, const std::vector<std::size_t>& rozmiary)
     return wynik;
 }
 
+// Whatever the form, the layout counts exactly the text it makes, in blocks
+// of any size, and the form's header and end stand first and last.
+TEST(Bloki, EveryFormCountsWhatItMakes)
+{
+    ASSERT_GE(ILE_FORM, 1);
+    EXPECT_EQ(FORMY[0], &FORMA_PAWN) << "the Pawn declaration is the default";
+    for (int f = 0; f < ILE_FORM; ++f) {
+        const Forma* pForma = FORMY[f];
+        SCOPED_TRACE(pForma->szNazwa);
+        for (const Rodzaj& r : RODZAJE) {
+            SCOPED_TRACE(r.opis);
+            const unsigned long long len = dlugosc_tekstu_tabeli(r.iSzybkosc, r.n, r.m, pForma);
+            std::string cala(static_cast<std::size_t>(len), '\0');
+            EXPECT_EQ(zloz_tekst_tabeli(r.iSzybkosc, r.n, r.m, &cala[0], pForma), len);
+            for (std::size_t ile : {std::size_t{1}, KROK_TEKSTU + 1, ROZMIAR_BLOKU}) {
+                TekstTabeli tekst;
+                zacznij_tekst_tabeli(&tekst, r.iSzybkosc, r.n, r.m, pForma);
+                std::vector<char> blok(ile);
+                std::string wynik;
+                for (std::size_t dano; (dano = nastepny_blok_tabeli(&tekst, blok.data(), ile)) > 0;)
+                    wynik.append(blok.data(), dano);
+                ASSERT_EQ(wynik.size(), len) << "blocks of " << ile;
+                EXPECT_TRUE(wynik == cala) << "blocks of " << ile;
+            }
+            char obwoluta[KROK_TEKSTU];
+            TekstTabeli tekst;
+            zacznij_tekst_tabeli(&tekst, r.iSzybkosc, r.n, r.m, pForma);
+            const std::size_t naglowek = pForma->naglowek(&tekst, obwoluta);
+            EXPECT_EQ(cala.compare(0, naglowek, obwoluta, naglowek), 0) << "the text does not begin with the header";
+            const std::size_t koniec = pForma->koniec(&tekst, obwoluta);
+            EXPECT_EQ(cala.compare(cala.size() - koniec, koniec, obwoluta, koniec), 0) << "nor end with the end";
+        }
+    }
+}
+
 TEST(Bloki, AnyBlockSizesMakeTheTextOfTheModel)
 {
-    // 511, 512 and 513 lie about the longest step, where a block stops taking
-    // steps whole and takes the rest of one in part.
+    // Around KROK_TEKSTU, the longest step, a block stops taking steps whole
+    // and takes the rest of one in part.
+    const std::size_t K = KROK_TEKSTU;
     const std::vector<std::vector<std::size_t>> rozmiary = {
-        {1}, {7}, {4096}, {3, 511, 1, 512, 2, 513, 4096, 7, 1000, 1}, {8191},
+        {1}, {7}, {K}, {3, K - 1, 1, K, 2, K + 1, 4096, 7, 1000, 1}, {2 * K - 1}, {501, 503},
     };
     for (const Rodzaj& r : RODZAJE) {
         SCOPED_TRACE(r.opis);

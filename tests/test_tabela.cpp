@@ -145,35 +145,63 @@ TEST_F(Tabele, OneLineUpTo500CharactersThenBrokenAfterAComma)
     EXPECT_EQ(wygeneruj(2, "240", "0"), "new LevelXP[241] = {" + zera + "\r\n0}");
 }
 
+// Every fault of the careful save: the file operations as far as it gets, in
+// order, then the one message; the old file stays whole, no temporary file is
+// left, and the next press writes.
+const std::string T = "tabela.txt.4242-1.tmp";
+
 struct Awaria {
     const char* nazwa;
-    bool StanOperacji::*bFlaga;
+    bool StanOperacji::*bFlaga; // none: the save that goes through
+    std::vector<std::string> przebieg;
 };
 
 class Awarie : public Tabele, public ::testing::WithParamInterface<Awaria> {};
 
-TEST_P(Awarie, OldFileStaysWholeAndTheNextPressWrites)
+TEST_P(Awarie, FileOperationsThenTheMessageAndTheOldFileWhole)
 {
+    const Awaria& a = GetParam();
     zapisz("tabela.txt", "new LevelXP[2] = {0,1}");
-    g_stan.*GetParam().bFlaga = true;
+    if (a.bFlaga != nullptr)
+        g_stan.*a.bFlaga = true;
     nacisnij(1, "3", "10");
+    EXPECT_EQ(g_stan.przebieg, a.przebieg);
+    if (a.bFlaga == nullptr) {
+        EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{WYGENEROWANA});
+        EXPECT_EQ(wynik_, WYNIK_ZAPISANA);
+        EXPECT_EQ(zawartosc("tabela.txt"), std::optional<std::string>("new LevelXP[4] = {0,50,200,450}"));
+        return;
+    }
     EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{NIE_MOZNA_ZAPISAC});
     EXPECT_EQ(wynik_, WYNIK_NIE_ZAPISANA);
     EXPECT_EQ(zawartosc("tabela.txt"), std::optional<std::string>("new LevelXP[2] = {0,1}"));
     EXPECT_EQ(pliki_tymczasowe(), std::vector<std::string>{});
 
-    g_stan.*GetParam().bFlaga = false;
+    g_stan.*a.bFlaga = false;
     EXPECT_EQ(wygeneruj(2, "3", "10"), "new LevelXP[4] = {0,50,200,450}");
 }
 
-INSTANTIATE_TEST_SUITE_P(Plik, Awarie,
-                         ::testing::Values(Awaria{"CreateFails", &StanOperacji::bTworzenieZawodzi},
-                                           Awaria{"WriteFails", &StanOperacji::bZapisZawodzi},
-                                           Awaria{"ShortWrite", &StanOperacji::bZapisKrotki},
-                                           Awaria{"FlushFails", &StanOperacji::bSplukanieZawodzi},
-                                           Awaria{"CloseFails", &StanOperacji::bZamkniecieZawodzi},
-                                           Awaria{"ReplaceFails", &StanOperacji::bZastapienieZawodzi}),
-                         [](const ::testing::TestParamInfo<Awaria>& info) { return std::string(info.param.nazwa); });
+INSTANTIATE_TEST_SUITE_P(
+    Plik, Awarie,
+    ::testing::Values(
+        Awaria{"NoFault", nullptr,
+               {"utworz " + T, "zarezerwuj 31", "zapisz 31", "splucz", "zamknij", "zastap " + T + " tabela.txt"}},
+        Awaria{"CreateFails", &StanOperacji::bTworzenieZawodzi, {"utworz " + T}},
+        Awaria{"ReserveFails", &StanOperacji::bRezerwacjaZawodzi,
+               {"utworz " + T, "zarezerwuj 31", "zamknij", "usun " + T}},
+        Awaria{"WriteFails", &StanOperacji::bZapisZawodzi,
+               {"utworz " + T, "zarezerwuj 31", "zapisz 31", "zamknij", "usun " + T}},
+        Awaria{"ShortWrite", &StanOperacji::bZapisKrotki,
+               {"utworz " + T, "zarezerwuj 31", "zapisz 31", "zamknij", "usun " + T}},
+        Awaria{"FlushFails", &StanOperacji::bSplukanieZawodzi,
+               {"utworz " + T, "zarezerwuj 31", "zapisz 31", "splucz", "zamknij", "usun " + T}},
+        Awaria{"CloseFails", &StanOperacji::bZamkniecieZawodzi,
+               {"utworz " + T, "zarezerwuj 31", "zapisz 31", "splucz", "zamknij", "usun " + T}},
+        // Refused for good: not tried again.
+        Awaria{"ReplaceFails", &StanOperacji::bZastapienieZawodzi,
+               {"utworz " + T, "zarezerwuj 31", "zapisz 31", "splucz", "zamknij", "zastap " + T + " tabela.txt",
+                "usun " + T}}),
+    [](const ::testing::TestParamInfo<Awaria>& info) { return std::string(info.param.nazwa); });
 
 TEST_F(Tabele, OutOfMemoryWritesNothing)
 {
@@ -261,23 +289,18 @@ const std::string TYMCZASOWY = "tabela.txt.4242-1.tmp";
 // in that order, and a rename refused for a moment tried again.
 class Zapis : public Tabele {};
 
-TEST_F(Zapis, WritesThenFlushThenCloseThenRename)
+// A text of several blocks: every block written before the flush.
+TEST_F(Zapis, EveryBlockIsWrittenBeforeTheFlush)
 {
-    wygeneruj(2, "3", "10");
-    EXPECT_EQ(g_stan.przebieg, (std::vector<std::string>{"utworz " + TYMCZASOWY, "zarezerwuj 31", "zapisz 31", "splucz",
-                                                         "zamknij", "zastap " + TYMCZASOWY + " tabela.txt"}));
-
-    // A text of several blocks: every block written before the flush.
-    g_stan.przebieg.clear();
     g_stan.bZapisTylkoLiczy = true;
     nacisnij(0, "9999999", "0"); // ten million entries
     const std::size_t len = 20080025;
     const std::size_t pelne = len / ROZMIAR_BLOKU;
-    std::vector<std::string> oczekiwany = {"utworz tabela.txt.4242-2.tmp", "zarezerwuj " + std::to_string(len)};
+    std::vector<std::string> oczekiwany = {"utworz " + TYMCZASOWY, "zarezerwuj " + std::to_string(len)};
     for (std::size_t k = 0; k < pelne; ++k)
         oczekiwany.push_back("zapisz " + std::to_string(ROZMIAR_BLOKU));
     oczekiwany.push_back("zapisz " + std::to_string(len - pelne * ROZMIAR_BLOKU));
-    oczekiwany.insert(oczekiwany.end(), {"splucz", "zamknij", "zastap tabela.txt.4242-2.tmp tabela.txt"});
+    oczekiwany.insert(oczekiwany.end(), {"splucz", "zamknij", "zastap " + TYMCZASOWY + " tabela.txt"});
     EXPECT_EQ(g_stan.przebieg, oczekiwany);
 }
 
@@ -305,17 +328,6 @@ TEST_F(Zapis, RenameRefusedPastTwoSecondsIsAWriteFailure)
     EXPECT_EQ(ile("zastap "), 41) << "the first try and 40 more, 50 ms apart";
     EXPECT_EQ(ile("odczekaj 50"), 40);
     EXPECT_EQ(g_stan.przebieg.back(), "usun " + TYMCZASOWY);
-}
-
-TEST_F(Zapis, OtherRefusalIsNotTriedAgain)
-{
-    zapisz("tabela.txt", "old");
-    g_stan.bZastapienieZawodzi = true;
-    nacisnij(1, "3", "10");
-    EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{NIE_MOZNA_ZAPISAC});
-    EXPECT_EQ(g_stan.przebieg, (std::vector<std::string>{"utworz " + TYMCZASOWY, "zarezerwuj 31", "zapisz 31", "splucz",
-                                                         "zamknij", "zastap " + TYMCZASOWY + " tabela.txt",
-                                                         "usun " + TYMCZASOWY}));
 }
 
 // Each press has a temporary file of its own; a name that is taken, by a file
