@@ -6,26 +6,27 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Experience-points table of every level, as one Pawn array declaration")
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/pakiety)
 
-# The page as one file goes in both packages. It is the web preset's output;
-# the project's own presets have packing build it first (which needs the
-# page's toolchain and node), so a package never holds an old page. A plain
-# build installs the page only if it was built beforehand.
-option(QUORVEL_STRONA_W_PAKIETACH "Build the page with the web preset when packing or installing" OFF)
-set(QUORVEL_STRONA ${CMAKE_SOURCE_DIR}/build/web/quorvel.html)
-if(QUORVEL_STRONA_W_PAKIETACH AND CMAKE_HOST_UNIX)
-    install(CODE "
-        execute_process(COMMAND \"${CMAKE_COMMAND}\" --preset web WORKING_DIRECTORY \"${CMAKE_SOURCE_DIR}\"
-                        OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
-        execute_process(COMMAND \"${CMAKE_COMMAND}\" --build --preset web --target strona
-                        WORKING_DIRECTORY \"${CMAKE_SOURCE_DIR}\" OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)")
-    set(STRONA_OPCJE "")
+# The page as one file goes in both packages when the web preset has built it
+# (build/web/quorvel.html); packing never builds it, so build the web preset
+# first for a package with the page. Which way it goes is said here and again
+# when installing, since the page may be built after this configure.
+set(QUORVEL_STRONA ${PROJECT_SOURCE_DIR}/build/web/quorvel.html CACHE FILEPATH
+    "The page as one file that the packages carry, where it exists (the web preset's output)")
+if(EXISTS ${QUORVEL_STRONA})
+    message(STATUS "Packages: with the page ${QUORVEL_STRONA}")
 else()
-    set(STRONA_OPCJE OPTIONAL)
+    message(STATUS "Packages: without the page, as ${QUORVEL_STRONA} is not built (the web preset builds it)")
 endif()
+install(CODE "
+    if(EXISTS \"${QUORVEL_STRONA}\")
+        message(STATUS \"The page goes in: ${QUORVEL_STRONA}\")
+    else()
+        message(STATUS \"The page is left out: ${QUORVEL_STRONA} is not built (the web preset builds it)\")
+    endif()")
 
 if(WIN32)
     install(TARGETS quorvel quorvel-cli RUNTIME DESTINATION .)
-    install(FILES ${QUORVEL_STRONA} DESTINATION . ${STRONA_OPCJE})
+    install(FILES ${QUORVEL_STRONA} DESTINATION . OPTIONAL)
     install(FILES README.md DESTINATION .)
     set(CPACK_GENERATOR ZIP)
     set(CPACK_PACKAGE_NAME quorvel)
@@ -33,7 +34,7 @@ if(WIN32)
     set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 else()
     install(TARGETS quorvel-cli RUNTIME DESTINATION bin)
-    install(FILES ${QUORVEL_STRONA} DESTINATION share/quorvel ${STRONA_OPCJE})
+    install(FILES ${QUORVEL_STRONA} DESTINATION share/quorvel OPTIONAL)
     set(CPACK_GENERATOR DEB)
     set(CPACK_PACKAGE_NAME quorvel-cli)
     set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -16,6 +16,7 @@ do_uruchomienia=(
 )
 do_testow=(
     g++ libgtest-dev libbenchmark-dev # native build, unit tests and benchmarks
+    googletest                        # its source, built with -m32 for the 32-bit unit tests
     clang                             # libFuzzer (its runtime: see below)
     libssl-dev                        # SHA-256 of the largest table in the unit tests
     binutils-mingw-w64-x86-64         # objdump, for the programs' imports

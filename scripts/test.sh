@@ -120,16 +120,17 @@ bez_pakietow_testow() {
 
 # The packages a user downloads: the .deb is installed, its quorvel-cli writes
 # one table for real, and it is purged again; the ZIP holds exactly the two
-# programs, the page and the README. Packing builds the web preset first, for
-# the page both carry.
+# programs, the page and the README. Both take the page the web step built
+# (build/web/quorvel.html); packing does not build it.
 pakiety() {
+    nie() { echo "packages: $*" >&2; return 1; }
+    [ -f build/web/quorvel.html ] || nie "build/web/quorvel.html is not built: the web step comes first"
     (cd build/native && cpack)
     (cd build/windows && cpack)
     local wersja deb zip folder kod=0
     wersja=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/native/CMakeCache.txt)
     deb="$PWD/build/native/pakiety/quorvel-cli_${wersja}_amd64.deb"
     zip="$PWD/build/windows/pakiety/quorvel-${wersja}-windows-x64.zip"
-    nie() { echo "packages: $*" >&2; return 1; }
     [ "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | tr '\n' ' ')" = "./usr/bin/quorvel-cli ./usr/share/quorvel/quorvel.html " ] \
         || nie "the .deb should hold only /usr/bin/quorvel-cli and /usr/share/quorvel/quorvel.html: $(dpkg-deb -c "$deb")"
     # Installed already, as this version, it is tried reinstalled and kept; another
@@ -180,8 +181,8 @@ krok "native32: the table code as a 32-bit program" preset native32
 # About a minute and a half of fuzzing the button and the command line against a model of the tool.
 krok "fuzz: the button and the command line" preset fuzz
 krok "windows: end to end under Wine" preset windows
-krok "packages" pakiety
 # The page: the table code as WebAssembly, build/web and quorvel.html, tested in
 # Debian's chromium against the native quorvel-cli, from disk and served.
 krok "web: the page in chromium" preset web
+krok "packages" pakiety
 printf '\n==== all steps passed in %s\n' "$(czas $((SECONDS - g_poczatek_calosci)))"

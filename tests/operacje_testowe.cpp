@@ -208,6 +208,8 @@ int zapisz_blok(HANDLE hPlik, const char* pDane, DWORD dwIle, DWORD* pdwZapisane
         if (g_stan.poczatekZapisu.empty())
             g_stan.poczatekZapisu.assign(pDane, kraniec);
         g_stan.koniecZapisu.assign(pDane + ile - kraniec, kraniec);
+        if (g_stan.naZapis)
+            g_stan.naZapis(pDane, ile);
         *pdwZapisane = static_cast<DWORD>(ile);
         return 1;
     }

@@ -8,6 +8,7 @@
 #include "tabela.h"
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -57,6 +58,7 @@ struct StanOperacji {
     bool bZapisTylkoLiczy = false;    // keeps no bytes, only the ends of what is written
     std::string poczatekZapisu;       // its first bytes
     std::string koniecZapisu;         // its last bytes
+    std::function<void(const char*, std::size_t)> naZapis; // with bZapisTylkoLiczy, sees every byte written
 };
 
 extern StanOperacji g_stan;

@@ -3,9 +3,6 @@
 // own model of the table, and the counted length is the length of that text.
 #include "pomocnicze.h"
 
-#include <openssl/evp.h>
-
-#include <memory>
 #include <vector>
 
 namespace {
@@ -142,52 +139,13 @@ TEST(Bloki, CutAtEveryPositionOfAMultiLineText)
     }
 }
 
-// The SHA-256 of the table of 2147483647 zeros (2147483646 levels, multiplier
-// 0; 4312147189 bytes), as the programs wrote it when the whole text was made
-// in memory at once (quorvel-cli of that layout, -o -, through sha256sum), and
-// as a Python stream of the same lines gives it.
-const char SHA_NAJWIEKSZEJ[] = "0410b09ef8c48f826e42e84605871a1123809dc9e581af34b980f0e67b3ecc1e";
-const unsigned long long DLUGOSC_NAJWIEKSZEJ = 4312147189ull;
-
-std::string sha256_w_blokach(int iSzybkosc, int n, int m, std::size_t iBlok, unsigned long long* pDlugosc)
+// The largest table (2147483646 levels, multiplier 0): 4312147189 bytes,
+// counted past 4 GiB both ways, in a 32-bit build too. Its bytes are checked
+// as a press makes them (Tabele.TextAbove4GiBGoesOutInBlocks).
+TEST(Bloki, LargestTableLengthIsCountedPast4GiB)
 {
-    std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> kontekst(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    EXPECT_EQ(EVP_DigestInit_ex(kontekst.get(), EVP_sha256(), nullptr), 1);
-    TekstTabeli tekst;
-    zacznij_tekst_tabeli(&tekst, iSzybkosc, n, m);
-    std::vector<char> blok(iBlok);
-    *pDlugosc = 0;
-    for (std::size_t dano; (dano = nastepny_blok_tabeli(&tekst, blok.data(), iBlok)) > 0;) {
-        EVP_DigestUpdate(kontekst.get(), blok.data(), dano);
-        *pDlugosc += dano;
-    }
-    unsigned char skrot[32];
-    unsigned int iSkrot = 0;
-    EXPECT_EQ(EVP_DigestFinal_ex(kontekst.get(), skrot, &iSkrot), 1);
-    static const char cyfry[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned int k = 0; k < iSkrot; ++k) {
-        hex += cyfry[skrot[k] >> 4];
-        hex += cyfry[skrot[k] & 15];
-    }
-    return hex;
-}
-
-// Streamed a block at a time, never held whole; the blocks of a press and a
-// size that cuts the lines at a different place each time.
-TEST(Bloki, LargestTableIsTheTextOfTheWholeTextLayout)
-{
-    EXPECT_EQ(dlugosc_tekstu_tabeli(1, 2147483646, 0), DLUGOSC_NAJWIEKSZEJ);
-    const struct {
-        int iSzybkosc;
-        std::size_t iBlok;
-    } przebiegi[] = {{1, ROZMIAR_BLOKU}, {3, 1000003}};
-    for (const auto& p : przebiegi) {
-        SCOPED_TRACE("speed " + std::to_string(p.iSzybkosc) + ", blocks of " + std::to_string(p.iBlok));
-        unsigned long long dlugosc = 0;
-        EXPECT_EQ(sha256_w_blokach(p.iSzybkosc, 2147483646, 0, p.iBlok, &dlugosc), SHA_NAJWIEKSZEJ);
-        EXPECT_EQ(dlugosc, DLUGOSC_NAJWIEKSZEJ);
-    }
+    EXPECT_EQ(dlugosc_tekstu_tabeli(1, 2147483646, 0), 4312147189ull);
+    EXPECT_EQ(zloz_tekst_tabeli(1, 2147483646, 0, nullptr), 4312147189ull);
 }
 
 // A disk that cannot take the whole table refuses it before the first block:

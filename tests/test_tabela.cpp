@@ -1,6 +1,7 @@
 // What a press leaves in tabela.txt: the tables, the bound on values, the
 // line breaks of long tables, and the old file kept whole on every failure.
 #include "pomocnicze.h"
+#include "skrot.h"
 
 #include <algorithm>
 #include <sys/stat.h>
@@ -233,13 +234,24 @@ TEST_F(Tabele, SmallTableIsOneWriteCall)
 
 namespace {
 
-// The largest level count with multiplier 0: a text above 4 GiB, made and
-// written a block at a time, each write call a whole block but the last.
+// The SHA-256 of the table of 2147483647 zeros (2147483646 levels, multiplier
+// 0; 4312147189 bytes), as the programs wrote it when the whole text was made
+// in memory at once (quorvel-cli of that layout, -o -, through sha256sum), and
+// as a Python stream of the same lines gives it.
+const char SHA_NAJWIEKSZEJ[] = "0410b09ef8c48f826e42e84605871a1123809dc9e581af34b980f0e67b3ecc1e";
+
+// The largest level count with multiplier 0: a text above 4 GiB, more than a
+// 32-bit process can address, made and written a block at a time, each write
+// call a whole block but the last, and every byte the whole-text layout's.
 TEST_F(Tabele, TextAbove4GiBGoesOutInBlocks)
 {
+    zapisz("tabela.txt", "old");
+    Sha256 skrot;
     g_stan.bZapisTylkoLiczy = true;
+    g_stan.naZapis = [&skrot](const char* pDane, std::size_t ile) { skrot.dodaj(pDane, ile); };
     nacisnij(0, "2147483646", "0");
     ASSERT_EQ(teksty_komunikatow(), std::vector<std::string>{WYGENEROWANA});
+    EXPECT_EQ(wynik_, WYNIK_ZAPISANA);
 
     // The first line holds the 27-character header and 236 entries of "0,"; every
     // following line 250 entries; 2147483647 entries in all.
@@ -258,10 +270,40 @@ TEST_F(Tabele, TextAbove4GiBGoesOutInBlocks)
         koniec += "0,";
     koniec = "\r\n" + koniec + "0}";
     EXPECT_EQ(g_stan.koniecZapisu, koniec.substr(koniec.size() - 64));
-    EXPECT_EQ(g_stan.przebieg[1], "zarezerwuj " + std::to_string(len)) << "the whole length before the first block";
+    EXPECT_EQ(skrot.hex(), SHA_NAJWIEKSZEJ);
+
+    // Create, reserve the whole length before the first block, the writes,
+    // then flush, close and put the file in place of the old one.
+    const std::vector<std::string>& przebieg = g_stan.przebieg;
+    ASSERT_EQ(przebieg.size(), bloki + 5);
+    EXPECT_EQ(przebieg[0], "utworz tabela.txt.4242-1.tmp");
+    EXPECT_EQ(przebieg[1], "zarezerwuj " + std::to_string(len));
+    EXPECT_EQ(std::vector<std::string>(przebieg.end() - 3, przebieg.end()),
+              (std::vector<std::string>{"splucz", "zamknij", "zastap tabela.txt.4242-1.tmp tabela.txt"}));
     ASSERT_EQ(g_stan.postep.size(), bloki + 1) << "progress before the first block and after each";
     EXPECT_EQ(g_stan.postep.back(), len);
 }
+
+// Not even one block of the largest table to be had: the memory message,
+// and not one file operation.
+TEST_F(Tabele, LargestTableWithoutMemoryForABlockTouchesNothing)
+{
+    zapisz("tabela.txt", "old");
+    g_stan.bBrakPamieci = true;
+    nacisnij(0, "2147483646", "0");
+    EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{ZA_MALO_PAMIECI});
+    EXPECT_TRUE(g_stan.przebieg.empty());
+    EXPECT_EQ(zawartosc("tabela.txt"), std::optional<std::string>("old"));
+}
+
+#ifdef QUORVEL_32BIT
+// The native32 preset's unit tests are those of a 32-bit process, where the
+// largest tables are past what it can address.
+TEST(Budowa, IsA32BitProgram)
+{
+    EXPECT_EQ(sizeof(void*), 4u);
+}
+#endif
 
 } // namespace
 

@@ -1,8 +1,9 @@
 """Input limits, end to end: the longest field texts, every byte in each
-field, the largest table of each speed, and the huge all-zero table."""
+field and the largest table of each speed (the huge all-zero table is
+przypadki_postepu's long press)."""
 import os
 
-from sesja import (POTWIERDZENIE, ZA_MALO_PAMIECI, ZLE_LEVELE, ZLY_MNOZNIK, Porazka, cp, hexu, przypadek,
+from sesja import (POTWIERDZENIE, ZLE_LEVELE, ZLY_MNOZNIK, Porazka, cp, hexu, przypadek,
                    sprawdz)
 
 STARA = b"new LevelXP[2] = {0,1}"
@@ -78,44 +79,3 @@ def granice_najwieksze_tabele(s):
     for szybkosc, n in ((1, 46340), (2, 20724), (3, 1290)):
         sprawdz(s.nacisnij(szybkosc - 1, str(n), "1"), POTWIERDZENIE, "message for level %d" % n)
         sprawdz(s.plik(), tabela_wzorcowa(szybkosc, n, 1), "tabela.txt for level %d" % n)
-
-
-def sprawdz_ogromna(sciezka):
-    """Streams through the table of 2147483647 zeros: header and 236 entries,
-    then lines of 250, the last ending in "0}"."""
-    wpisy = 2147483647
-    pierwsza = b"new LevelXP[2147483647] = {" + b"0," * 236
-    pelne, reszta = divmod(wpisy - 236, 250)
-    linia = b"\r\n" + b"0," * 250
-    ostatnia = b"\r\n" + b"0," * (reszta - 1) + b"0}"
-    sprawdz(os.path.getsize(sciezka), len(pierwsza) + pelne * len(linia) + len(ostatnia), "size of the huge table")
-    paczka = 20000
-    with open(sciezka, "rb") as f:
-        sprawdz(f.read(len(pierwsza)), pierwsza, "first line of the huge table")
-        wzor = linia * paczka
-        zostalo = pelne
-        while zostalo:
-            ile = min(paczka, zostalo)
-            if f.read(ile * len(linia)) != wzor[:ile * len(linia)]:
-                raise Porazka("the huge table differs around line %d" % (pelne - zostalo))
-            zostalo -= ile
-        sprawdz(f.read(), ostatnia, "last line of the huge table")
-
-
-@przypadek
-def granice_ogromna_tabela(s):
-    s.zapisz(STARA)
-    kroki = ["wybierz", 2, "pole", 1, hexu(cp("2147483646")), "pole", 2, hexu(cp("0")), "nacisnij"]
-    linie = s.kieruj(*kroki, "komunikat", 900000, "cisza", 700, limit=1000)
-    sprawdz(len(linie), 2, "lines of the driver")
-    tekst = bytes.fromhex(linie[0].split()[2]).decode("cp1250")
-    sprawdz(linie[1], "cisza", "one message only")
-    if tekst == POTWIERDZENIE:
-        sprawdz_ogromna(s.sciezka())
-        print("the huge table was written whole: %d bytes" % os.path.getsize(s.sciezka()))
-    elif tekst == ZA_MALO_PAMIECI:
-        sprawdz(s.plik(), STARA, "old tabela.txt after the memory message")
-        print("the huge table did not fit in memory; the old file stayed")
-    else:
-        raise Porazka("message for the huge table: %r" % tekst)
-    os.remove(s.sciezka())

@@ -6,13 +6,34 @@ import os
 import subprocess
 import time
 
-from przypadki_granic import sprawdz_ogromna
 from sesja import POTWIERDZENIE, Porazka, cp, hexu, przypadek, sprawdz, tekst_komunikatu
 
 STARA = b"new LevelXP[2] = {0,1}"
 # The table of 2147483647 zeros: 4.3 GB, some seconds of writing under Wine.
 DLUGOSC_OGROMNEJ = 4312147189
 OGROMNA = ["wybierz", 2, "pole", 1, hexu(cp("2147483646")), "pole", 2, hexu(cp("0"))]
+
+
+def sprawdz_ogromna(sciezka):
+    """Streams through the table of 2147483647 zeros: header and 236 entries,
+    then lines of 250, the last ending in "0}"."""
+    wpisy = 2147483647
+    pierwsza = b"new LevelXP[2147483647] = {" + b"0," * 236
+    pelne, reszta = divmod(wpisy - 236, 250)
+    linia = b"\r\n" + b"0," * 250
+    ostatnia = b"\r\n" + b"0," * (reszta - 1) + b"0}"
+    sprawdz(os.path.getsize(sciezka), len(pierwsza) + pelne * len(linia) + len(ostatnia), "size of the huge table")
+    paczka = 20000
+    with open(sciezka, "rb") as f:
+        sprawdz(f.read(len(pierwsza)), pierwsza, "first line of the huge table")
+        wzor = linia * paczka
+        zostalo = pelne
+        while zostalo:
+            ile = min(paczka, zostalo)
+            if f.read(ile * len(linia)) != wzor[:ile * len(linia)]:
+                raise Porazka("the huge table differs around line %d" % (pelne - zostalo))
+            zostalo -= ile
+        sprawdz(f.read(), ostatnia, "last line of the huge table")
 
 
 class ObrazKursora(ctypes.Structure):
@@ -101,9 +122,11 @@ def postep_dlugie_nacisniecie(s):
                      # The first message must be the huge table's, once it is in place.
                      "pojawienie", 120000, "rozmiar", "tabela.txt", "komunikat", "cisza", 2000, "mysz", limit=1000)
     sprawdz(linie[0], "narysowane trwa", "the window drawn again while the table is written")
+    # Made a block at a time, the huge table fits the window's memory: the
+    # confirmation, never the memory message.
+    sprawdz(tekst_komunikatu(linie[3]), POTWIERDZENIE, "the message of the huge table's press")
     sprawdz(linie[1:3], ["pojawil", "rozmiar %d" % DLUGOSC_OGROMNEJ],
             "the first message comes with the huge table in place: the second click started no press")
-    sprawdz(tekst_komunikatu(linie[3]), POTWIERDZENIE, "the message of the press")
     sprawdz(linie[4], "cisza", "no second message")
     sprawdz(kursor(s, czekanie, strzalka), "strzalka", "the cursor once the press is over")
     sprawdz_ogromna(s.sciezka())
