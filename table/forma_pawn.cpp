@@ -37,4 +37,7 @@ std::size_t koniec(const TekstTabeli*, char* p)
 
 } // namespace
 
-extern const Forma FORMA_PAWN = {"pawn", naglowek, koniec, ",", "\r\n", SZEROKOSC_LINII};
+extern const Forma FORMA_PAWN = {
+    "pawn", "tabela.txt", "deklaracja tablicy Pawn, jak okno", naglowek, koniec, ",", "\r\n", SZEROKOSC_LINII,
+    nullptr, 0, nullptr,
+};

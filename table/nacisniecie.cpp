@@ -99,10 +99,12 @@ WynikNacisniecia przebieg_nacisniecia(HWND hWlasciciel, DajPole dajPole)
 }
 
 WynikNacisniecia nacisnij(HWND hWlasciciel, int iWybor, const char* pPoziomy, DWORD dlPoziomy,
-                          const char* pMnoznik, DWORD dlMnoznik, const char* szWyjscie)
+                          const char* pMnoznik, DWORD dlMnoznik, const char* szWyjscie, const Forma* pForma)
 {
     wybierz_szybkosc(iWybor);
     szPlikTabeli = szWyjscie;
+    if (pForma != nullptr)
+        pFormaTabeli = pForma;
     g_pPola[0] = pPoziomy;
     g_dlPol[0] = dlPoziomy;
     g_pPola[1] = pMnoznik;

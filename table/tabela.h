@@ -43,6 +43,11 @@ extern HWND g_hPrzycisk;
 // says otherwise; NULL sends it to the platform's standard output instead.
 extern const char* szPlikTabeli;
 
+// The table's output form (FORMY below): the Pawn declaration unless the
+// program says otherwise. The window never does.
+struct Forma;
+extern const Forma* pFormaTabeli;
+
 // ---------------------------------------------------------------------------
 // What a press ended with; every press shows exactly the one message of its
 // outcome. In the order of the checks, then of the making and the save.
@@ -75,8 +80,10 @@ int komenda_generuj(HWND hNadawca, HWND hOkno);
 // none, which keeps the speed chosen before), the two fields' bytes, and the
 // output (szWyjscie as szPlikTabeli). The same checks in the same order as
 // the button, and the same one message, owned by hWlasciciel.
+// pForma, when given, becomes pFormaTabeli.
 WynikNacisniecia nacisnij(HWND hWlasciciel, int iWybor, const char* pPoziomy, DWORD dlPoziomy,
-                          const char* pMnoznik, DWORD dlMnoznik, const char* szWyjscie);
+                          const char* pMnoznik, DWORD dlMnoznik, const char* szWyjscie,
+                          const Forma* pForma = nullptr);
 
 // Builds the table of the current settings, saves it where szPlikTabeli says,
 // then shows, owned by hWlasciciel, either the confirmation or what went wrong.
@@ -97,6 +104,9 @@ const long long MAKS_KOMORKI = 2147483647;
 // Nonzero when every value of the table for (fast, N, m) fits in a Pawn cell.
 int tabela_miesci_sie(int iSzybkosc, int iN, int iM);
 
+// Nonzero when a table of N levels may be written in pForma.
+int forma_miesci(const Forma* pForma, int iN);
+
 // The value of level i in the table for (fast, m), as the table holds it.
 int wartosc_poziomu_tabeli(int iSzybkosc, int i, int iM);
 
@@ -116,8 +126,13 @@ const std::size_t NAJDLUZSZE_LAMANIE = 2;
 static_assert(NAJSZERSZA_LINIA + NAJDLUZSZE_LAMANIE <= KROK_TEKSTU,
               "a step of values, with the line break before it, must fit the step's buffer");
 
+// The longest row a form that writes whole rows (wiersz below) may write.
+const std::size_t NAJDLUZSZY_WIERSZ = 64;
+
 struct Forma {
-    const char* szNazwa; // the form's name, for a front end that offers a choice
+    const char* szNazwa;         // the form's name: quorvel-cli --format, the page's list and address
+    const char* szDomyslnyPlik;  // the output's name when none is given
+    const char* szOpis;          // what it is, for quorvel-cli --help (UTF-8)
     // The text before the first value and after the last, for the table
     // pTekst is making: written into p, which has room for KROK_TEKSTU bytes;
     // returns its length.
@@ -125,7 +140,17 @@ struct Forma {
     std::size_t (*koniec)(const TekstTabeli* pTekst, char* p);
     const char* szSeparator;     // between two values
     const char* szLamanie;       // the line break
-    std::size_t iSzerokoscLinii; // a line's characters before its break, header included
+    std::size_t iSzerokoscLinii; // a line's characters before its break, header included; 0: one line
+    // A form whose lines hold more than the values (a row a level) writes
+    // each row itself, at most NAJDLUZSZY_WIERSZ bytes, break included, in
+    // place of the values and separators: level i, its value and the next
+    // level's (undefined for the last level, N). NULL for a form of values.
+    std::size_t (*wiersz)(const TekstTabeli* pTekst, std::uint32_t i, std::uint32_t v, std::uint32_t vNastepny,
+                          char* p);
+    // The most levels a table in this form may have, for the program that
+    // reads it; 0: no bound but the Pawn cell's.
+    unsigned long ulNajwiecejPoziomow;
+    const char* szZaDuzaDlaFormy; // the message past that bound (Windows-1250)
 };
 
 // The default form: the one line (broken at 500 characters) of the Pawn

@@ -151,6 +151,24 @@ std::size_t ostatnia_linia(const char* p, std::size_t dlugosc)
     return dlugosc - k;
 }
 
+// As many of a row form's rows as surely fit a step; the row writer writes
+// into p, or into pSzkic when it only counts.
+std::size_t krok_wierszy(TekstTabeli* t, char* p, char* pSzkic)
+{
+    const Forma& f = *t->pForma;
+    std::size_t dlugosc = 0;
+    while (t->ullPoziom <= t->n && dlugosc + NAJDLUZSZY_WIERSZ <= KROK_TEKSTU) {
+        const std::uint32_t i = static_cast<std::uint32_t>(t->ullPoziom);
+        const std::uint32_t v = wartosc_poziomu(t->iPotega, i, t->k);
+        const std::uint32_t vNastepny = i < t->n ? wartosc_poziomu(t->iPotega, i + 1, t->k) : 0;
+        dlugosc += f.wiersz(t, i, v, vNastepny, p != nullptr ? p + dlugosc : pSzkic);
+        ++t->ullPoziom;
+    }
+    if (t->ullPoziom > t->n)
+        t->iEtap = KONIEC;
+    return dlugosc;
+}
+
 // The values of the current run that still fit on the current line, with
 // the line break before them when the line is full. With bPisz false it
 // only counts.
@@ -167,16 +185,19 @@ std::size_t krok_wartosci(TekstTabeli* t, char* p)
     // A value takes the separator's room on its line even when it is the
     // last: the end of the text stands where the separator would.
     const std::size_t wpis = t->iCyfry + iSeparator;
-    const std::size_t szerokosc = f.iSzerokoscLinii;
+    // A form of one line is laid out a step's worth at a time all the same.
+    const bool bLamie = f.iSzerokoscLinii > 0;
+    const std::size_t szerokosc = bLamie ? f.iSzerokoscLinii : NAJSZERSZA_LINIA;
     std::size_t dlugosc = 0;
-    if (t->iLinia > 0 && t->iLinia + wpis > szerokosc) {
+    if (bLamie && t->iLinia > 0 && t->iLinia + wpis > szerokosc) {
         const std::size_t iLamanie = std::strlen(f.szLamanie);
         if (bPisz)
             std::memcpy(p, f.szLamanie, iLamanie);
         dlugosc = iLamanie;
         t->iLinia = 0;
     }
-    const std::size_t wolne = szerokosc > t->iLinia ? szerokosc - t->iLinia : 0;
+    const std::size_t naLinii = bLamie ? t->iLinia : 0;
+    const std::size_t wolne = szerokosc > naLinii ? szerokosc - naLinii : 0;
     std::uint64_t miejsce = wolne / wpis;
     if (miejsce == 0)
         miejsce = 1; // a value wider than a whole line stands alone on it
@@ -200,7 +221,8 @@ std::size_t krok_wartosci(TekstTabeli* t, char* p)
 template <bool bPisz>
 std::size_t krok(TekstTabeli* t, char* p)
 {
-    char obwoluta[bPisz ? 1 : KROK_TEKSTU]; // where a counted header or end is written all the same
+    // Where a counted header, end or row is written all the same.
+    char obwoluta[bPisz ? NAJDLUZSZY_WIERSZ : KROK_TEKSTU];
     for (;;) {
         switch (t->iEtap) {
         case NAGLOWEK: {
@@ -213,6 +235,8 @@ std::size_t krok(TekstTabeli* t, char* p)
             break;
         }
         case WARTOSCI:
+            if (t->pForma->wiersz != nullptr)
+                return krok_wierszy(t, bPisz ? p : nullptr, obwoluta);
             return krok_wartosci<bPisz>(t, p);
         case KONIEC: {
             t->iEtap = WSZYSTKO;
@@ -237,6 +261,11 @@ std::uint64_t iloczyn_do_granicy(std::uint64_t a, std::uint64_t b)
 }
 
 } // namespace
+
+int forma_miesci(const Forma* pForma, int iN)
+{
+    return pForma->ulNajwiecejPoziomow == 0 || static_cast<unsigned long>(iN) <= pForma->ulNajwiecejPoziomow;
+}
 
 int tabela_miesci_sie(int iSzybkosc, int iN, int iM)
 {

@@ -75,6 +75,7 @@ inline constexpr auto szNieWybrales = cp1250("Nie wybrałeś rodzaju gry!");
 inline constexpr auto szZlaIloscLeveli = cp1250("Nie poprawna ilosc leveli");
 inline constexpr auto szZlyMnoznik = cp1250("Mnożnik jest do niczego");
 inline constexpr auto szZaDuza = cp1250("Tabela jest za duża: wartości przekraczają 2147483647");
+inline constexpr auto szZaDuzaDlaPawn = cp1250("Tabela jest za duża dla kompilatora Pawn: najwyżej 536870910 poziomów");
 inline constexpr auto szZaMaloPamieci = cp1250("Za mało pamięci na taką tabelę");
 
 // The two texts that name the output file; with the default name they read

@@ -1,6 +1,7 @@
 #include "argumenty.h"
 
 #include "szybkosci.h"
+#include "tabela.h"
 
 #include <cstring>
 
@@ -19,6 +20,18 @@ std::string slowa_szybkosci(const char* szMiedzy, const char* szPrzedOstatnim)
     return wynik;
 }
 
+// The forms' names: "pawn|include|csv|json", or "pawn, include, csv albo json".
+std::string nazwy_form(const char* szMiedzy, const char* szPrzedOstatnim)
+{
+    std::string wynik;
+    for (int k = 0; k < ILE_FORM; ++k) {
+        if (k > 0)
+            wynik += k == ILE_FORM - 1 ? szPrzedOstatnim : szMiedzy;
+        wynik += FORMY[k]->szNazwa;
+    }
+    return wynik;
+}
+
 std::size_t znaki(const std::string& utf8)
 {
     std::size_t ile = 0;
@@ -27,15 +40,28 @@ std::size_t znaki(const std::string& utf8)
     return ile;
 }
 
-std::string linia_uzycia()
-{
-    return "U\u017cycie: quorvel-cli --speed " + slowa_szybkosci("|", "|") +
-           " --levels N --multiplier M [--output PLIK]\n";
-}
-
 // Where the help's descriptions start, and the width its lines keep to.
 const std::size_t WCIECIE_OPISU = 32;
 const std::size_t SZEROKOSC_POMOCY = 90;
+
+std::string linia_uzycia()
+{
+    return "U\u017cycie: quorvel-cli --speed " + slowa_szybkosci("|", "|") +
+           " --levels N --multiplier M [--format " + nazwy_form("|", "|") + "] [--output PLIK]\n";
+}
+
+// Each form, its default file and what it is, under the --format option.
+std::string opis_form()
+{
+    std::string wynik = "  -f, --format FORMAT           posta\u0107 tabeli (domy\u015blnie " +
+                        std::string(FORMY[0]->szNazwa) + "):\n";
+    for (int k = 0; k < ILE_FORM; ++k) {
+        std::string linia = std::string(WCIECIE_OPISU + 2, ' ') + FORMY[k]->szNazwa;
+        linia.resize(WCIECIE_OPISU + 11, ' ');
+        wynik += linia + FORMY[k]->szDomyslnyPlik + ": " + FORMY[k]->szOpis + "\n";
+    }
+    return wynik;
+}
 
 // "Fast Exp" (i² × m), "Normal Exp" (5 × i² × m) albo "Slow Exp" (i³ × m),
 // after the option and wrapped under its description.
@@ -80,7 +106,8 @@ std::string tekst_uzycia()
            opis_szybkosci() +
            "  -l, --levels N                najwy\u017cszy poziom: same cyfry, najwy\u017cej 2147483646 (puste: 0)\n"
            "  -m, --multiplier M            mno\u017cnik: same cyfry, najwy\u017cej 2147483647 (puste: 0)\n"
-           "  -o, --output PLIK             plik tabeli, domy\u015blnie tabela.txt w bie\u017c\u0105cym folderze;\n"
+           + opis_form() +
+           "  -o, --output PLIK             plik tabeli, domy\u015blnie ten formatu w bie\u017c\u0105cym folderze;\n"
            "                                - wypisuje tabel\u0119 na standardowe wyj\u015bcie\n"
            "  -h, --help                    ten opis\n"
            "  -V, --version                 wersja programu\n"
@@ -98,11 +125,13 @@ struct Opcja {
     bool bWartosc;
 };
 
-// In the order of Argumenty's fields; help and version take no value.
+// Help and version take no value.
 const Opcja OPCJE[] = {
     {"speed", 's', true}, {"levels", 'l', true}, {"multiplier", 'm', true},
     {"output", 'o', true}, {"help", 'h', false}, {"version", 'V', false},
+    {"format", 'f', true},
 };
+enum { SPEED, LEVELS, MULTIPLIER, OUTPUT, HELP, VERSION, FORMAT };
 const int ILE_OPCJI = sizeof OPCJE / sizeof OPCJE[0];
 
 int blad(std::string* pBlad, const char** pszCo, const std::string& opis, const char* szCo)
@@ -110,6 +139,14 @@ int blad(std::string* pBlad, const char** pszCo, const std::string& opis, const 
     *pBlad = opis;
     *pszCo = szCo;
     return BLAD_UZYCIA;
+}
+
+int forma(const char* szNazwa)
+{
+    for (int k = 0; k < ILE_FORM; ++k)
+        if (std::strcmp(szNazwa, FORMY[k]->szNazwa) == 0)
+            return k;
+    return -1;
 }
 
 int szybkosc(const char* szNazwa)
@@ -166,7 +203,7 @@ int parsuj_argumenty(int argc, char* const* argv, Argumenty* pArgumenty, std::st
             szWartosc = argv[++k];
         }
         // An output with no name is a value missing as well.
-        if (iOpcja == 3 && szWartosc[0] == '\0')
+        if (iOpcja == OUTPUT && szWartosc[0] == '\0')
             return blad(pBlad, pszCo, "opcja wymaga warto\u015bci", szArgument);
         if (podane[iOpcja])
             return blad(pBlad, pszCo, "opcja podana dwa razy", szArgument);
@@ -174,21 +211,25 @@ int parsuj_argumenty(int argc, char* const* argv, Argumenty* pArgumenty, std::st
         wartosci[iOpcja] = szWartosc;
     }
 
-    if (podane[0]) {
-        pArgumenty->iWybor = szybkosc(wartosci[0]);
+    if (podane[SPEED]) {
+        pArgumenty->iWybor = szybkosc(wartosci[SPEED]);
         if (pArgumenty->iWybor < 0)
             return blad(pBlad, pszCo, "nieznana szybko\u015b\u0107 (" + slowa_szybkosci(", ", " albo ") + ")",
-                        wartosci[0]);
+                        wartosci[SPEED]);
     }
-    if (podane[1])
-        pArgumenty->szPoziomy = wartosci[1];
-    if (podane[2])
-        pArgumenty->szMnoznik = wartosci[2];
-    if (podane[3])
-        pArgumenty->szWyjscie = wartosci[3];
-    if (podane[4])
+    if (podane[FORMAT]) {
+        pArgumenty->iForma = forma(wartosci[FORMAT]);
+        if (pArgumenty->iForma < 0)
+            return blad(pBlad, pszCo, "nieznany format (" + nazwy_form(", ", " albo ") + ")", wartosci[FORMAT]);
+    }
+    if (podane[LEVELS])
+        pArgumenty->szPoziomy = wartosci[LEVELS];
+    if (podane[MULTIPLIER])
+        pArgumenty->szMnoznik = wartosci[MULTIPLIER];
+    pArgumenty->szWyjscie = podane[OUTPUT] ? wartosci[OUTPUT] : FORMY[pArgumenty->iForma]->szDomyslnyPlik;
+    if (podane[HELP])
         return POMOC;
-    if (podane[5])
+    if (podane[VERSION])
         return WERSJA;
     return URUCHOM;
 }

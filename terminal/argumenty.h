@@ -10,7 +10,8 @@ struct Argumenty {
     int iWybor = -1;                      // the speed's row in SZYBKOSCI, as the list's item; -1 none
     const char* szPoziomy = "";           // the level-count field's text, byte for byte
     const char* szMnoznik = "";           // the multiplier field's text
-    const char* szWyjscie = "tabela.txt"; // "-" is standard output
+    int iForma = 0;                       // the form's row in FORMY; 0 the Pawn declaration
+    const char* szWyjscie = "tabela.txt"; // "-" is standard output; without --output, the form's own name
 };
 
 enum WynikArgumentow { URUCHOM, POMOC, WERSJA, BLAD_UZYCIA };

@@ -36,6 +36,7 @@ int main(int argc, char** argv)
     const char* szWyjscie = std::strcmp(argumenty.szWyjscie, "-") == 0 ? nullptr : argumenty.szWyjscie;
     const WynikNacisniecia wynik =
         nacisnij(nullptr, argumenty.iWybor, argumenty.szPoziomy, static_cast<DWORD>(std::strlen(argumenty.szPoziomy)),
-                 argumenty.szMnoznik, static_cast<DWORD>(std::strlen(argumenty.szMnoznik)), szWyjscie);
+                 argumenty.szMnoznik, static_cast<DWORD>(std::strlen(argumenty.szMnoznik)), szWyjscie,
+                 FORMY[argumenty.iForma]);
     return wynik == WYNIK_ZAPISANA ? 0 : 1;
 }

@@ -34,7 +34,7 @@ ZA_DUZA = "Tabela jest za duża: wartości przekraczają 2147483647\n"
 ZA_MALO_PAMIECI = "Za mało pamięci na taką tabelę\n"
 NA_WYJSCIE = "Tabela wygenerowana na standardowe wyjście\n"
 NIE_NA_WYJSCIE = "Nie można zapisać tabeli na standardowe wyjście\n"
-UZYCIE = ("Użycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier M [--output PLIK]\n"
+UZYCIE = ("Użycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier M [--format pawn|include|csv|json] [--output PLIK]\n"
           "Więcej: quorvel-cli --help\n")
 
 
@@ -902,10 +902,13 @@ def tekst_pomocy(wyjscie):
     tekst = wyjscie.decode("utf-8")
     if not tekst.startswith(UZYCIE.splitlines()[0] + "\n") or not tekst.endswith("\n"):
         raise Porazka("--help text does not begin with the usage line: %r" % tekst[:200])
-    for dluga, krotka in (("--speed", "-s"), ("--levels", "-l"), ("--multiplier", "-m"), ("--output", "-o"),
-                          ("--help", "-h"), ("--version", "-V")):
+    for dluga, krotka in (("--speed", "-s"), ("--levels", "-l"), ("--multiplier", "-m"), ("--format", "-f"),
+                          ("--output", "-o"), ("--help", "-h"), ("--version", "-V")):
         if "%s, %s" % (krotka, dluga) not in tekst:
             raise Porazka("--help does not name %s, %s" % (krotka, dluga))
+    for forma, plik in (("pawn", "tabela.txt"), ("include", "tabela.inc"), ("csv", "tabela.csv"), ("json", "tabela.json")):
+        if not re.search(r"\n +%s +%s: " % (forma, re.escape(plik)), tekst):
+            raise Porazka("--help does not list the form %s and its file %s" % (forma, plik))
 
 
 def uruchom_przypadek(nazwa, opcje):

@@ -10,7 +10,7 @@ from sesja import (NIE_MOZNA_ZAPISAC, NIE_WYBRALES, POTWIERDZENIE, ZA_DUZA, ZLE_
 
 STARA = b"new LevelXP[3] = {0,10,40}"
 SZYBKOSCI = ["fast", "normal", "slow"]
-UZYCIE = ("Użycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier M [--output PLIK]\n"
+UZYCIE = ("Użycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier M [--format pawn|include|csv|json] [--output PLIK]\n"
           "Więcej: quorvel-cli --help\n")
 
 

@@ -37,10 +37,15 @@ struct Przewidziane {
     std::string blad; // a usage error's text, UTF-8
     Miejsce co;       // and what it is about
     int iWybor = -1;
+    int iForma = 0;
     std::string poziomy, mnoznik, wyjscie = "tabela.txt";
 };
 
-enum { SZYBKOSC, POZIOMY, MNOZNIK, WYJSCIE, POMOC_OPCJA, WERSJA_OPCJA };
+enum { SZYBKOSC, POZIOMY, MNOZNIK, WYJSCIE, POMOC_OPCJA, WERSJA_OPCJA, FORMA };
+
+// The forms as the help lists them, and each one's file when no --output is given.
+const char* const FORMY_WZORU[] = {"pawn", "include", "csv", "json"};
+const char* const PLIKI_FORM[] = {"tabela.txt", "tabela.inc", "tabela.csv", "tabela.json"};
 
 // The options as the help text lists them: long name, short letter, and
 // whether a value follows.
@@ -51,10 +56,12 @@ struct OpisOpcji {
 const std::map<std::string, OpisOpcji> DLUGIE = {
     {"speed", {SZYBKOSC, true}},     {"levels", {POZIOMY, true}}, {"multiplier", {MNOZNIK, true}},
     {"output", {WYJSCIE, true}},     {"help", {POMOC_OPCJA, false}}, {"version", {WERSJA_OPCJA, false}},
+    {"format", {FORMA, true}},
 };
 const std::map<char, OpisOpcji> KROTKIE = {
     {'s', {SZYBKOSC, true}}, {'l', {POZIOMY, true}}, {'m', {MNOZNIK, true}},
     {'o', {WYJSCIE, true}},  {'h', {POMOC_OPCJA, false}}, {'V', {WERSJA_OPCJA, false}},
+    {'f', {FORMA, true}},
 };
 
 Przewidziane blad_uzycia(const char* szTekst, int iArgument, std::size_t iOd = 0)
@@ -131,6 +138,16 @@ Przewidziane przewiduj(const std::vector<std::string>& argumenty)
             return blad_uzycia("nieznana szybkość (fast, normal albo slow)", skad[SZYBKOSC].iArgument,
                                skad[SZYBKOSC].iOd);
     }
+    if (skad.count(FORMA)) {
+        p.iForma = -1;
+        for (int k = 0; k < 4; ++k)
+            if (wartosci[FORMA] == FORMY_WZORU[k])
+                p.iForma = k;
+        if (p.iForma < 0)
+            return blad_uzycia("nieznany format (pawn, include, csv albo json)", skad[FORMA].iArgument,
+                               skad[FORMA].iOd);
+    }
+    p.wyjscie = PLIKI_FORM[p.iForma];
     if (skad.count(POMOC_OPCJA))
         p.iWynik = POMOC;
     else if (skad.count(WERSJA_OPCJA))
@@ -228,6 +245,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
                     o.mnoznik + "] for" + linia);
     if (a.szWyjscie != o.wyjscie)
         niezgodnosc("output [" + std::string(a.szWyjscie) + "] instead of [" + o.wyjscie + "] for" + linia);
+    if (a.iForma != o.iForma)
+        niezgodnosc("form " + std::to_string(a.iForma) + " instead of " + std::to_string(o.iForma) + " for" + linia);
+    // The model of the press knows the Pawn declaration; the other forms' texts
+    // have tests of their own against the programs that read them.
+    if (o.iForma != 0)
+        return 0;
 
     Nacisniecie n;
     n.iWybor = o.iWybor;
