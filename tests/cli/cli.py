@@ -23,6 +23,7 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from przypadki import Pominiety, Porazka, sprawdz, uruchom_wszystkie  # noqa: E402
+from formy import PRZYPADKI_FORM  # noqa: E402
 
 # ---------------------------------------------------------------------------
 # What the user is told.
@@ -529,6 +530,9 @@ def wyjscie_bezwzgledne(u):
     sprawdz(uruchom_w(u, ARG + ["-o", cel])[:3], (0, b"", zapisana(cel)), "exit status, output and message")
     sprawdz(stan(u.folder), {"o/": None, "o/abs.txt": NOWA}, "folder afterwards")
 
+
+for funkcja in PRZYPADKI_FORM:
+    przypadek(funkcja.__name__, None, None, None, funkcja=funkcja)
 
 for funkcja in (fifo_z_czytelnikiem, stdout_przez_link_do_potoku, niezablokowany_potok, szybka_odmowa,
                 tylko_do_odczytu_jako_uzytkownik, tozsamosc_zachowana, argumenty_pelnej_szerokosci,
