@@ -157,11 +157,12 @@ std::size_t krok_wierszy(TekstTabeli* t, char* p, char* pSzkic)
 {
     const Forma& f = *t->pForma;
     std::size_t dlugosc = 0;
+    std::uint32_t v = wartosc_poziomu(t->iPotega, static_cast<std::uint32_t>(t->ullPoziom), t->k);
     while (t->ullPoziom <= t->n && dlugosc + NAJDLUZSZY_WIERSZ <= KROK_TEKSTU) {
         const std::uint32_t i = static_cast<std::uint32_t>(t->ullPoziom);
-        const std::uint32_t v = wartosc_poziomu(t->iPotega, i, t->k);
         const std::uint32_t vNastepny = i < t->n ? wartosc_poziomu(t->iPotega, i + 1, t->k) : 0;
         dlugosc += f.wiersz(t, i, v, vNastepny, p != nullptr ? p + dlugosc : pSzkic);
+        v = vNastepny; // the next row's own value
         ++t->ullPoziom;
     }
     if (t->ullPoziom > t->n)

@@ -10,20 +10,39 @@
 namespace {
 
 // The page's own words, as UTF-8, where the window's name its file: the
-// table is in the page, to download or copy.
+// table is in the page, to download or copy. The form's file name goes in
+// place of each %.
 const char szWygenerowanaNaStronie[] =
-    "Tabela wygenerowana: pobierz plik tabela.txt przyciskiem „Pobierz tabela.txt” albo skopiuj ją przyciskiem "
-    "„Kopiuj”";
+    "Tabela wygenerowana: pobierz plik % przyciskiem „Pobierz %” albo skopiuj ją przyciskiem „Kopiuj”";
 
 // A table longer than the page keeps in its memory: made again, a piece at a
-// time, as it is saved. The length in bytes goes between the two.
-const char szWKawalkachPrzed[] = "Tabela wygenerowana: ma ";
-const char szWKawalkachPo[] =
-    " bajtów, za dużo na pamięć strony; przycisk „Pobierz tabela.txt” zapisze ją w kawałkach";
+// time, as it is saved. The length in bytes goes in place of the #.
+const char szWKawalkach[] = "Tabela wygenerowana: ma # bajtów, za dużo na pamięć strony; przycisk „Pobierz %” "
+                            "zapisze ją w kawałkach";
+
+bool jest_forma(int iForma)
+{
+    return iForma >= 0 && iForma < ILE_FORM;
+}
 
 void dopisz_tekst(const char* szTekst)
 {
     dopisz(szTekst, std::strlen(szTekst));
+}
+
+void dopisz_liczbe(unsigned long long v);
+
+// szWzor with the form's file name for each % and the table's length for #.
+void dopisz_wzor(const char* szWzor, const Forma* pForma, unsigned long long ullDlugosc)
+{
+    for (const char* p = szWzor; *p; ++p) {
+        if (*p == '%')
+            dopisz_tekst(pForma->szDomyslnyPlik);
+        else if (*p == '#')
+            dopisz_liczbe(ullDlugosc);
+        else
+            dopisz(p, 1);
+    }
 }
 
 void dopisz_liczbe(unsigned long long v)
@@ -59,19 +78,17 @@ EKSPORT(strona_pamiec) char* strona_pamiec(std::size_t ile)
 // check but is too long to hold here (the page's output refused it, or the
 // memory for its block) is told to be made in pieces.
 EKSPORT(strona_generuj) int strona_generuj(int iWybor, const char* pPoziomy, DWORD dlPoziomy, const char* pMnoznik,
-                                           DWORD dlMnoznik)
+                                           DWORD dlMnoznik, int iForma)
 {
-    const WynikNacisniecia wynik = nacisnij(nullptr, iWybor, pPoziomy, dlPoziomy, pMnoznik, dlMnoznik, nullptr);
+    const Forma* pForma = FORMY[jest_forma(iForma) ? iForma : 0];
+    const WynikNacisniecia wynik = nacisnij(nullptr, iWybor, pPoziomy, dlPoziomy, pMnoznik, dlMnoznik, nullptr, pForma);
     if (wynik != WYNIK_ZAPISANA && wynik != WYNIK_NIE_ZAPISANA && wynik != WYNIK_ZA_MALO_PAMIECI)
         return wynik; // a check's message, as the press showed it
     zacznij_komunikat();
-    if (wynik == WYNIK_ZAPISANA) {
-        dopisz_tekst(szWygenerowanaNaStronie);
-    } else {
-        dopisz_tekst(szWKawalkachPrzed);
-        dopisz_liczbe(dlugosc_tekstu_tabeli(fast, liczba, liczba2));
-        dopisz_tekst(szWKawalkachPo);
-    }
+    if (wynik == WYNIK_ZAPISANA)
+        dopisz_wzor(szWygenerowanaNaStronie, pForma, 0);
+    else
+        dopisz_wzor(szWKawalkach, pForma, dlugosc_tekstu_tabeli(fast, liczba, liczba2, pForma));
     zakoncz_komunikat();
     return wynik;
 }
@@ -128,6 +145,23 @@ EKSPORT(strona_wzor_szybkosci) const char* strona_wzor_szybkosci(int k)
     return k >= 0 && k < ILE_SZYBKOSCI ? SZYBKOSCI[k].szWzor : "";
 }
 
+// The forms, for the page's list, its address and the download's name: the
+// name and the file of row k (zero-terminated).
+EKSPORT(strona_ile_form) int strona_ile_form()
+{
+    return ILE_FORM;
+}
+
+EKSPORT(strona_nazwa_formy) const char* strona_nazwa_formy(int k)
+{
+    return jest_forma(k) ? FORMY[k]->szNazwa : "";
+}
+
+EKSPORT(strona_plik_formy) const char* strona_plik_formy(int k)
+{
+    return jest_forma(k) ? FORMY[k]->szDomyslnyPlik : "";
+}
+
 // The settings the press left, for the preview, the plot and the pieces.
 EKSPORT(strona_szybkosc) int strona_szybkosc()
 {
@@ -152,20 +186,20 @@ EKSPORT(strona_wartosc) int strona_wartosc(int iSzybkosc, int i, int iM)
 
 // The length of the text, before its first byte; -1 for a table that does
 // not fit.
-EKSPORT(strona_dlugosc_tekstu) long long strona_dlugosc_tekstu(int iSzybkosc, int iN, int iM)
+EKSPORT(strona_dlugosc_tekstu) long long strona_dlugosc_tekstu(int iSzybkosc, int iN, int iM, int iForma)
 {
-    if (!tabela_miesci_sie(iSzybkosc, iN, iM))
+    if (!tabela_miesci_sie(iSzybkosc, iN, iM) || !jest_forma(iForma) || !forma_miesci(FORMY[iForma], iN))
         return -1;
-    return static_cast<long long>(dlugosc_tekstu_tabeli(iSzybkosc, iN, iM));
+    return static_cast<long long>(dlugosc_tekstu_tabeli(iSzybkosc, iN, iM, FORMY[iForma]));
 }
 
 // The text of a table that fits, a piece at a time: 1 once started, 0 for a
 // table that does not fit.
-EKSPORT(strona_zacznij_kawalki) int strona_zacznij_kawalki(int iSzybkosc, int iN, int iM)
+EKSPORT(strona_zacznij_kawalki) int strona_zacznij_kawalki(int iSzybkosc, int iN, int iM, int iForma)
 {
-    if (!tabela_miesci_sie(iSzybkosc, iN, iM))
+    if (!tabela_miesci_sie(iSzybkosc, iN, iM) || !jest_forma(iForma) || !forma_miesci(FORMY[iForma], iN))
         return 0;
-    zacznij_tekst_tabeli(&g_tekst, iSzybkosc, iN, iM);
+    zacznij_tekst_tabeli(&g_tekst, iSzybkosc, iN, iM, FORMY[iForma]);
     return 1;
 }
 

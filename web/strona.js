@@ -10,8 +10,11 @@ const komunikat = $('komunikat');
 const stanPliku = $('stan-pliku');
 const przewijanie = $('przewijanie');
 
-// The speeds' words in the address, in the list's order, from the table code.
+// The speeds' words and the forms in the address, in the lists' order, from
+// the table code; each form with the name of its file.
 let SLOWA_SZYBKOSCI = [];
+let FORMY = [];
+const format = $('format');
 
 // A table of more bytes than this is put together in the browser's Blob
 // storage only where it has no way to write a file a piece at a time; past
@@ -51,7 +54,7 @@ function nacisnij(bDoAdresu) {
         zapisz_adres();
     const wybor = rodzaj.selectedIndex - 1; // the first option is "none chosen"
     watek.postMessage({
-        rodzaj: 'generuj', id, wybor, poziomy: poziomy.value, mnoznik: mnoznik.value,
+        rodzaj: 'generuj', id, wybor, poziomy: poziomy.value, mnoznik: mnoznik.value, forma: format.selectedIndex,
         kubelki: szerokosc_wykresu(),
     });
 }
@@ -101,9 +104,10 @@ function po_nacisnieciu(o) {
         return;
     }
     tabela = {
-        nacisniecie: o.id, szybkosc: o.szybkosc, n: o.n, m: o.m, dlugosc: o.dlugosc,
+        nacisniecie: o.id, forma: o.forma, plik: FORMY[o.forma].plik, szybkosc: o.szybkosc, n: o.n, m: o.m, dlugosc: o.dlugosc,
         bajty: o.tabela === 'cala' ? new Uint8Array(o.plik) : null,
     };
+    $('pobierz').textContent = 'Pobierz ' + tabela.plik;
     $('plik').hidden = false;
     $('podglad').hidden = false;
     $('sekcja-wykresu').hidden = false;
@@ -118,20 +122,20 @@ $('pobierz').addEventListener('click', () => {
     if (tabela === null)
         return;
     if (tabela.bajty !== null)
-        pobierz_blob(new Blob([tabela.bajty], { type: 'text/plain' }));
+        pobierz_blob(new Blob([tabela.bajty], { type: 'text/plain' }), tabela.plik);
     else
         pobierz_w_kawalkach(tabela);
 });
 
-function pobierz_blob(blob) {
+function pobierz_blob(blob, plik) {
     const a = document.createElement('a');
     a.href = URL.createObjectURL(blob);
-    a.download = 'tabela.txt';
+    a.download = plik;
     document.body.append(a);
     a.click();
     a.remove();
     setTimeout(() => URL.revokeObjectURL(a.href), 60000);
-    stanPliku.textContent = 'Pobieranie tabela.txt: ' + blob.size + ' bajtów';
+    stanPliku.textContent = 'Pobieranie ' + plik + ': ' + blob.size + ' bajtów';
 }
 
 // A table too long to hold is made again by a worker of its own, a piece at a
@@ -143,7 +147,8 @@ async function pobierz_w_kawalkach(t) {
     if (typeof window.showSaveFilePicker === 'function') {
         try {
             const uchwyt = await window.showSaveFilePicker({
-                suggestedName: 'tabela.txt', types: [{ description: 'Tabela', accept: { 'text/plain': ['.txt'] } }],
+                suggestedName: t.plik,
+                types: [{ description: 'Tabela', accept: { 'text/plain': [t.plik.slice(t.plik.lastIndexOf('.'))] } }],
             });
             zapis = await uchwyt.createWritable();
         } catch (blad) {
@@ -170,7 +175,8 @@ async function pobierz_w_kawalkach(t) {
     });
     try {
         let obietnica = nastepny();
-        pomocnik.postMessage({ rodzaj: 'kawalki', id: 1, szybkosc: t.szybkosc, n: t.n, m: t.m, rozmiar: KAWALEK });
+        pomocnik.postMessage({ rodzaj: 'kawalki', id: 1, szybkosc: t.szybkosc, n: t.n, m: t.m, forma: t.forma,
+                               rozmiar: KAWALEK });
         for (;;) {
             const bajty = await obietnica;
             if (bajty.byteLength === 0)
@@ -196,7 +202,7 @@ async function pobierz_w_kawalkach(t) {
             await zapis.close();
             stanPliku.textContent = 'Zapisano tabelę: ' + zapisano + ' bajtów';
         } else {
-            pobierz_blob(new Blob([blob, ...czesci], { type: 'text/plain' }));
+            pobierz_blob(new Blob([blob, ...czesci], { type: 'text/plain' }), t.plik);
         }
     } catch (blad) {
         if (zapis !== null)
@@ -211,7 +217,7 @@ $('kopiuj').addEventListener('click', async () => {
     if (tabela === null)
         return;
     if (tabela.bajty === null || tabela.dlugosc > NAJWIEKSZA_KOPIA) {
-        stanPliku.textContent = 'Tabela jest za duża do schowka: pobierz ją przyciskiem „Pobierz tabela.txt”';
+        stanPliku.textContent = 'Tabela jest za duża do schowka: pobierz ją przyciskiem „Pobierz ' + tabela.plik + '”';
         return;
     }
     // The text is ASCII: each byte is one character, CR LF included.
@@ -409,6 +415,8 @@ function zapisz_adres() {
         parametry.set('speed', rodzaj.value);
     parametry.set('levels', poziomy.value);
     parametry.set('multiplier', mnoznik.value);
+    if (format.selectedIndex > 0)
+        parametry.set('format', FORMY[format.selectedIndex].nazwa);
     const adres = '?' + parametry.toString();
     if (adres !== location.search)
         history.pushState(null, '', adres + location.hash);
@@ -422,6 +430,7 @@ function z_adresu() {
     rodzaj.selectedIndex = szybkosc + 1;
     poziomy.value = parametry.get('levels') ?? '';
     mnoznik.value = parametry.get('multiplier') ?? '';
+    format.selectedIndex = Math.max(0, FORMY.findIndex(f => f.nazwa === parametry.get('format')));
     return true;
 }
 
@@ -432,6 +441,7 @@ window.addEventListener('popstate', () => {
         rodzaj.selectedIndex = 0;
         poziomy.value = '';
         mnoznik.value = '';
+        format.selectedIndex = 0;
         document.body.dataset.prosba = document.body.dataset.wynik = ++ostatniaProsba;
         komunikat.textContent = '';
         stanPliku.textContent = '';
@@ -452,6 +462,13 @@ function po_szybkosciach(o) {
         rodzaj.append(opcja);
     }
     SLOWA_SZYBKOSCI = o.lista.map(s => s.slowo);
+    FORMY = o.formy;
+    for (const f of o.formy) {
+        const opcja = document.createElement('option');
+        opcja.value = f.nazwa;
+        opcja.textContent = f.nazwa;
+        format.append(opcja);
+    }
     if (z_adresu())
         nacisnij(false);
     document.documentElement.dataset.gotowa = '1';

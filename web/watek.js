@@ -2,7 +2,7 @@
 // gets plain answers; the core never runs on the page's thread, so the page
 // keeps drawing while a table of ten million levels is made.
 //
-//   szybkosci the speeds of the table code, for the page's list and address
+//   szybkosci the speeds and the forms of the table code, for the page's lists and address
 //   generuj   one press: a fresh instance of the module (the settings start
 //             at 0, as in a window just opened), the list and the fields'
 //             UTF-8 bytes in, the one message out, and the table's bytes
@@ -60,7 +60,10 @@ function szybkosci() {
         lista.push({ pozycja: tekst(r, r.strona_pozycja_szybkosci(k)), slowo: tekst(r, r.strona_slowo_szybkosci(k)),
                      wzor: tekst(r, r.strona_wzor_szybkosci(k)) });
     }
-    self.postMessage({ rodzaj: 'szybkosci', lista });
+    const formy = [];
+    for (let k = 0; k < r.strona_ile_form(); ++k)
+        formy.push({ nazwa: tekst(r, r.strona_nazwa_formy(k)), plik: tekst(r, r.strona_plik_formy(k)) });
+    self.postMessage({ rodzaj: 'szybkosci', lista, formy });
 }
 
 function generuj(o) {
@@ -72,7 +75,7 @@ function generuj(o) {
     const pMnoznik = do_pamieci(r, mnoznik);
     const t0 = performance.now();
     const wynik = tekst(r, r.strona_nazwa_wyniku(
-        r.strona_generuj(o.wybor, pPoziomy, poziomy.length, pMnoznik, mnoznik.length)));
+        r.strona_generuj(o.wybor, pPoziomy, poziomy.length, pMnoznik, mnoznik.length, o.forma)));
     const msRdzenia = performance.now() - t0;
     const komunikat = KOMUNIKAT_UTF8.decode(
         new Uint8Array(r.memory.buffer, r.strona_komunikat(), r.strona_dlugosc_komunikatu()));
@@ -86,7 +89,8 @@ function generuj(o) {
         odpowiedz.szybkosc = r.strona_szybkosc();
         odpowiedz.n = r.strona_poziomy();
         odpowiedz.m = r.strona_mnoznik();
-        odpowiedz.dlugosc = Number(r.strona_dlugosc_tekstu(odpowiedz.szybkosc, odpowiedz.n, odpowiedz.m));
+        odpowiedz.forma = o.forma;
+        odpowiedz.dlugosc = Number(r.strona_dlugosc_tekstu(odpowiedz.szybkosc, odpowiedz.n, odpowiedz.m, o.forma));
     }
     if (tabela === 'cala') {
         // The one copy: out of the module's memory, which cannot be handed
@@ -127,7 +131,7 @@ let kawalki = null;
 
 function zacznij_kawalki(o) {
     const r = rdzen;
-    if (!r.strona_zacznij_kawalki(o.szybkosc, o.n, o.m)) {
+    if (!r.strona_zacznij_kawalki(o.szybkosc, o.n, o.m, o.forma)) {
         self.postMessage({ rodzaj: 'kawalek', id: o.id, blad: true });
         return;
     }
@@ -144,13 +148,14 @@ function nastepny_kawalek() {
 
 function pomiar(o) {
     const r = rdzen;
-    const dlugosc = Number(r.strona_dlugosc_tekstu(o.szybkosc, o.n, o.m));
+    const forma = o.forma || 0;
+    const dlugosc = Number(r.strona_dlugosc_tekstu(o.szybkosc, o.n, o.m, forma));
     const p = r.strona_pamiec(dlugosc);
     let powtorzenia = 0;
     const t0 = performance.now();
     let t = t0;
     while (t - t0 < 500 || powtorzenia < 3) {
-        r.strona_zacznij_kawalki(o.szybkosc, o.n, o.m);
+        r.strona_zacznij_kawalki(o.szybkosc, o.n, o.m, forma);
         r.strona_kawalek(p, dlugosc);
         ++powtorzenia;
         t = performance.now();

@@ -27,18 +27,19 @@ export function przegladarka() {
     };
 }
 
-export const ZAPISANA = 'Tabela wygenerowana: pobierz plik tabela.txt przyciskiem „Pobierz tabela.txt” ' +
-                        'albo skopiuj ją przyciskiem „Kopiuj”';
+export const zapisana = plik => `Tabela wygenerowana: pobierz plik ${plik} przyciskiem „Pobierz ${plik}” ` +
+                                 'albo skopiuj ją przyciskiem „Kopiuj”';
+export const ZAPISANA = zapisana('tabela.txt');
 
 // One run of the native program in a fresh folder: its message (without the
 // line break), its exit status and the bytes of the file it wrote (null: none).
-export function quorvel_cli(szybkosc, poziomy, mnoznik) {
+export function quorvel_cli(szybkosc, poziomy, mnoznik, forma = 'pawn') {
     const folder = mkdtempSync(join(tmpdir(), 'quorvel-web-'));
     try {
         const argumenty = [];
         if (szybkosc !== null)
             argumenty.push('--speed', szybkosc);
-        argumenty.push('--levels', poziomy, '--multiplier', mnoznik, '--output', 'tabela.txt');
+        argumenty.push('--levels', poziomy, '--multiplier', mnoznik, '--format', forma, '--output', 'tabela.txt');
         const wynik = spawnSync(CLI, argumenty, { cwd: folder, maxBuffer: 1 << 20 });
         if (wynik.error)
             throw wynik.error;
@@ -155,10 +156,13 @@ export async function otworz(page, adres, zapytanie) {
     await page.waitForFunction(() => document.body.dataset.wynik === document.body.dataset.prosba);
 }
 
-// A press from the controls, as a user makes it; returns the message shown.
-export async function nacisnij(page, szybkosc, poziomy, mnoznik) {
+// A press from the controls, as a user makes it, in the form given (else
+// the one chosen); returns the message shown.
+export async function nacisnij(page, szybkosc, poziomy, mnoznik, forma) {
     if (szybkosc !== null)
         await page.getByLabel('Rodzaj bicia expa').selectOption({ label: szybkosc });
+    if (forma !== undefined)
+        await page.getByLabel('Format').selectOption(forma);
     await page.getByLabel('Ile leveli').fill(poziomy);
     await page.getByLabel('Mnożnik').fill(mnoznik);
     const przed = await numer_prosby(page);
@@ -185,12 +189,12 @@ export async function wiersz(page, poziom) {
     return rzad.locator('[role=cell]').allTextContents();
 }
 
-// The bytes the page downloads as tabela.txt.
-export async function pobierz(page) {
+// The bytes the page downloads, under the file name of the form.
+export async function pobierz(page, plik = 'tabela.txt') {
     const [pobranie] = await Promise.all([
         page.waitForEvent('download'),
-        page.getByRole('button', { name: 'Pobierz tabela.txt' }).click(),
+        page.getByRole('button', { name: 'Pobierz ' + plik }).click(),
     ]);
-    expect(pobranie.suggestedFilename()).toBe('tabela.txt');
+    expect(pobranie.suggestedFilename()).toBe(plik);
     return readFileSync(await pobranie.path());
 }

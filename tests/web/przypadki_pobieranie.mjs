@@ -2,7 +2,7 @@
 // native quorvel-cli. The page shows the program's message (its own words
 // where the table is written), downloads exactly the program's bytes, and
 // puts exactly those characters on the clipboard.
-import { ZAPISANA, expect, nacisnij, otworz, pobierz, quorvel_cli, test } from './pomocnicze.mjs';
+import { ZAPISANA, expect, nacisnij, otworz, pobierz, quorvel_cli, test, zapisana } from './pomocnicze.mjs';
 
 const SZYBKOSC_CLI = { 'Fast Exp': 'fast', 'Normal Exp': 'normal', 'Slow Exp': 'slow' };
 
@@ -58,5 +58,35 @@ for (const [nazwa, szybkosc, poziomy, mnoznik] of PROSBY) {
         await expect(page.locator('#stan-pliku')).toHaveText(`Skopiowano tabelę do schowka: ${cli.bajty.length} znaków`);
         const tekst = await page.evaluate(() => navigator.clipboard.readText());
         expect(Buffer.from(tekst, 'latin1').equals(cli.bajty)).toBe(true);
+    });
+}
+
+// Each form of a few tables: the download named as quorvel-cli names it, its
+// bytes quorvel-cli's, the copy the same, and the JSON read by the page's
+// own JSON.parse.
+const FORMY = [['include', 'tabela.inc'], ['csv', 'tabela.csv'], ['json', 'tabela.json'], ['pawn', 'tabela.txt']];
+const TABELE_FORM = [['Normal Exp', '3', '10'], ['Fast Exp', '46340', '1'], ['Slow Exp', '0', '5']];
+
+for (const [forma, plik] of FORMY) {
+    test(`forma ${forma}: pobranie i kopia jak quorvel-cli`, async ({ page, adres, zadania, naruszenia }) => {
+        void zadania, naruszenia;
+        await otworz(page, adres);
+        for (const [szybkosc, poziomy, mnoznik] of TABELE_FORM) {
+            const cli = quorvel_cli(SZYBKOSC_CLI[szybkosc], poziomy, mnoznik, forma);
+            expect(cli.kod).toBe(0);
+            expect(await nacisnij(page, szybkosc, poziomy, mnoznik, forma)).toBe(zapisana(plik));
+            const bajty = await pobierz(page, plik);
+            expect(bajty.equals(cli.bajty)).toBe(true);
+            await page.getByRole('button', { name: 'Kopiuj' }).click();
+            await expect(page.locator('#stan-pliku')).toHaveText(`Skopiowano tabelę do schowka: ${cli.bajty.length} znaków`);
+            const tekst = await page.evaluate(() => navigator.clipboard.readText());
+            expect(Buffer.from(tekst, 'latin1').equals(cli.bajty)).toBe(true);
+            if (forma === 'json') {
+                const obiekt = await page.evaluate(t => JSON.parse(t), tekst);
+                expect(obiekt.speed).toBe(SZYBKOSC_CLI[szybkosc]);
+                expect(obiekt.xp.length).toBe(Number(poziomy) + 1);
+                expect(obiekt.xp).toEqual(JSON.parse(cli.bajty.toString('latin1')).xp);
+            }
+        }
     });
 }

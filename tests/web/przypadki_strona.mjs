@@ -1,6 +1,6 @@
 // The page as a user works it: the keyboard alone, the preview, the plot, the
 // address, a page that keeps drawing, and a phone-wide window.
-import { ZAPISANA, czekaj_na_wynik, expect, nacisnij, numer_prosby, otworz, pobierz, quorvel_cli, test, w_historii,
+import { ZAPISANA, zapisana, czekaj_na_wynik, expect, nacisnij, numer_prosby, otworz, pobierz, quorvel_cli, test, w_historii,
          wiersz } from './pomocnicze.mjs';
 
 // The value of level i, worked out here rather than taken from the page.
@@ -30,9 +30,9 @@ test('klawiatura: Tab po kolei, pisanie i Enter robia tabele', async ({ page, ad
     await czekaj_na_wynik(page, przed);
     await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
     await dalej();
-    for (let k = 0; k < 6; ++k)
+    for (let k = 0; k < 7; ++k)
         await dalej();
-    expect(kolejnosc).toEqual(['rodzaj', 'poziomy', 'mnoznik', 'generuj', 'pobierz', 'kopiuj', 'poziom-skoku',
+    expect(kolejnosc).toEqual(['rodzaj', 'poziomy', 'mnoznik', 'format', 'generuj', 'pobierz', 'kopiuj', 'poziom-skoku',
                                'przejdz', 'przewijanie', 'liniowa']);
     // Enter on the focused download button gives the table the program writes.
     await page.locator('#pobierz').focus();
@@ -161,6 +161,26 @@ test('adres: prosba z adresu, kazde nacisniecie w historii, Wstecz i Dalej', asy
     // A link without a speed is a window where none was chosen.
     await otworz(page, adres, '?levels=5&multiplier=1');
     await expect(page.locator('#komunikat')).toHaveText('Nie wybrałeś rodzaju gry!');
+});
+
+test('adres: forma w adresie, Wstecz wraca do niej', async ({ page, adres, zadania, naruszenia }) => {
+    void zadania, naruszenia;
+    await otworz(page, adres, '?speed=normal&levels=3&multiplier=10&format=json');
+    await expect(page.getByLabel('Format')).toHaveValue('json');
+    await expect(page.locator('#komunikat')).toHaveText(zapisana('tabela.json'));
+    expect((await pobierz(page, 'tabela.json')).equals(quorvel_cli('normal', '3', '10', 'json').bajty)).toBe(true);
+
+    expect(await nacisnij(page, 'Normal Exp', '3', '10', 'csv')).toBe(zapisana('tabela.csv'));
+    expect(new URL(page.url()).search).toBe('?speed=normal&levels=3&multiplier=10&format=csv');
+    expect(await nacisnij(page, 'Normal Exp', '3', '10', 'pawn')).toBe(ZAPISANA);
+    expect(new URL(page.url()).search).toBe('?speed=normal&levels=3&multiplier=10');
+
+    await w_historii(page, 'goBack');
+    await expect(page.getByLabel('Format')).toHaveValue('csv');
+    expect((await pobierz(page, 'tabela.csv')).equals(quorvel_cli('normal', '3', '10', 'csv').bajty)).toBe(true);
+    await w_historii(page, 'goBack');
+    await expect(page.getByLabel('Format')).toHaveValue('json');
+    await expect(page.locator('#komunikat')).toHaveText(zapisana('tabela.json'));
 });
 
 test('nigdy zamrozona: klatki plyna podczas 10 milionow poziomow, drugie nacisniecie zastepuje pierwsze',
