@@ -200,10 +200,11 @@ int zapisz_blok(HANDLE hPlik, const char* pDane, DWORD dwIle, DWORD* pdwZapisane
     // one is being written. So at most two blocks of the table, 8 MiB, wait in
     // the page cache, whatever the disk's speed, and the flush at the end has
     // little left to do. Measured on the largest table (docs/wydajnosc.md):
-    // with the start alone up to 124 MiB waited, with no call at all 2.5 GB,
-    // and the wait cost no time beyond the disk's own spread from round to
-    // round. A pipe refuses both calls and /dev/null has no offset, which
-    // changes nothing; a failure here is the final fsync's to report.
+    // with the start alone up to 156 MiB of it waited, with no call at all
+    // 2.4 GB, with the wait 8 MiB, and the wait cost no time that stood out
+    // from the disk's own spread (4 to 14 s for the same press). A pipe
+    // refuses both calls and /dev/null has no offset, which changes nothing;
+    // a failure here is the final fsync's to report.
     const off_t koniec = lseek(fd, 0, SEEK_CUR);
     if (koniec > 0 && zapisane == dwIle) {
         const off_t poczatek = koniec - static_cast<off_t>(zapisane);
