@@ -24,7 +24,10 @@ const Rozmiar ROZMIARY[] = {
     {"zeros_10M_x0", 1, 9999999, 0},
 };
 
-// The project's builder as a press uses it: count, allocate once, lay out.
+// The project's builder on the whole text at once (zloz_tekst_tabeli): count,
+// allocate once, lay the text out into it. A press lays out the same text a
+// block of ROZMIAR_BLOKU at a time into one reused buffer (bench_blokow times
+// that); what is measured here is the layout itself.
 std::size_t zbuduj_projektem(const Rozmiar& r, char** pWynik)
 {
     const std::size_t len = zloz_tekst_tabeli(r.szybkosc, r.n, r.m, nullptr);

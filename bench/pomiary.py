@@ -6,18 +6,31 @@
   under Wine, each beside the same program's size after a press of the
   smallest table (its idle size): a press must need at most 32 MiB more,
   whatever the table;
-- the time of quorvel-cli writing the table beside dd copying the same bytes,
-  from the page cache, to a new file with the same flush (conv=fsync), run
-  after run, in the same folder;
-- with --bloki, the block size's weight (bench_blokow).
+- the ways of writing the blocks back to the disk, one after another in each
+  round, in the same folder: quorvel-cli as built; the same program with its
+  sync_file_range replaced (zapis_zwrotny.c, preloaded) by nothing at all, by
+  the start of each block's writeback, and by that start plus a wait for the
+  block before; and dd copying the same bytes from the page cache to a new
+  file with the same flush (conv=fsync). For each: the time, and the peak of
+  the written file's pages that wait for the disk, dirty or under writeback
+  (cachestat, Linux 6.5 on), which is how much of the table sits in memory
+  unwritten;
+- the peak of the table code alone making the table (pamiec_szczytowa);
+- with --bloki, the block size's weight (bench_blokow);
+- with --budowanie, the text builder beside snprintf and memcpy (bench) and
+  whole presses with and without the flush (bench_zapisu, in the same folder),
+  each program's summary.
 
     bench/pomiary.py [--native build/native] [--native32 build/native32]
-                     [--windows build/windows] [--folder /tmp] [--rundy 3] [--bloki]
+                     [--windows build/windows] [--folder /tmp] [--rundy 3] [--bloki] [--budowanie]
 
 A build folder that is missing is left out. Needs /usr/bin/time (package
-time), and for the window Xvfb and Wine, as the end-to-end tests do.
+time), a C compiler (cc) for the preloaded library, and for the window Xvfb
+and Wine, as the end-to-end tests do. The times are the disk's too: another
+program writing meanwhile slows any round.
 """
 import argparse
+import ctypes
 import os
 import re
 import shutil
@@ -25,6 +38,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 TUTAJ = os.path.dirname(os.path.abspath(__file__))
@@ -123,30 +137,131 @@ def pamiec_okna(binaria, folder):
     return "quorvel.exe under Wine", bezczynny, szczyt
 
 
-def czas(polecenie, folder):
+# The ways of writing the blocks back, timed in each round in this order.
+SPOSOBY = [
+    ("quorvel-cli as built", None),
+    ("no sync_file_range", "brak"),
+    ("WRITE on each block", "zacznij"),
+    ("WRITE, then WAIT on the one before", "czekaj"),
+]
+
+
+class _Zakres(ctypes.Structure):
+    _fields_ = [("poczatek", ctypes.c_uint64), ("dlugosc", ctypes.c_uint64)]
+
+
+class _Stan(ctypes.Structure):
+    _fields_ = [(nazwa, ctypes.c_uint64) for nazwa in ("w_pamieci", "brudne", "zapisywane", "usuniete", "swiezo")]
+
+
+_LIBC = ctypes.CDLL(None, use_errno=True)
+CACHESTAT = 451  # x86-64, Linux 6.5 and later
+STRONA = os.sysconf("SC_PAGE_SIZE")
+
+
+def brudne_pliku(fd):
+    """The file's pages that wait for the disk, dirty or under writeback, in
+    bytes (cachestat); None where the kernel has no cachestat."""
+    stan = _Stan()
+    if _LIBC.syscall(CACHESTAT, fd, ctypes.byref(_Zakres(0, 0)), ctypes.byref(stan), 0) != 0:
+        return None
+    return (stan.brudne + stan.zapisywane) * STRONA
+
+
+def czas(polecenie, folder, przedrostek, srodowisko=None):
+    """Seconds the command took, and the peak of the pages of the file it
+    writes (the first in folder whose name starts with przedrostek) that
+    waited for the disk, sampled every 10 ms meanwhile."""
+    szczyt = [None]
+    koniec = threading.Event()
+
+    def probkuj():
+        fd = None
+        try:
+            while not koniec.wait(0.01):
+                if fd is None:
+                    nazwy = [n for n in os.listdir(folder) if n.startswith(przedrostek)]
+                    if not nazwy:
+                        continue
+                    try:
+                        fd = os.open(os.path.join(folder, nazwy[0]), os.O_RDONLY)
+                    except OSError:
+                        continue
+                brudne = brudne_pliku(fd)
+                if brudne is not None:
+                    szczyt[0] = max(szczyt[0] or 0, brudne)
+        finally:
+            if fd is not None:
+                os.close(fd)
+
+    watek = threading.Thread(target=probkuj)
+    watek.start()
     start = time.monotonic()
-    subprocess.run(polecenie, cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
-    return time.monotonic() - start
+    try:
+        subprocess.run(polecenie, cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True,
+                       env=srodowisko)
+    finally:
+        trwalo = time.monotonic() - start
+        koniec.set()
+        watek.join()
+    return trwalo, szczyt[0]
+
+
+def zbuduj_podmiane(folder):
+    """zapis_zwrotny.c built into folder, for LD_PRELOAD."""
+    biblioteka = os.path.join(folder, "zapis_zwrotny.so")
+    subprocess.run(["cc", "-shared", "-fPIC", "-O2", "-o", biblioteka, os.path.join(TUTAJ, "zapis_zwrotny.c"), "-ldl"],
+                   check=True)
+    return biblioteka
 
 
 def czasy(program, folder, rundy):
-    """quorvel-cli and dd, one after the other in each round; the source of
-    dd is the table itself, read once beforehand so it is in the page cache."""
+    """The ways of SPOSOBY and dd, one after the other in each round, each
+    after a sync; the source of dd is the table itself, read once beforehand
+    so it is in the page cache. Returns {name: [(seconds, peak bytes)...]}."""
+    biblioteka = zbuduj_podmiane(folder)
     zrodlo = os.path.join(folder, "zrodlo.txt")
     subprocess.run([program] + NAJWIEKSZA + ["-o", zrodlo], check=True, stderr=subprocess.DEVNULL)
     subprocess.run(["cat", zrodlo], stdout=subprocess.DEVNULL, check=True)
-    wyniki = {"quorvel-cli": [], "dd": []}
+    wyniki = {nazwa: [] for nazwa, _ in SPOSOBY}
+    wyniki["dd bs=4M conv=fsync"] = []
     try:
         for _ in range(rundy):
+            for nazwa, sposob in SPOSOBY:
+                srodowisko = dict(os.environ)
+                if sposob is not None:
+                    srodowisko["LD_PRELOAD"] = biblioteka
+                    srodowisko["QUORVEL_ZAPIS_ZWROTNY"] = sposob
+                subprocess.run(["sync"], check=True)
+                wyniki[nazwa].append(czas([program] + NAJWIEKSZA + ["-o", "wyjscie.txt"], folder, "wyjscie.txt",
+                                          srodowisko))
+                if os.path.getsize(os.path.join(folder, "wyjscie.txt")) != DLUGOSC:
+                    sys.exit("%s wrote a table of the wrong size" % nazwa)
+                os.remove(os.path.join(folder, "wyjscie.txt"))
             subprocess.run(["sync"], check=True)
-            wyniki["quorvel-cli"].append(czas([program] + NAJWIEKSZA + ["-o", "wyjscie.txt"], folder))
-            os.remove(os.path.join(folder, "wyjscie.txt"))
-            subprocess.run(["sync"], check=True)
-            wyniki["dd"].append(czas(["dd", "if=" + zrodlo, "of=kopia.txt", "bs=4M", "conv=fsync"], folder))
+            wyniki["dd bs=4M conv=fsync"].append(
+                czas(["dd", "if=" + zrodlo, "of=kopia.txt", "bs=4M", "conv=fsync"], folder, "kopia.txt"))
             os.remove(os.path.join(folder, "kopia.txt"))
     finally:
         os.remove(zrodlo)
     return wyniki
+
+
+def pokaz_czasy(wyniki, rundy):
+    dd = statistics.median(t for t, _ in wyniki["dd bs=4M conv=fsync"])
+    print("largest table, %d round%s, a sync before each command; seconds, and the peak of the written file's"
+          % (rundy, "" if rundy == 1 else "s"))
+    print("pages waiting for the disk, dirty or under writeback (cachestat, sampled every 10 ms)")
+    print()
+    print("%-36s %-*s %8s %6s  %s" % ("way", 7 * rundy, "rounds (s)", "median", "/ dd",
+                                       "peak waiting, least .. most (MiB)"))
+    for nazwa, pomiary in wyniki.items():
+        czasy_rund = [t for t, _ in pomiary]
+        szczyty = [s / MIB for _, s in pomiary if s is not None]
+        mediana = statistics.median(czasy_rund)
+        print("%-36s %-*s %7.2fs %6.2f  %s" % (
+            nazwa, 7 * rundy, " ".join("%6.2f" % t for t in czasy_rund), mediana, mediana / dd,
+            "%.0f .. %.0f" % (min(szczyty), max(szczyty)) if szczyty else "(no cachestat)"))
 
 
 def system_plikow(folder):
@@ -163,6 +278,7 @@ def main():
     parser.add_argument("--folder", default="/tmp")
     parser.add_argument("--rundy", type=int, default=3)
     parser.add_argument("--bloki", action="store_true")
+    parser.add_argument("--budowanie", action="store_true")
     a = parser.parse_args()
     if not os.path.exists("/usr/bin/time"):
         sys.exit("/usr/bin/time is missing (scripts/install-deps.sh installs it)")
@@ -184,18 +300,30 @@ def main():
         for nazwa, bezczynny, szczyt in pomiary:
             print("%-24s %14.1f %14.1f %14.1f%s" % (nazwa, bezczynny / MIB, szczyt / MIB, (szczyt - bezczynny) / MIB,
                                                   "" if szczyt - bezczynny <= 32 * MIB else "   ABOVE 32 MiB"))
+        szczytowa = os.path.join(a.native, "pamiec_szczytowa")
+        if os.path.exists(szczytowa):
+            print("the table code alone (pamiec_szczytowa): ", end="", flush=True)
+            subprocess.run([szczytowa], check=True)
         print()
         if os.path.exists(cli):
-            wyniki = czasy(cli, folder, a.rundy)
-            print("%-24s %s" % ("time, s (each round)", "   ".join("round %d" % (k + 1) for k in range(a.rundy))))
-            for nazwa, t in wyniki.items():
-                print("%-24s %s   median %.2f s, %.0f MB/s" % (nazwa, "   ".join("%7.2f" % x for x in t),
-                                                              statistics.median(t), DLUGOSC / statistics.median(t) / 1e6))
-            print("quorvel-cli / dd: %.2f (median over median)" % (statistics.median(wyniki["quorvel-cli"])
-                                                                    / statistics.median(wyniki["dd"])))
+            pokaz_czasy(czasy(cli, folder, a.rundy), a.rundy)
+        sys.stdout.flush()
         if a.bloki and os.path.exists(os.path.join(a.native, "bench_blokow")):
             print()
+            print("block size (bench_blokow), best of 3:", flush=True)
             subprocess.run([os.path.join(a.native, "bench_blokow"), folder], check=True)
+        if a.budowanie:
+            for program, argumenty in (("bench", ["--benchmark_min_time=0.5s"]),
+                                       ("bench_zapisu", ["--folder=" + folder])):
+                sciezka = os.path.join(a.native, program)
+                if not os.path.exists(sciezka):
+                    print("\n(no %s: cmake --build --preset native --target %s)" % (sciezka, program))
+                    continue
+                print("\n%s:" % program, flush=True)
+                wynik = subprocess.run([sciezka] + argumenty, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                       check=True).stdout.decode()
+                # The summary each program prints after Google Benchmark's own lines.
+                print(wynik[wynik.rfind("\nsize " if program == "bench" else "\nfolder ") + 1:].rstrip())
     finally:
         shutil.rmtree(folder, ignore_errors=True)
     return 0

@@ -194,15 +194,27 @@ int zapisz_blok(HANDLE hPlik, const char* pDane, DWORD dwIle, DWORD* pdwZapisane
         zapisane += static_cast<std::size_t>(n);
     }
     *pdwZapisane = static_cast<DWORD>(zapisane);
-    // The disk starts on this block while the next one is made, and the
-    // blocks before it are waited for, so the text streams to the disk at its
-    // speed, no more of it waits in memory than a block or two, and the flush
-    // at the end has little left to do. A pipe or a device refuses both
-    // calls, which changes nothing.
+    // The disk starts on this block (SYNC_FILE_RANGE_WRITE), and then the
+    // block before it, the ROZMIAR_BLOKU bytes before this one, is waited for
+    // until it is on the disk (WAIT_BEFORE | WRITE | WAIT_AFTER), while this
+    // one is being written. So at most two blocks of the table, 8 MiB, wait in
+    // the page cache, whatever the disk's speed, and the flush at the end has
+    // little left to do. Measured on the largest table (docs/wydajnosc.md):
+    // with the start alone up to 156 MiB of it waited, with no call at all
+    // 2.4 GB, with the wait 8 MiB, and the wait cost no time that stood out
+    // from the disk's own spread (4 to 14 s for the same press). A pipe
+    // refuses both calls and /dev/null has no offset, which changes nothing;
+    // a failure here is the final fsync's to report.
     const off_t koniec = lseek(fd, 0, SEEK_CUR);
     if (koniec > 0 && zapisane == dwIle) {
         const off_t poczatek = koniec - static_cast<off_t>(zapisane);
         sync_file_range(fd, poczatek, static_cast<off_t>(zapisane), SYNC_FILE_RANGE_WRITE);
+        if (poczatek > 0) {
+            const off_t blok = static_cast<off_t>(ROZMIAR_BLOKU);
+            const off_t poprzedni = poczatek > blok ? poczatek - blok : 0;
+            sync_file_range(fd, poprzedni, poczatek - poprzedni,
+                            SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+        }
     }
     return zapisane == dwIle;
 }

@@ -160,8 +160,10 @@ int kopiuj_cel(const char* szNazwa, char* szCel, std::size_t iMiejsce, std::size
 
 } // namespace
 
-// VirtualAlloc rather than the C heap: the table text can take gigabytes, and
-// its pages are committed zero-filled and go straight back to the system.
+// VirtualAlloc rather than the C heap: a press asks for one block of the text,
+// ROZMIAR_BLOKU (4 MiB) or the whole text when it is shorter, whatever the
+// table's size; its pages are committed zero-filled and go straight back to
+// the system once the text is written.
 char* przydziel_pamiec(std::size_t rozmiar)
 {
     return static_cast<char*>(VirtualAlloc(nullptr, rozmiar == 0 ? 1 : rozmiar, MEM_COMMIT | MEM_RESERVE,

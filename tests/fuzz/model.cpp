@@ -21,8 +21,10 @@ namespace {
 
 const std::string POPRZEDNIA = "new LevelXP[2] = {0,1}";
 
-// Tables above this are not built here: their allocation is made to fail, so
-// the press must end with the memory message and leave the old file.
+// Tables of more entries than this are not built here, to keep each input
+// quick: for them the test operations refuse the press the one block it asks
+// for (bBrakPamieci), so the press must end with the memory message and leave
+// the old file.
 const unsigned long long NAJWIECEJ_WPISOW_W_PAMIECI = 1000000;
 
 std::string g_folder;
