@@ -22,7 +22,7 @@ function(program_windows cel opis)
     target_link_options(${cel} PRIVATE -static -static-libgcc -static-libstdc++ $<$<CONFIG:Release>:-s>)
 endfunction()
 
-add_executable(quorvel okno/main.cpp okno/operacje_okna.cpp okno/dlugie_nacisniecie.cpp)
+add_executable(quorvel okno/main.cpp okno/operacje_okna.cpp okno/dlugie_nacisniecie.cpp okno/strona_kodowa.cpp)
 target_link_libraries(quorvel PRIVATE operacje_win32)
 program_windows(quorvel "Quorvel: tabela punktów doświadczenia dla Pawn")
 

@@ -26,11 +26,13 @@ static void rysuj_etykiety(HWND hOkno)
 {
     hdc = BeginPaint(hOkno, &ps);
     SetBkMode(hdc, TRANSPARENT);
+    HFONT hPoprzednia = czcionka_etykiet(hdc);
     TextOutA(hdc, 30, 20, szEtykietaRodzaju, static_cast<int>(szEtykietaRodzaju.dlugosc));
     TextOutA(hdc, 60, 90, szEtykietaPoziomow, static_cast<int>(szEtykietaPoziomow.dlugosc));
     TextOutA(hdc, 60, 160, szEtykietaMnoznika, static_cast<int>(szEtykietaMnoznika.dlugosc));
     TextOutA(hdc, 40, 180, szWskazowkaMnoznika, static_cast<int>(szWskazowkaMnoznika.dlugosc));
     TextOutA(hdc, 20, 300, szPodpis, static_cast<int>(szPodpis.dlugosc));
+    przywroc_czcionke(hdc, hPoprzednia);
     EndPaint(hOkno, &ps);
 }
 

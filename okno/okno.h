@@ -14,6 +14,19 @@ LRESULT kursor_okna(HWND hOkno, WPARAM wParam, LPARAM lParam);
 // shown its message.
 void zamknij_okno(HWND hOkno);
 
+// The labels' font where the system's code page is not 1250: a Central
+// European font made from the DC's default one, selected into hdc; returns
+// the font it replaced, NULL where the default font is right (code page
+// 1250) and nothing was selected. przywroc_czcionke puts it back.
+HFONT czcionka_etykiet(HDC hdc);
+void przywroc_czcionke(HDC hdc, HFONT hPoprzednia);
+
+// An information box of szTekst, szNazwa and szDalej (the program's
+// Windows-1250 texts around an ANSI file name) with the caption szTytul:
+// MessageBoxA where the code page is 1250, else MessageBoxW of the same text.
+void okno_informacji(HWND hWlasciciel, const char* szTekst, const char* szNazwa, const char* szDalej,
+                     const char* szTytul);
+
 // The press is about to show its one message: the wait is over.
 void koniec_oczekiwania();
 // The message has been dismissed: a close asked for meanwhile goes ahead.

@@ -30,15 +30,7 @@ void zwolnij_tekst_pola(char* pTekst)
 
 void pokaz_informacje(HWND hWlasciciel, const char* szTekst, const char* szNazwa, const char* szDalej)
 {
-    // The file name is an ANSI name like the texts, so the three simply join;
-    // the window's own name is tabela.txt, far shorter than the room here.
-    char szCaly[1024];
-    lstrcpynA(szCaly, szTekst, sizeof szCaly);
-    if (szNazwa != nullptr)
-        lstrcpynA(szCaly + lstrlenA(szCaly), szNazwa, static_cast<int>(sizeof szCaly) - lstrlenA(szCaly));
-    if (szDalej != nullptr)
-        lstrcpynA(szCaly + lstrlenA(szCaly), szDalej, static_cast<int>(sizeof szCaly) - lstrlenA(szCaly));
     koniec_oczekiwania();
-    MessageBoxA(hWlasciciel, szCaly, szTytulKomunikatu, MB_ICONINFORMATION);
+    okno_informacji(hWlasciciel, szTekst, szNazwa, szDalej, szTytulKomunikatu);
     po_komunikacie();
 }
