@@ -234,11 +234,15 @@ unsigned long identyfikator_procesu();
 const int WYJSCIE_PLIK = 0;        // a regular file, or no file yet: saved the careful way
 const int WYJSCIE_URZADZENIE = 1;  // a device, a FIFO or a socket: written straight into
 const int WYJSCIE_NIEDOSTEPNE = 2; // a folder, a read-only file, or what cannot be looked at: refused
+const int WYJSCIE_DESKRYPTOR = 3;  // a name for one of the program's own open outputs (/dev/stdout):
+                                   // written into it where it stands, as standard output is
 
 // Looks at what szNazwa names. For a file it puts into szCel (iMiejsce bytes
-// of room) the name of the file that finally stands there, szNazwa itself
-// unless it is a link, and into *piNazwa where that name's last part starts,
-// so that a temporary file can be made beside it. Returns one of the three.
+// of room) the name of the file that finally stands there, as the operations
+// below take it (a platform may make it relative to the folder it found),
+// and into *piNazwa where that name's last part starts, so that a temporary
+// file can be made beside it; for a device or a descriptor, what
+// otworz_urzadzenie takes. Returns one of the four.
 int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, std::size_t* piNazwa);
 
 // Creates a new file for writing; others may only read it meanwhile. A name

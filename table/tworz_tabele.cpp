@@ -43,13 +43,16 @@ WynikNacisniecia zapisz_i_powiadom(HWND hWlasciciel, char* pBlok, std::size_t iB
         pokaz_informacje(hWlasciciel, zapisana ? szWygenerowanaNaWyjscie : szNieMoznaZapisacNaWyjscie);
         return zapisana ? WYNIK_ZAPISANA : WYNIK_NIE_ZAPISANA;
     }
+    bZapisDoDeskryptora = 0;
     const int zapisana = zapisz_plik_tabeli(pBlok, iBlok, len);
     zwolnij_pamiec(pBlok);
     if (!zapisana) {
         pokaz_informacje(hWlasciciel, szNieMoznaZapisacPliku, szPlikTabeli);
         return WYNIK_NIE_ZAPISANA;
     }
-    if (std::strcmp(szPlikTabeli, szDomyslnyPlik) == 0)
+    if (bZapisDoDeskryptora)
+        pokaz_informacje(hWlasciciel, szWygenerowanaNaWyjscie);
+    else if (std::strcmp(szPlikTabeli, szDomyslnyPlik) == 0)
         pokaz_informacje(hWlasciciel, szWygenerowanaPrzed, szPlikTabeli, szWygenerowanaPo);
     else
         pokaz_informacje(hWlasciciel, szWygenerowanaPrzed, szPlikTabeli); // the file may be anywhere

@@ -11,6 +11,7 @@
 #include <cstring>
 
 HANDLE hPlik;
+int bZapisDoDeskryptora;
 
 // The temporary names this process has tried so far; every try takes the next.
 unsigned long licznik_tymczasowych;
@@ -72,8 +73,8 @@ int zastap_z_ponowieniami()
     }
 }
 
-// Straight into a device, a FIFO or a socket: there is nothing to rename and
-// nothing to flush.
+// Straight into a device, a FIFO, a socket or one of the program's own
+// outputs: there is nothing to rename and nothing to flush.
 int zapisz_do_urzadzenia(char* pBlok, std::size_t iBlok, unsigned long long len)
 {
     hPlik = otworz_urzadzenie(szCel);
@@ -94,7 +95,8 @@ int zapisz_plik_tabeli(char* pBlok, std::size_t iBlok, unsigned long long len)
     std::size_t iNazwa = 0;
     szCel[0] = '\0';
     const int rodzaj = rozpoznaj_wyjscie(szPlikTabeli, szCel, sizeof szCel, &iNazwa);
-    if (rodzaj == WYJSCIE_URZADZENIE)
+    bZapisDoDeskryptora = rodzaj == WYJSCIE_DESKRYPTOR;
+    if (rodzaj == WYJSCIE_URZADZENIE || rodzaj == WYJSCIE_DESKRYPTOR)
         return zapisz_do_urzadzenia(pBlok, iBlok, len);
     if (rodzaj != WYJSCIE_PLIK)
         return 0;

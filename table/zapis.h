@@ -16,4 +16,8 @@ int zapisz_tekst(HANDLE h, char* pBlok, std::size_t iBlok, unsigned long long le
 // straight. Nonzero once it is all there.
 int zapisz_plik_tabeli(char* pBlok, std::size_t iBlok, unsigned long long len);
 
+// 1 when the last save went into one of the program's own outputs by a name
+// for it (/dev/stdout), which is then confirmed as standard output is.
+extern int bZapisDoDeskryptora;
+
 #endif

@@ -31,9 +31,8 @@ void postep_zapisu(unsigned long long ullZapisane, unsigned long long ullCalosc)
     if (ullZapisane == 0) {
         g_ullPoczatek = ullTeraz;
         g_ullOstatni = 0;
-        // The table on a standard output that is the same terminal would be
-        // broken up by the line.
-        g_bPokazywac = jest_terminalem(BLEDY) && (szPlikTabeli != nullptr || !jest_terminalem(WYJSCIE));
+        // The table on the same terminal would be broken up by the line.
+        g_bPokazywac = jest_terminalem(BLEDY) && !wyjscie_na_terminalu_bledow();
         return;
     }
     // The last block always shows, so the line says 100 % while the flush

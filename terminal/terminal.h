@@ -22,6 +22,10 @@ void wypisz(int iStrumien, const char* szUtf8);
 // Nonzero when the stream goes to a terminal that a person watches, not to a
 // file or a pipe.
 int jest_terminalem(int iStrumien);
+// Nonzero when the table goes to the terminal that standard error shows, by
+// whatever name: a progress line there would land in the table.
+int wyjscie_na_terminalu_bledow();
+
 // Milliseconds from some fixed moment; never goes back, whatever the clock on
 // the wall does.
 unsigned long long milisekundy();

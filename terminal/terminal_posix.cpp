@@ -2,9 +2,12 @@
 // go out as they are.
 #include "terminal.h"
 
+#include "pliki_posix.h"
+
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <sys/stat.h>
 #include <unistd.h>
 
 void przygotuj_terminal()
@@ -12,6 +15,10 @@ void przygotuj_terminal()
     // Writing the table into a closed pipe must end in the write-failure
     // message and exit status 1, not in a silent death by SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
+    // A file-size limit (ulimit -f) is a write that fails with EFBIG, told
+    // and cleaned up like any other, not a death that leaves the temporary
+    // file behind.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 char** argumenty_utf8(int* pArgc, char** argv)
@@ -31,6 +38,17 @@ void wypisz(int iStrumien, const char* szUtf8)
         szUtf8 += n;
         zostalo -= static_cast<std::size_t>(n);
     }
+}
+
+int wyjscie_na_terminalu_bledow()
+{
+    struct stat stWyjscia, stBledow;
+    const int fd = deskryptor_wyjscia();
+    if (fd < 0 || fstat(fd, &stWyjscia) != 0 || fstat(STDERR_FILENO, &stBledow) != 0)
+        return 0;
+    if (S_ISCHR(stWyjscia.st_mode) && S_ISCHR(stBledow.st_mode))
+        return stWyjscia.st_rdev == stBledow.st_rdev; // /dev/tty and the pty it is
+    return stWyjscia.st_dev == stBledow.st_dev && stWyjscia.st_ino == stBledow.st_ino;
 }
 
 int jest_terminalem(int iStrumien)

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "tabela.h"
 #include "terminal.h"
 
 namespace {
@@ -92,6 +93,13 @@ void wypisz(int iStrumien, const char* szUtf8)
 }
 
 // A console is what a person watches; a redirected stream is a file or a pipe.
+// A console has no name to compare: the table is on the same console only
+// when it goes to standard output and that is the console too.
+int wyjscie_na_terminalu_bledow()
+{
+    return szPlikTabeli == nullptr && jest_terminalem(WYJSCIE);
+}
+
 int jest_terminalem(int iStrumien)
 {
     HANDLE h = GetStdHandle(iStrumien == WYJSCIE ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);

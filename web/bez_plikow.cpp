@@ -4,6 +4,8 @@
 // file operations is linked.
 #include "zapis.h"
 
+int bZapisDoDeskryptora;
+
 int zapisz_plik_tabeli(char* pBlok, std::size_t iBlok, unsigned long long len)
 {
     (void)pBlok;
