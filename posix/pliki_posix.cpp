@@ -274,15 +274,24 @@ int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, st
 HANDLE utworz_plik(const char* szNazwa, int* pbIstnieje)
 {
     lap_sygnaly();
+    // The signals wait while the file is made and noted, so that none comes
+    // between the two and leaves the file, or takes a name that is not ours.
+    sigset_t sygnaly, poprzednie;
+    sigemptyset(&sygnaly);
+    for (int iSygnal : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&sygnaly, iSygnal);
+    sigprocmask(SIG_BLOCK, &sygnaly, &poprzednie);
     const int fd = openat(g_fdFolderu, szNazwa, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        *pbIstnieje = errno == EEXIST;
-        return nullptr;
-    }
+    const int iBlad = errno;
     const std::size_t dlugosc = std::strlen(szNazwa);
-    if (dlugosc < sizeof g_szTymczasowy) {
+    if (fd >= 0 && dlugosc < sizeof g_szTymczasowy) {
         std::memcpy(g_szTymczasowy, szNazwa, dlugosc + 1);
         g_bJestTymczasowy = 1;
+    }
+    sigprocmask(SIG_SETMASK, &poprzednie, nullptr);
+    if (fd < 0) {
+        *pbIstnieje = iBlad == EEXIST;
+        return nullptr;
     }
     g_fdWyjscia = fd;
     return uchwyt(fd);

@@ -6,8 +6,11 @@
 
 #include <csignal>
 #include <cstring>
+#include <cstdio>
 #include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 void przygotuj_terminal()
@@ -40,14 +43,45 @@ void wypisz(int iStrumien, const char* szUtf8)
     }
 }
 
+namespace {
+
+// The controlling terminal's device, from tty_nr in /proc/self/stat (the
+// seventh field, after the command's name in parentheses); 0 for none.
+dev_t terminal_sterujacy()
+{
+    const int fd = open("/proc/self/stat", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    char bufor[1024];
+    const ssize_t n = read(fd, bufor, sizeof bufor - 1);
+    close(fd);
+    if (n <= 0)
+        return 0;
+    bufor[n] = '\0';
+    const char* p = std::strrchr(bufor, ')');
+    unsigned long long tty = 0;
+    char stan = 0;
+    long long rodzic = 0, grupa = 0, sesja = 0;
+    if (p == nullptr || std::sscanf(p + 1, " %c %lld %lld %lld %llu", &stan, &rodzic, &grupa, &sesja, &tty) != 5)
+        return 0;
+    return makedev((tty >> 8) & 0xFFF, (tty & 0xFF) | ((tty >> 12) & 0xFFF00));
+}
+
+} // namespace
+
 int wyjscie_na_terminalu_bledow()
 {
     struct stat stWyjscia, stBledow;
     const int fd = deskryptor_wyjscia();
     if (fd < 0 || fstat(fd, &stWyjscia) != 0 || fstat(STDERR_FILENO, &stBledow) != 0)
         return 0;
-    if (S_ISCHR(stWyjscia.st_mode) && S_ISCHR(stBledow.st_mode))
-        return stWyjscia.st_rdev == stBledow.st_rdev; // /dev/tty and the pty it is
+    if (S_ISCHR(stWyjscia.st_mode) && S_ISCHR(stBledow.st_mode)) {
+        // /dev/tty stands for the process's controlling terminal, which
+        // /proc/self/stat names.
+        if (major(stWyjscia.st_rdev) == 5 && minor(stWyjscia.st_rdev) == 0)
+            return terminal_sterujacy() == stBledow.st_rdev;
+        return stWyjscia.st_rdev == stBledow.st_rdev;
+    }
     return stWyjscia.st_dev == stBledow.st_dev && stWyjscia.st_ino == stBledow.st_ino;
 }
 
