@@ -118,18 +118,20 @@ class Przebieg:
         # about the compiled file, not the source the tests are about.
         polecenie = [kompilator.pawncc, nazwa + ".pwn", "-i" + kompilator.include, "-C-", "-o" + nazwa + ".amx"]
         wynik = subprocess.run(polecenie, cwd=self.folder, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                               stderr=subprocess.STDOUT, timeout=300)
-        wyjscie = wynik.stdout.decode("utf-8", "replace")
-        print("pawncc (%s) %s:\n%s" % (kompilator.nazwa, nazwa, wyjscie.rstrip("\n")))
-        poza_banerem = [l for l in wyjscie.splitlines()[1:] if l.strip()]
-        if wynik.returncode != 0 or poza_banerem or not wyjscie.startswith("Pawn compiler "):
+                               stderr=subprocess.PIPE, timeout=300)
+        # Its banner goes to standard output, what it finds to standard error.
+        wyjscie = (wynik.stdout + wynik.stderr).decode("utf-8", "replace")
+        print("pawncc (%s) %s.pwn:\n%s" % (kompilator.nazwa, nazwa, wyjscie.rstrip("\n")))
+        banery = [l for l in wyjscie.splitlines() if l.startswith("Pawn compiler ")]
+        poza_banerem = [l for l in wyjscie.splitlines() if l.strip() and not l.startswith("Pawn compiler ")]
+        if wynik.returncode != 0 or poza_banerem or len(banery) != 1:
             raise Porazka("pawncc (%s) %s.pwn: exit status %d, said %r" % (kompilator.nazwa, nazwa, wynik.returncode,
                                                                           poza_banerem[:20]))
         try:
             wynik = subprocess.run([kompilator.pawnruns, nazwa + ".amx"], cwd=self.folder, stdin=subprocess.DEVNULL,
-                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
+                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=60)
         except subprocess.TimeoutExpired:
-            raise Porazka("pawnruns %s.amx did not end in 120 s" % nazwa)
+            raise Porazka("pawnruns %s.amx did not end in 60 s" % nazwa)
         koniec = ("%s.amx returns 0\n" % nazwa).encode()
         if wynik.returncode != 0 or not wynik.stdout.endswith(koniec):
             raise Porazka("pawnruns %s.amx: exit status %d, ended with %r" % (nazwa, wynik.returncode,
