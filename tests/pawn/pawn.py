@@ -100,12 +100,16 @@ class Przebieg:
                 (0, b"", "Tabela wygenerowana poszukaj pliku %s%s\n" % (plik, gdzie)),
                 "quorvel-cli %s" % " ".join(argumenty))
         with open(os.path.join(self.folder, plik), "rb") as f:
+            return f.read()
+
+    def linie_tabeli(self, plik):
+        """The line rule of both forms, for the old compilers' 511: no line above
+        500 characters. Checked once the compilers have had their say."""
+        with open(os.path.join(self.folder, plik), "rb") as f:
             tekst = f.read()
-        # The line rule of both forms, for the old compilers' 511: no line above 500 characters.
         for numer, linia in enumerate(tekst.split(b"\r\n"), 1):
             if len(linia) > 500:
                 raise Porazka("%s: line %d holds %d characters, more than 500" % (plik, numer, len(linia)))
-        return tekst
 
     def skrypt(self, kompilator, nazwa, tekst):
         """Compiles nazwa.pwn, which must compile with nothing said but the banner, runs it
@@ -200,6 +204,7 @@ def wartosci_pawn(p, kompilator, tabela):
               b"\tfor (new i = 0; i < sizeof LevelXP; i++)\n\t\tprintf(\"%d\\n\", LevelXP[i]);\n}\n")
     v = model(tabela)
     sprawdz(p.skrypt(kompilator, "wartosci", skrypt), linie([len(v)] + v), "what the script printed")
+    p.linie_tabeli("tabela.txt")
 
 
 def wartosci_include(p, kompilator, tabela):
@@ -211,6 +216,7 @@ def wartosci_include(p, kompilator, tabela):
     v = model(tabela)
     sprawdz(p.skrypt(kompilator, "wartosci", skrypt), ("%d %d\n" % (len(v) - 1, len(v))).encode() + linie(v),
             "what the script printed")
+    p.linie_tabeli("poziomy.inc")
 
 
 def pomocnicze(p, kompilator, tabela, dwa_razy=False):
@@ -233,6 +239,7 @@ def pomocnicze(p, kompilator, tabela, dwa_razy=False):
     oczekiwane = "".join("%d %d %d\n" % (x, poziom_z_xp(v, x), do_nastepnego(v, x)) for x in xp)
     oczekiwane += "".join("%d %d\n" % (L, xp_poziomu(v, L)) for L in poziomy)
     sprawdz(p.skrypt(kompilator, "pomocnicze", skrypt), oczekiwane.encode(), "what the script printed")
+    p.linie_tabeli("poziomy.inc")
 
 
 PRZYPADKI_KOMPILATORA = {}
