@@ -23,6 +23,7 @@ do_testow=(
     strace                            # shows the save's flush and rename on the real program
     time                              # /usr/bin/time -v: peak memory in bench/pomiary.py
     g++-multilib                      # a 32-bit build of the table code
+    gcc-multilib                      # the Pawn compiler of the native tests, a 32-bit C program
     dpkg-dev                          # dpkg-shlibdeps, for the .deb's dependencies
     unzip                             # lists the Windows ZIP package
     xvfb xdotool imagemagick          # end-to-end tests: X server, real input, screenshots

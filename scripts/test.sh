@@ -74,13 +74,25 @@ trap sprzataj EXIT
 # ---------------------------------------------------------------------------
 # The steps themselves.
 
-# A preset: configure, build, and every test of it; no test at all is a failure.
-# The tests run side by side, on every core, but for those marked to run alone.
+# A preset: configure (with any further cache settings given), build, and
+# every test of it; no test at all is a failure. The tests run side by side, on
+# every core, but for those marked to run alone.
 preset() {
-    cmake --preset "$1"
-    cmake --build --preset "$1"
-    ctest --preset "$1" --no-tests=error --parallel "$(nproc)"
+    local nazwa=$1
+    shift
+    cmake --preset "$nazwa" "$@"
+    cmake --build --preset "$nazwa"
+    ctest --preset "$nazwa" --no-tests=error --parallel "$(nproc)"
 }
+
+# The Pawn compiler's source, when the environment names it (.ci/run does):
+# the native build makes the compiler and its tests compile the tables with it.
+# Without it those tests report skipped.
+pawn=()
+if [ -n "${QUORVEL_PAWN_SOURCE:-}" ]; then
+    [ -f "$QUORVEL_PAWN_SOURCE" ] || { echo "QUORVEL_PAWN_SOURCE=$QUORVEL_PAWN_SOURCE is not a file" >&2; exit 1; }
+    pawn=(-DQUORVEL_PAWN_SOURCE="$QUORVEL_PAWN_SOURCE")
+fi
 
 # What a user gets without the test packages: GoogleTest, Google Benchmark and
 # Python hidden from the configure, and with testing off, the programs still
@@ -174,7 +186,7 @@ pakiety() {
 krok "install what is missing" bash scripts/install-deps.sh
 krok "build without the test packages" bez_pakietow_testow
 # The unit tests, as they are and under AddressSanitizer and UndefinedBehaviorSanitizer.
-krok "native: unit tests and quorvel-cli's cases" preset native
+krok "native: unit tests, quorvel-cli's cases, the tables through the Pawn compiler" preset native ${pawn[@]+"${pawn[@]}"}
 krok "sanitize: unit tests under ASan and UBSan" preset sanitize
 # The table code as a 32-bit program: tables it cannot address, and some it can.
 krok "native32: the table code as a 32-bit program" preset native32

@@ -1,0 +1,391 @@
+#!/usr/bin/env python3
+"""The pawn and include forms through the Pawn compiler scripters use.
+
+Each case writes a table with the real quorvel-cli, compiles it into a small
+script of these tests' own with pawncc, runs the script with pawnruns and
+checks what it prints against the values worked out here. Every compile must
+be clean: pawncc prints its banner and nothing else, and exits 0. Each case
+runs with both compilers built from the Pawn source: the current one, whose
+lines may be 4093 characters long, and one built with the old compilers' line
+limit of 511 (scripters still use those). The cases of Pawn's array limit
+need no compiler: they check what quorvel-cli says and writes.
+
+    pawn.py --program PATH [--pawncc ... --include ...] --lista    list the cases
+    pawn.py --program PATH [--pawncc ... --include ...] CASE...    run cases (77: all skipped)
+"""
+import argparse
+import bisect
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from przypadki import Pominiety, Porazka, sprawdz, uruchom_wszystkie  # noqa: E402
+
+# ---------------------------------------------------------------------------
+# What the tables hold, as a Pawn script sees them: 32-bit cells.
+
+WZORY = {"fast": lambda i, m: i * i * m, "normal": lambda i, m: 5 * i * i * m, "slow": lambda i, m: i ** 3 * m}
+
+
+def komorka(v):
+    return (v + (1 << 31)) % (1 << 32) - (1 << 31)
+
+
+def wartosci(szybkosc, n, m):
+    return [komorka(WZORY[szybkosc](i, m)) for i in range(n + 1)]
+
+
+def poziom_z_xp(tabela, xp):
+    """The highest level whose XP is at most xp; 0 below 0. The XP never falls
+    from a level to the next, so the search halves."""
+    if xp < 0:
+        return 0
+    return bisect.bisect_right(tabela, xp) - 1
+
+
+def xp_poziomu(tabela, poziom):
+    return tabela[min(max(poziom, 0), len(tabela) - 1)]
+
+
+def do_nastepnego(tabela, xp):
+    L = poziom_z_xp(tabela, xp)
+    return 0 if L >= len(tabela) - 1 else komorka(tabela[L + 1] - xp)
+
+
+def sprawdz_wzor():
+    """The model against values worked out by hand."""
+    assert wartosci("fast", 3, 10) == [0, 10, 40, 90]
+    assert wartosci("normal", 3, 10) == [0, 50, 200, 450]
+    assert wartosci("slow", 4, 2) == [0, 2, 16, 54, 128]
+    assert wartosci("fast", 46340, 1)[-1] == 2147395600
+    t = [0, 5, 20, 45]
+    assert [poziom_z_xp(t, x) for x in (-1, 0, 4, 5, 19, 20, 44, 45, 2147483647)] == [0, 0, 0, 1, 1, 2, 2, 3, 3]
+    assert [do_nastepnego(t, x) for x in (-1, 0, 4, 5, 44, 45)] == [6, 5, 1, 15, 1, 0]
+    assert [xp_poziomu(t, p) for p in (-5, 0, 2, 3, 4)] == [0, 0, 20, 45, 45]
+    assert poziom_z_xp([0, 0, 0], 0) == 2 and do_nastepnego([0, 0, 0], 7) == 0
+    # The search against the plain reading of "the highest level", repeated XP included.
+    for t in ([0, 7, 7, 7, 30, 31, 100], [0, 0, 0, 0], [0]):
+        assert all(poziom_z_xp(t, x) == max(L for L in range(len(t)) if t[L] <= x) for x in range(0, 110))
+
+
+# ---------------------------------------------------------------------------
+# The compilers and the run of one script.
+
+class Kompilator:
+    def __init__(self, nazwa, pawncc, pawnruns, include):
+        self.nazwa, self.pawncc, self.pawnruns, self.include = nazwa, pawncc, pawnruns, include
+
+
+class Przebieg:
+    """The folder of one case: the table quorvel-cli writes, the scripts, what they print."""
+
+    def __init__(self, opcje):
+        self.opcje = opcje
+        self.folder = tempfile.mkdtemp(prefix="quorvel-pawn-")
+
+    def sprzataj(self):
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def tabela(self, argumenty, plik):
+        """quorvel-cli ARGS -o PLIK: it must say it wrote the file, and exit 0."""
+        wynik = subprocess.run([self.opcje.program] + argumenty + ["-o", plik], cwd=self.folder,
+                               stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300)
+        # Only the default tabela.txt is said to be beside the program.
+        gdzie = " (znajduje się w tym samym folderze co program)" if plik == "tabela.txt" else ""
+        sprawdz((wynik.returncode, wynik.stdout, wynik.stderr.decode("utf-8", "replace")),
+                (0, b"", "Tabela wygenerowana poszukaj pliku %s%s\n" % (plik, gdzie)),
+                "quorvel-cli %s" % " ".join(argumenty))
+        with open(os.path.join(self.folder, plik), "rb") as f:
+            return f.read()
+
+    def linie_tabeli(self, plik):
+        """The line rule of both forms, for the old compilers' 511: no line above
+        500 characters. Checked once the compilers have had their say."""
+        with open(os.path.join(self.folder, plik), "rb") as f:
+            tekst = f.read()
+        for numer, linia in enumerate(tekst.split(b"\r\n"), 1):
+            if len(linia) > 500:
+                raise Porazka("%s: line %d holds %d characters, more than 500" % (plik, numer, len(linia)))
+
+    def skrypt(self, kompilator, nazwa, tekst):
+        """Compiles nazwa.pwn, which must compile with nothing said but the banner, runs it
+        and gives what it printed before pawnruns' closing line."""
+        zrodlo = os.path.join(self.folder, nazwa + ".pwn")
+        with open(zrodlo, "wb") as f:
+            f.write(tekst)
+        # -C-: without it, pawncc packs the .amx and, when a table of large values
+        # grows in the packing, unpacks it again saying so (warning 232); that is
+        # about the compiled file, not the source the tests are about.
+        polecenie = [kompilator.pawncc, nazwa + ".pwn", "-i" + kompilator.include, "-C-", "-o" + nazwa + ".amx"]
+        wynik = subprocess.run(polecenie, cwd=self.folder, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, timeout=300)
+        # Its banner goes to standard output, what it finds to standard error.
+        wyjscie = (wynik.stdout + wynik.stderr).decode("utf-8", "replace")
+        print("pawncc (%s) %s.pwn:\n%s" % (kompilator.nazwa, nazwa, wyjscie.rstrip("\n")))
+        banery = [l for l in wyjscie.splitlines() if l.startswith("Pawn compiler ")]
+        poza_banerem = [l for l in wyjscie.splitlines() if l.strip() and not l.startswith("Pawn compiler ")]
+        if wynik.returncode != 0 or poza_banerem or len(banery) != 1:
+            raise Porazka("pawncc (%s) %s.pwn: exit status %d, said %r" % (kompilator.nazwa, nazwa, wynik.returncode,
+                                                                          poza_banerem[:20]))
+        try:
+            wynik = subprocess.run([kompilator.pawnruns, nazwa + ".amx"], cwd=self.folder, stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=60)
+        except subprocess.TimeoutExpired:
+            raise Porazka("pawnruns %s.amx did not end in 60 s" % nazwa)
+        koniec = ("%s.amx returns 0\n" % nazwa).encode()
+        if wynik.returncode != 0 or not wynik.stdout.endswith(koniec):
+            raise Porazka("pawnruns %s.amx: exit status %d, ended with %r" % (nazwa, wynik.returncode,
+                                                                             wynik.stdout[-300:]))
+        return wynik.stdout[:-len(koniec)]
+
+
+def linie(liczby):
+    return "".join("%d\n" % v for v in liczby).encode()
+
+
+def tablica(nazwa, liczby):
+    """A Pawn array of the tests' own, ten entries a line, for the 511 compiler too."""
+    wiersze = [",".join(str(v) for v in liczby[k:k + 10]) for k in range(0, len(liczby), 10)]
+    return "new const %s[] = {\n\t%s\n};\n" % (nazwa, ",\n\t".join(wiersze))
+
+
+# ---------------------------------------------------------------------------
+# The cases.
+
+# The tables: the speed, the levels and the multiplier as given on the command
+# line, and the values they stand for.
+TABELE = {
+    "fast_maly": ("fast", "12", "7"),
+    "normal_maly": ("normal", "12", "7"),
+    "slow_maly": ("slow", "12", "7"),
+    "fast_najwiekszy": ("fast", "46340", "1"),
+    "normal_najwiekszy": ("normal", "20724", "1"),
+    "slow_najwiekszy": ("slow", "1290", "1"),
+    "zera_wiodace": ("normal", "007", "0003"),
+    "jeden_poziom": ("fast", "0", "5"),
+    "dziesiec_tysiecy": ("normal", "10000", "4"),
+}
+
+# The helpers' tables: small ones, the largest of each speed, every XP the
+# same (multiplier 0), and the fewest levels.
+TABELE_POMOCNICZYCH = {
+    "fast_maly": ("fast", "12", "7"),
+    "normal_maly": ("normal", "12", "7"),
+    "slow_maly": ("slow", "12", "7"),
+    "fast_najwiekszy": ("fast", "46340", "1"),
+    "normal_najwiekszy": ("normal", "20724", "1"),
+    "slow_najwiekszy": ("slow", "1290", "1"),
+    "mnoznik_zero": ("slow", "25", "0"),
+    "poziom_zero": ("normal", "0", "3"),
+    "poziom_jeden": ("normal", "1", "3"),
+}
+
+
+def model(tabela):
+    szybkosc, n, m = tabela
+    return wartosci(szybkosc, int(n, 10), int(m, 10))
+
+
+def argumenty(tabela, forma):
+    szybkosc, n, m = tabela
+    return ["-s", szybkosc, "-l", n, "-m", m, "-f", forma]
+
+
+def wartosci_pawn(p, kompilator, tabela):
+    """The declaration pasted into a script and closed with ';', as a scripter
+    does: the script prints the array's size and every value."""
+    tekst = p.tabela(argumenty(tabela, "pawn"), "tabela.txt")
+    skrypt = (b"#include <console>\n\n" + tekst + b";\n\n"
+              b"main()\n{\n\tprintf(\"%d\\n\", sizeof LevelXP);\n"
+              b"\tfor (new i = 0; i < sizeof LevelXP; i++)\n\t\tprintf(\"%d\\n\", LevelXP[i]);\n}\n")
+    v = model(tabela)
+    sprawdz(p.skrypt(kompilator, "wartosci", skrypt), linie([len(v)] + v), "what the script printed")
+    p.linie_tabeli("tabela.txt")
+
+
+def wartosci_include(p, kompilator, tabela):
+    """The include file #included: MAX_LEVEL, the array's size and every value."""
+    p.tabela(argumenty(tabela, "include"), "poziomy.inc")
+    skrypt = (b"#include <console>\n#include \"poziomy.inc\"\n\n"
+              b"main()\n{\n\tprintf(\"%d %d\\n\", MAX_LEVEL, sizeof LevelXP);\n"
+              b"\tfor (new i = 0; i <= MAX_LEVEL; i++)\n\t\tprintf(\"%d\\n\", LevelXP[i]);\n}\n")
+    v = model(tabela)
+    sprawdz(p.skrypt(kompilator, "wartosci", skrypt), ("%d %d\n" % (len(v) - 1, len(v))).encode() + linie(v),
+            "what the script printed")
+    p.linie_tabeli("poziomy.inc")
+
+
+def pomocnicze(p, kompilator, tabela, dwa_razy=False):
+    """The three helpers at every boundary: XP -1 and 0, each threshold less one
+    and each threshold, the last value, the largest cell; levels below 0, each
+    level, past MAX_LEVEL and the largest cell. The script prints, for each XP,
+    its level and what is left to the next, and for each level its XP."""
+    p.tabela(argumenty(tabela, "include"), "poziomy.inc")
+    v = model(tabela)
+    xp = sorted(set([-1, 0, v[-1], 2147483647] + [x for t in v[1:] for x in (t - 1, t)]))
+    poziomy = [-100, -1] + list(range(len(v))) + [len(v), len(v) + 1, 2147483647]
+    dolaczenie = b"#include \"poziomy.inc\"\n"
+    skrypt = (b"#include <console>\n" + dolaczenie * (2 if dwa_razy else 1) + b"\n"
+              + tablica("Xp", xp).encode() + tablica("Poziomy", poziomy).encode() +
+              b"\nmain()\n{\n"
+              b"\tfor (new i = 0; i < sizeof Xp; i++)\n"
+              b"\t\tprintf(\"%d %d %d\\n\", Xp[i], GetLevelFromXP(Xp[i]), GetXPToNextLevel(Xp[i]));\n"
+              b"\tfor (new i = 0; i < sizeof Poziomy; i++)\n"
+              b"\t\tprintf(\"%d %d\\n\", Poziomy[i], GetXPForLevel(Poziomy[i]));\n}\n")
+    oczekiwane = "".join("%d %d %d\n" % (x, poziom_z_xp(v, x), do_nastepnego(v, x)) for x in xp)
+    oczekiwane += "".join("%d %d\n" % (L, xp_poziomu(v, L)) for L in poziomy)
+    sprawdz(p.skrypt(kompilator, "pomocnicze", skrypt), oczekiwane.encode(), "what the script printed")
+    p.linie_tabeli("poziomy.inc")
+
+
+PRZYPADKI_KOMPILATORA = {}
+for nazwa, tabela in TABELE.items():
+    PRZYPADKI_KOMPILATORA["%s.pawn" % nazwa] = lambda p, k, t=tabela: wartosci_pawn(p, k, t)
+    PRZYPADKI_KOMPILATORA["%s.include" % nazwa] = lambda p, k, t=tabela: wartosci_include(p, k, t)
+for nazwa, tabela in TABELE_POMOCNICZYCH.items():
+    PRZYPADKI_KOMPILATORA["pomocnicze.%s" % nazwa] = lambda p, k, t=tabela: pomocnicze(p, k, t)
+# A gamemode that includes the file twice (its own and a module's): the guard keeps the second one out.
+PRZYPADKI_KOMPILATORA["pomocnicze.dwa_razy"] = lambda p, k: pomocnicze(p, k, ("fast", "30", "2"), dwa_razy=True)
+
+KOMPILATORY = ("4095", "511")
+
+# ---------------------------------------------------------------------------
+# Pawn's array limit, which only the include form keeps: 536870911 cells.
+
+ZA_DUZA_DLA_PAWN = "Tabela jest za duża dla kompilatora Pawn: najwyżej 536870910 poziomów\n"
+NA_WYJSCIE = "Tabela wygenerowana na standardowe wyjście\n"
+
+
+def za_duza_include(p):
+    """One level more than Pawn takes: refused, and nothing written, to a file or to standard output."""
+    for wyjscie in ([], ["-o", "-"]):
+        wynik = subprocess.run([p.opcje.program, "-s", "fast", "-l", "536870911", "-m", "0", "-f", "include"]
+                               + wyjscie, cwd=p.folder, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, timeout=300)
+        sprawdz((wynik.returncode, wynik.stderr.decode("utf-8", "replace"), wynik.stdout), (1, ZA_DUZA_DLA_PAWN, b""),
+                "exit status, message and output with %r" % wyjscie)
+        sprawdz(os.listdir(p.folder), [], "the folder afterwards")
+
+
+def strumien_zer(p, argumenty_, poczatek, pierwsza_linia, koniec):
+    """quorvel-cli ARGS -o - of a table of zeros, read as it comes: the text
+    before the entries, the entries broken after a comma into lines of at most
+    500 characters (the first line holding pierwsza_linia characters of text
+    before them), and the text after them. Gives the number of entries."""
+    proces = subprocess.Popen([p.opcje.program] + argumenty_ + ["-o", "-"], cwd=p.folder, stdin=subprocess.DEVNULL,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    try:
+        wejscie = proces.stdout
+        sprawdz(wejscie.read(len(poczatek)), poczatek, "the text before the entries")
+        pelna = b"0," * 250 + b"\r\n"
+        wpisy = 0
+        reszta = b""
+        pierwsza = True
+        while True:
+            linia = wejscie.readline()
+            if not linia.endswith(b"\r\n") or (pierwsza and linia != b"0," * ((500 - pierwsza_linia) // 2) + b"\r\n") \
+                    or (not pierwsza and linia != pelna):
+                reszta = linia + wejscie.read()
+                break
+            wpisy += linia.count(b",")
+            pierwsza = False
+        m = re.match(rb"((?:0,)*0)", reszta)
+        if not m:
+            raise Porazka("the last line of entries: %r" % reszta[:80])
+        ostatnia = m.group(1)
+        dlugosc = len(ostatnia) + (pierwsza_linia if pierwsza else 0) + len(koniec.split(b"\r\n")[0])
+        sprawdz(dlugosc <= 500, True, "the last line's length")
+        wpisy += ostatnia.count(b",") + 1
+        sprawdz(reszta[len(ostatnia):], koniec, "the text after the entries")
+    finally:
+        proces.stdout.close()
+        bledy = proces.stderr.read().decode("utf-8", "replace")
+        kod = proces.wait(300)
+    sprawdz((kod, bledy), (0, NA_WYJSCIE), "exit status and message")
+    return wpisy
+
+
+def konce_include(p, n):
+    """The include's text before and after the entries of n levels, from the include of one level
+    the helper cases compile: only the numbers in its header differ."""
+    wynik = subprocess.run([p.opcje.program, "-s", "fast", "-l", "1", "-m", "0", "-f", "include", "-o", "-"],
+                           stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+    tekst = wynik.stdout
+    poczatek, koniec = tekst.split(b"{\r\n0,0\r\n}", 1)
+    poczatek = poczatek.replace(b"--levels 1 ", b"--levels %d " % n).replace(b"(1)", b"(%d)" % n)
+    return poczatek + b"{\r\n", b"\r\n}" + koniec
+
+
+def najwiekszy_include(p):
+    """The most levels Pawn takes: the whole include, 536870911 zeros, comes out."""
+    poczatek, koniec = konce_include(p, 536870910)
+    sprawdz(poczatek.count(b"536870910"), 2, "the header names the levels twice")
+    wpisy = strumien_zer(p, ["-s", "fast", "-l", "536870910", "-m", "0", "-f", "include"], poczatek, 0, koniec)
+    sprawdz(wpisy, 536870911, "entries written")
+
+
+def za_duza_pawn(p):
+    """The declaration has no such limit: the table of 536870912 entries is written."""
+    wpisy = strumien_zer(p, ["-s", "fast", "-l", "536870911", "-m", "0", "-f", "pawn"], b"new LevelXP[536870912] = {",
+                         len(b"new LevelXP[536870912] = {"), b"}")
+    sprawdz(wpisy, 536870912, "entries written")
+
+
+PRZYPADKI_GRANICY = {
+    "granica.za_duza_include": za_duza_include,
+    "granica.najwiekszy_include": najwiekszy_include,
+    "granica.za_duza_pawn": za_duza_pawn,
+}
+
+
+def lista():
+    return ["%s.%s" % (k, nazwa) for k in KOMPILATORY for nazwa in PRZYPADKI_KOMPILATORA] + list(PRZYPADKI_GRANICY)
+
+
+def uruchom_przypadek(nazwa, opcje):
+    p = Przebieg(opcje)
+    try:
+        if nazwa in PRZYPADKI_GRANICY:
+            return PRZYPADKI_GRANICY[nazwa](p)
+        kompilator, przypadek = nazwa.split(".", 1)
+        k = opcje.kompilatory.get(kompilator)
+        if k is None:
+            raise Pominiety("no Pawn compiler (configure with -DQUORVEL_PAWN_SOURCE=.../pawn-compiler-3.10.10.tar.gz)")
+        PRZYPADKI_KOMPILATORA[przypadek](p, k)
+    finally:
+        p.sprzataj()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    for k in KOMPILATORY:
+        parser.add_argument("--pawncc" + k)
+        parser.add_argument("--pawnruns" + k)
+        parser.add_argument("--include" + k)
+    parser.add_argument("--lista", action="store_true")
+    parser.add_argument("przypadki", nargs="*")
+    opcje = parser.parse_args()
+    if opcje.lista:
+        print(";".join(lista()))
+        return 0
+    opcje.program = os.path.abspath(opcje.program)
+    opcje.kompilatory = {}
+    for k in KOMPILATORY:
+        sciezki = [getattr(opcje, a + k) for a in ("pawncc", "pawnruns", "include")]
+        if all(sciezki):
+            opcje.kompilatory[k] = Kompilator(k, *sciezki)
+    sprawdz_wzor()
+    nieznane = [n for n in opcje.przypadki if n not in lista()]
+    if nieznane:
+        print("unknown cases: %s" % " ".join(nieznane))
+        return 1
+    return uruchom_wszystkie(opcje.przypadki or lista(), lambda nazwa: uruchom_przypadek(nazwa, opcje))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
