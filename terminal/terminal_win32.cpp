@@ -50,14 +50,36 @@ struct InformacjeStartowe {
 extern "C" int __wgetmainargs(int* pArgc, wchar_t*** pArgv, wchar_t*** pSrodowisko, int bWzorce,
                               InformacjeStartowe* pInformacje);
 
+// An argument as UTF-8. A lone surrogate, which no UTF-8 holds, keeps its
+// own three bytes (ED A0 80 to ED BF BF) instead of becoming U+FFFD: a name
+// that holds one then converts back to no name at all and is refused, never
+// taken for a look-alike with U+FFFD in it.
 std::string utf8(const wchar_t* szTekst)
 {
-    const int ile = WideCharToMultiByte(CP_UTF8, 0, szTekst, -1, nullptr, 0, nullptr, nullptr);
-    if (ile <= 1)
-        return std::string();
-    std::string wynik(static_cast<std::size_t>(ile), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, szTekst, -1, &wynik[0], ile, nullptr, nullptr);
-    wynik.resize(static_cast<std::size_t>(ile - 1));
+    std::string wynik;
+    for (const wchar_t* p = szTekst; *p; ++p) {
+        unsigned z = static_cast<unsigned>(*p) & 0xFFFF;
+        const unsigned nastepny = static_cast<unsigned>(p[1]) & 0xFFFF;
+        if (z >= 0xD800 && z < 0xDC00 && nastepny >= 0xDC00 && nastepny < 0xE000) {
+            z = 0x10000 + ((z - 0xD800) << 10) + (nastepny - 0xDC00);
+            ++p;
+        }
+        if (z < 0x80) {
+            wynik += static_cast<char>(z);
+        } else if (z < 0x800) {
+            wynik += static_cast<char>(0xC0 | (z >> 6));
+            wynik += static_cast<char>(0x80 | (z & 0x3F));
+        } else if (z < 0x10000) {
+            wynik += static_cast<char>(0xE0 | (z >> 12));
+            wynik += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+            wynik += static_cast<char>(0x80 | (z & 0x3F));
+        } else {
+            wynik += static_cast<char>(0xF0 | (z >> 18));
+            wynik += static_cast<char>(0x80 | ((z >> 12) & 0x3F));
+            wynik += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+            wynik += static_cast<char>(0x80 | (z & 0x3F));
+        }
+    }
     return wynik;
 }
 
