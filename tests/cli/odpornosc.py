@@ -292,3 +292,43 @@ def wyscig_zamiany(u):
 
 PRZYPADKI_ODPORNOSCI = [wlasne_deskryptory, limit_rozmiaru_pliku, sygnaly_w_trakcie, bez_wlasciciela_i_trybu,
                         niezmienny_i_dopisywany, postep_przez_inna_nazwe, nazwa_przy_path_max, wyscig_zamiany]
+
+
+def bez_rezerwacji_na_ext2(u):
+    """ext2 cannot set space aside: the kernel says so (EOPNOTSUPP) and the
+    table is simply written, with no byte written into every block first
+    (glibc's emulation of posix_fallocate would make thousands of writes)."""
+    if os.geteuid() != 0 or shutil.which("mke2fs") is None or shutil.which("strace") is None:
+        raise Pominiety("needs root, mke2fs and strace")
+    obraz = os.path.join(tempfile.mkdtemp(prefix="quorvel-ext2-"), "ext2.img")
+    punkt = os.path.join(u.folder, "ext2")
+    os.mkdir(punkt)
+    with open(obraz, "wb") as f:
+        f.truncate(64 << 20)
+    subprocess.run(["mke2fs", "-q", "-t", "ext2", "-b", "1024", "-F", obraz], check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if subprocess.run(["mount", "-o", "loop", obraz, punkt], stderr=subprocess.PIPE).returncode != 0:
+        shutil.rmtree(os.path.dirname(obraz))
+        raise Pominiety("cannot mount a loop device here")
+    try:
+        slad = obraz + ".slad"
+        env = dict(os.environ)
+        env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
+        wynik = subprocess.run(["strace", "-f", "-qq", "-o", slad, "-e", "trace=fallocate,pwrite64,write",
+                                u.program, "-s", "fast", "-l", "9999999", "-m", "0", "-o", "t.txt"], cwd=punkt,
+                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300, env=env)
+        with open(slad) as f:
+            wywolania = [l.split(None, 1)[1] for l in f.read().splitlines() if l.strip()]
+        sprawdz((wynik.returncode, wynik.stderr.decode()), (0, "Tabela wygenerowana poszukaj pliku t.txt\n"),
+                "exit status and message on ext2")
+        sprawdz([w for w in wywolania if w.startswith("fallocate(")][:1] != [] and
+                all("EOPNOTSUPP" in w for w in wywolania if w.startswith("fallocate(")), True,
+                "the reservation asked once and refused by ext2: %s" % [w for w in wywolania if "fallocate" in w])
+        sprawdz([w for w in wywolania if w.startswith("pwrite64(")], [], "a byte written into every block")
+        sprawdz(os.path.getsize(os.path.join(punkt, "t.txt")), 20080025, "the table's size")
+    finally:
+        subprocess.run(["umount", punkt])
+        shutil.rmtree(os.path.dirname(obraz), ignore_errors=True)
+
+
+PRZYPADKI_ODPORNOSCI.append(bez_rezerwacji_na_ext2)
