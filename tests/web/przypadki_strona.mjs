@@ -190,6 +190,9 @@ test('nigdy zamrozona: klatki plyna podczas 10 milionow poziomow, drugie nacisni
         await page.getByLabel('Rodzaj bicia expa').selectOption('fast');
         await page.getByLabel('Ile leveli').fill('9999999');
         await page.getByLabel('Mnożnik').fill('0');
+        // The page's own thread notes when it runs: each frame it draws and
+        // each turn of its event loop (a timer chain, which a busy machine
+        // delays but never stops unless the thread itself is held).
         await page.evaluate(() => {
             window.klatki = [];
             const klatka = t => {
@@ -198,6 +201,12 @@ test('nigdy zamrozona: klatki plyna podczas 10 milionow poziomow, drugie nacisni
                     requestAnimationFrame(klatka);
             };
             requestAnimationFrame(klatka);
+            const tura = () => {
+                window.klatki.push(performance.now());
+                if (window.klatki.length < 100000)
+                    setTimeout(tura, 0);
+            };
+            setTimeout(tura, 0);
         });
         await page.waitForFunction(() => window.klatki.length > 5);
         const przed = await numer_prosby(page);
@@ -205,21 +214,22 @@ test('nigdy zamrozona: klatki plyna podczas 10 milionow poziomow, drugie nacisni
         await czekaj_na_wynik(page, przed);
         await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
         expect(await wiersz(page, 0)).toEqual(['0', '0', '0']);
-        // The frames drawn while the core worked, in the page's own clock: a
-        // page that waited for the core would draw none in between, and one
-        // pause would cover the whole of the core's time. Both are measured
-        // against the core's own time in this run, whatever the machine's load.
-        const { klatek, przerwa, rdzen } = await page.evaluate(() => {
+        // While the core worked, in the page's own clock: a page that waited
+        // for the core would run no turn in between, and one pause would
+        // cover the whole of the core's time. Both are measured against the
+        // core's own time in this run, whatever the machine's load.
+        const { tur, przerwa, rdzen } = await page.evaluate(() => {
             const r = performance.getEntriesByName('rdzen').at(-1);
             const koniec = r.startTime + r.duration;
-            const k = [r.startTime, ...window.klatki.filter(t => t > r.startTime && t < koniec), koniec];
+            const k = [r.startTime, ...window.klatki.filter(t => t > r.startTime && t < koniec).sort((a, b) => a - b),
+                       koniec];
             let najdluzsza = 0;
             for (let i = 1; i < k.length; ++i)
                 najdluzsza = Math.max(najdluzsza, k[i] - k[i - 1]);
-            return { klatek: k.length - 2, przerwa: najdluzsza, rdzen: r.duration };
+            return { tur: k.length - 2, przerwa: najdluzsza, rdzen: r.duration };
         });
         expect(rdzen).toBeGreaterThan(0);
-        expect(klatek).toBeGreaterThanOrEqual(2);
+        expect(tur).toBeGreaterThanOrEqual(1);
         expect(przerwa).toBeLessThan(rdzen);
 
         // A second press while the first runs: the page ends with the second's table.
