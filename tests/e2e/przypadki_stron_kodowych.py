@@ -1,0 +1,154 @@
+"""The window's Polish letters whatever code page Windows gives programs that
+are not Unicode. quorvel.exe, alone in a folder of its own, runs once in the
+Polish locale, where Wine's code page is 1250, and once in the C locale, where
+it is 1252; Wine takes it from each process's locale, so the driver keeps the
+Polish one and reads every text as Windows-1250 bytes in both runs. What a
+user sees must not tell the two runs apart: the window, each message box and
+the file, pixel for pixel and byte for byte."""
+import os
+import shutil
+import subprocess
+import time
+
+from sesja import NIE_WYBRALES, POTWIERDZENIE, ZLY_MNOZNIK, Porazka, cp, hexu, przypadek, sprawdz
+
+# Locale of the run, and the code page Wine gives a process in it.
+STRONY = [("pl_PL.UTF-8", 1250), ("C", 1252)]
+
+# The presses of a run, the text of the box each brings, and the file after it.
+NACISNIECIA = [
+    ("bez_szybkosci", None, "", "", NIE_WYBRALES, None),
+    ("zly_mnoznik", 2, "3", "x", ZLY_MNOZNIK, None),
+    ("potwierdzenie", 1, "3", "10", POTWIERDZENIE, b"new LevelXP[4] = {0,50,200,450}"),
+]
+
+
+class Przebieg:
+    """One run of quorvel.exe copied alone into a new folder, in locale lc."""
+
+    def __init__(self, s, lc, nazwa, winedebug=None):
+        self.s = s
+        self.lc = lc
+        self.folder = os.path.join(s.folder, nazwa)
+        os.mkdir(self.folder)
+        shutil.copy(s.s.quorvel, self.folder)
+        if s.s.uid is not None:
+            os.chown(self.folder, s.s.uid, s.s.gid)
+        self.env = dict(s.env, LC_ALL=lc)
+        self.dziennik = None
+        if winedebug:
+            self.env["WINEDEBUG"] = winedebug
+            self.dziennik = os.path.join(s.folder, nazwa + ".log")
+        with open(self.dziennik or os.devnull, "wb") as wyjscie:
+            self.proces = subprocess.Popen(["wine", os.path.join(self.folder, "quorvel.exe")], cwd=self.folder,
+                                           env=self.env, stdout=subprocess.DEVNULL, stderr=wyjscie,
+                                           **s.s.konto())
+        s.kieruj("okno", limit=600)
+
+    def strona(self):
+        """The code page Wine gives a process started as quorvel.exe was."""
+        wynik = subprocess.run(["wine", self.s.s.kierowca, "strona"], cwd=self.folder, env=self.env,
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=300, **self.s.s.konto())
+        return wynik.stdout.decode("latin-1").split()
+
+    def zamknij(self):
+        self.s.kieruj("okno", "zamknij", limit=600)
+        sprawdz(self.proces.wait(timeout=300), 0, "exit code in %s" % self.lc)
+
+
+def prostokat(linia, nazwa):
+    pola = linia.split()
+    sprawdz(pola[0], nazwa, "driver's line")
+    return tuple(int(v) for v in pola[1:5])
+
+
+def zrzut_ustalony(s, prostokat_, cel):
+    """The rectangle of the screen, once two screenshots a moment apart agree
+    (a window just shown may still be painting)."""
+    x, y, w, h = prostokat_
+    ekran = cel + ".ekran.png"
+    poprzedni = None
+    for _ in range(20):
+        time.sleep(0.3)
+        s.zrzut(ekran)
+        obraz = subprocess.run(["convert", ekran, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage", "png:-"],
+                               check=True, stdout=subprocess.PIPE, timeout=60).stdout
+        if obraz == poprzedni:
+            break
+        poprzedni = obraz
+    else:
+        raise Porazka("the screen did not settle for %s" % os.path.basename(cel))
+    os.remove(ekran)
+    with open(cel, "wb") as f:
+        f.write(obraz)
+
+
+def rozne_piksele(a, b):
+    """How many pixels of two screenshots of the same size differ at all."""
+    wynik = subprocess.run(["compare", "-metric", "AE", a, b, "null:"], stdout=subprocess.DEVNULL,
+                           stderr=subprocess.PIPE, timeout=60)
+    tekst = wynik.stderr.decode().strip()
+    if wynik.returncode not in (0, 1):
+        raise Porazka("compare %s %s: %s" % (os.path.basename(a), os.path.basename(b), tekst))
+    return int(float(tekst.split()[0]))
+
+
+def wymiary(png):
+    return subprocess.run(["identify", "-format", "%wx%h", png], check=True, stdout=subprocess.PIPE,
+                          timeout=60).stdout.decode()
+
+
+def zachowaj(s, *pliki):
+    """QUORVEL_ZRZUTY_STRON=FOLDER keeps the screenshots compared, to look at."""
+    cel = os.environ.get("QUORVEL_ZRZUTY_STRON")
+    if cel:
+        os.makedirs(cel, exist_ok=True)
+        for plik in pliki:
+            shutil.copy(plik, cel)
+
+
+@przypadek(uruchom=False)
+def litery_w_kazdej_stronie_kodowej(s):
+    """The window as it opens, the box of each kind of press and tabela.txt:
+    the same in code page 1250 and in 1252."""
+    zrzuty = {}
+    pliki = {}
+    for lc, strona in STRONY:
+        przebieg = Przebieg(s, lc, "cp%d" % strona)
+        sprawdz(przebieg.strona(), ["strona", str(strona)], "code page of a process in locale %s" % lc)
+        zrzuty[strona] = []
+        png = os.path.join(s.folder, "cp%d-okno.png" % strona)
+        zrzut_ustalony(s, prostokat(s.kieruj("ramka")[0], "ramka"), png)
+        zrzuty[strona].append(("the window as it opens", png))
+        for nazwa, wybor, poziomy, mnoznik, komunikat, plik in NACISNIECIA:
+            kroki = ["wybierz", wybor] if wybor is not None else []
+            kroki += ["pole", 1, hexu(cp(poziomy)), "pole", 2, hexu(cp(mnoznik)), "nacisnij", "pojawienie", 20000,
+                      "ramka_komunikatu"]
+            linie = s.kieruj(*kroki)
+            sprawdz(linie[0], "pojawil", "box of %s in code page %d" % (nazwa, strona))
+            png = os.path.join(s.folder, "cp%d-%s.png" % (strona, nazwa))
+            zrzut_ustalony(s, prostokat(linie[1], "komunikat"), png)
+            zrzuty[strona].append(("the box of " + nazwa, png))
+            sprawdz(s.komunikat(), komunikat, "text of the box of %s in code page %d" % (nazwa, strona))
+            sprawdz(plik_lub_nic(os.path.join(przebieg.folder, "tabela.txt")), plik,
+                    "tabela.txt after %s in code page %d" % (nazwa, strona))
+        pliki[strona] = plik_lub_nic(os.path.join(przebieg.folder, "tabela.txt"))
+        przebieg.zamknij()
+        sprawdz(sorted(os.listdir(przebieg.folder)), ["quorvel.exe", "tabela.txt"], "files in code page %d" % strona)
+
+    sprawdz(pliki[1252], pliki[1250], "tabela.txt in code page 1252 against 1250")
+    for (co, a), (_, b) in zip(zrzuty[1250], zrzuty[1252]):
+        zachowaj(s, a, b)
+        if wymiary(a) != wymiary(b):
+            raise Porazka("%s: %s in code page 1250, %s in 1252" % (co, wymiary(a), wymiary(b)))
+        inne = rozne_piksele(a, b)
+        print("%s: %d pixels differ" % (co, inne))
+        if inne:
+            raise Porazka("%s: %d pixels differ between code pages 1250 and 1252" % (co, inne))
+
+
+def plik_lub_nic(sciezka):
+    if not os.path.isfile(sciezka):
+        return None
+    with open(sciezka, "rb") as f:
+        return f.read()
