@@ -152,3 +152,64 @@ def plik_lub_nic(sciezka):
         return None
     with open(sciezka, "rb") as f:
         return f.read()
+
+
+# The calls of quorvel.exe's own code the relay log keeps: the labels' text and
+# font, and the message boxes.
+WYWOLANIA = ["gdi32.TextOutA", "gdi32.CreateFontIndirectA", "gdi32.SelectObject", "user32.MessageBoxA",
+             "user32.MessageBoxW"]
+KLUCZ_RELAY = "HKCU\\Software\\Wine\\Debug"
+
+
+def reg(s, *argumenty):
+    subprocess.run(["wine", "reg"] + list(argumenty), env=s.env, check=True, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, timeout=300, **s.s.konto())
+
+
+def wywolania(dziennik):
+    """How many times quorvel.exe called each of WYWOLANIA, from Wine's relay log."""
+    ile = dict.fromkeys(WYWOLANIA, 0)
+    with open(dziennik, "rb") as f:
+        for linia in f:
+            # 0024:Call gdi32.TextOutA(...) ret=...
+            czesci = linia.decode("latin-1").split(":Call ", 1)
+            if len(czesci) == 2:
+                nazwa = czesci[1].split("(", 1)[0]
+                if nazwa in ile:
+                    ile[nazwa] += 1
+    return ile
+
+
+@przypadek(uruchom=False)
+def wywolania_w_kazdej_stronie_kodowej(s):
+    """Under 1250 the labels are TextOutA in the DC's own font and the box is
+    MessageBoxA, as they always were; under 1252 the labels get a font made for
+    them and the box is MessageBoxW."""
+    # Only these calls, and only those quorvel.exe itself makes: a full relay
+    # log of a window's start is slow and large.
+    reg(s, "add", KLUCZ_RELAY, "/v", "RelayInclude", "/d", ";".join(WYWOLANIA), "/f")
+    reg(s, "add", KLUCZ_RELAY, "/v", "RelayFromInclude", "/d", "quorvel.exe", "/f")
+    try:
+        ile = {}
+        for lc, strona in STRONY:
+            przebieg = Przebieg(s, lc, "cp%d" % strona, winedebug="+relay")
+            sprawdz(przebieg.strona(), ["strona", str(strona)], "code page of a process in locale %s" % lc)
+            sprawdz(s.nacisnij(None, "", ""), NIE_WYBRALES, "message in code page %d" % strona)
+            przebieg.zamknij()
+            ile[strona] = wywolania(przebieg.dziennik)
+            print("code page %d: %s" % (strona, ", ".join("%s %d" % (n, k) for n, k in ile[strona].items())))
+    finally:
+        for wartosc in ("RelayInclude", "RelayFromInclude"):
+            reg(s, "delete", KLUCZ_RELAY, "/v", wartosc, "/f")
+
+    # Each paint draws the five labels; under 1252 it makes one font, selects
+    # it and puts the default one back.
+    oczekiwane = {
+        1250: lambda farby: {"gdi32.TextOutA": 5 * farby, "gdi32.CreateFontIndirectA": 0, "gdi32.SelectObject": 0,
+                             "user32.MessageBoxA": 1, "user32.MessageBoxW": 0},
+        1252: lambda farby: {"gdi32.TextOutA": 5 * farby, "gdi32.CreateFontIndirectA": farby,
+                             "gdi32.SelectObject": 2 * farby, "user32.MessageBoxA": 0, "user32.MessageBoxW": 1},
+    }
+    for strona, wzor in oczekiwane.items():
+        farby = max(1, ile[strona]["gdi32.TextOutA"] // 5)
+        sprawdz(ile[strona], wzor(farby), "calls of quorvel.exe in code page %d" % strona)
