@@ -113,6 +113,9 @@ def litery_w_kazdej_stronie_kodowej(s):
     the same in code page 1250 and in 1252."""
     zrzuty = {}
     pliki = {}
+    # Every difference is told, not only the first: a wrong box shows in its
+    # text and in its pixels alike.
+    bledy = []
     for lc, strona in STRONY:
         przebieg = Przebieg(s, lc, "cp%d" % strona)
         sprawdz(przebieg.strona(), ["strona", str(strona)], "code page of a process in locale %s" % lc)
@@ -129,7 +132,10 @@ def litery_w_kazdej_stronie_kodowej(s):
             png = os.path.join(s.folder, "cp%d-%s.png" % (strona, nazwa))
             zrzut_ustalony(s, prostokat(linie[1], "komunikat"), png)
             zrzuty[strona].append(("the box of " + nazwa, png))
-            sprawdz(s.komunikat(), komunikat, "text of the box of %s in code page %d" % (nazwa, strona))
+            tekst = s.komunikat()
+            if tekst != komunikat:
+                bledy.append("text of the box of %s in code page %d: expected %r, got %r"
+                             % (nazwa, strona, komunikat, tekst))
             sprawdz(plik_lub_nic(os.path.join(przebieg.folder, "tabela.txt")), plik,
                     "tabela.txt after %s in code page %d" % (nazwa, strona))
         pliki[strona] = plik_lub_nic(os.path.join(przebieg.folder, "tabela.txt"))
@@ -140,11 +146,14 @@ def litery_w_kazdej_stronie_kodowej(s):
     for (co, a), (_, b) in zip(zrzuty[1250], zrzuty[1252]):
         zachowaj(s, a, b)
         if wymiary(a) != wymiary(b):
-            raise Porazka("%s: %s in code page 1250, %s in 1252" % (co, wymiary(a), wymiary(b)))
+            bledy.append("%s: %s in code page 1250, %s in 1252" % (co, wymiary(a), wymiary(b)))
+            continue
         inne = rozne_piksele(a, b)
         print("%s: %d pixels differ" % (co, inne))
         if inne:
-            raise Porazka("%s: %d pixels differ between code pages 1250 and 1252" % (co, inne))
+            bledy.append("%s: %d pixels differ between code pages 1250 and 1252" % (co, inne))
+    if bledy:
+        raise Porazka("; ".join(bledy))
 
 
 def plik_lub_nic(sciezka):
@@ -205,11 +214,11 @@ def wywolania_w_kazdej_stronie_kodowej(s):
     # Each paint draws the five labels; under 1252 it makes one font, selects
     # it and puts the default one back.
     oczekiwane = {
-        1250: lambda farby: {"gdi32.TextOutA": 5 * farby, "gdi32.CreateFontIndirectA": 0, "gdi32.SelectObject": 0,
-                             "user32.MessageBoxA": 1, "user32.MessageBoxW": 0},
-        1252: lambda farby: {"gdi32.TextOutA": 5 * farby, "gdi32.CreateFontIndirectA": farby,
-                             "gdi32.SelectObject": 2 * farby, "user32.MessageBoxA": 0, "user32.MessageBoxW": 1},
+        1250: lambda n: {"gdi32.TextOutA": 5 * n, "gdi32.CreateFontIndirectA": 0, "gdi32.SelectObject": 0,
+                         "user32.MessageBoxA": 1, "user32.MessageBoxW": 0},
+        1252: lambda n: {"gdi32.TextOutA": 5 * n, "gdi32.CreateFontIndirectA": n, "gdi32.SelectObject": 2 * n,
+                         "user32.MessageBoxA": 0, "user32.MessageBoxW": 1},
     }
     for strona, wzor in oczekiwane.items():
-        farby = max(1, ile[strona]["gdi32.TextOutA"] // 5)
-        sprawdz(ile[strona], wzor(farby), "calls of quorvel.exe in code page %d" % strona)
+        rysowania = max(1, ile[strona]["gdi32.TextOutA"] // 5)  # the window may be painted more than once
+        sprawdz(ile[strona], wzor(rysowania), "calls of quorvel.exe in code page %d" % strona)
