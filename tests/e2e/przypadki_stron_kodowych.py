@@ -198,12 +198,16 @@ def wywolania_w_kazdej_stronie_kodowej(s):
     # log of a window's start is slow and large.
     reg(s, "add", KLUCZ_RELAY, "/v", "RelayInclude", "/d", ";".join(WYWOLANIA), "/f")
     reg(s, "add", KLUCZ_RELAY, "/v", "RelayFromInclude", "/d", "quorvel.exe", "/f")
+    bledy = []
     try:
         ile = {}
         for lc, strona in STRONY:
             przebieg = Przebieg(s, lc, "cp%d" % strona, winedebug="+relay")
             sprawdz(przebieg.strona(), ["strona", str(strona)], "code page of a process in locale %s" % lc)
-            sprawdz(s.nacisnij(None, "", ""), NIE_WYBRALES, "message in code page %d" % strona)
+            # A wrong text is told with the calls that made it.
+            tekst = s.nacisnij(None, "", "")
+            if tekst != NIE_WYBRALES:
+                bledy.append("message in code page %d: expected %r, got %r" % (strona, NIE_WYBRALES, tekst))
             przebieg.zamknij()
             ile[strona] = wywolania(przebieg.dziennik)
             print("code page %d: %s" % (strona, ", ".join("%s %d" % (n, k) for n, k in ile[strona].items())))
@@ -221,4 +225,8 @@ def wywolania_w_kazdej_stronie_kodowej(s):
     }
     for strona, wzor in oczekiwane.items():
         rysowania = max(1, ile[strona]["gdi32.TextOutA"] // 5)  # the window may be painted more than once
-        sprawdz(ile[strona], wzor(rysowania), "calls of quorvel.exe in code page %d" % strona)
+        if ile[strona] != wzor(rysowania):
+            bledy.append("calls of quorvel.exe in code page %d: expected %r, got %r"
+                         % (strona, wzor(rysowania), ile[strona]))
+    if bledy:
+        raise Porazka("; ".join(bledy))
