@@ -19,6 +19,7 @@ import przypadki_cli  # noqa: F401
 import przypadki_granic  # noqa: F401
 import przypadki_okna  # noqa: F401
 import przypadki_postepu  # noqa: F401
+import przypadki_stron_kodowych  # noqa: F401
 import przypadki_wyjsc  # noqa: F401
 import przypadki_zapisu  # noqa: F401
 from sesja import PRZYPADKI, TUTAJ, Sesja, Srodowisko, przygotuj, sprawdz, uruchom_wszystkie

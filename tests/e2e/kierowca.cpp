@@ -19,6 +19,11 @@
 //   cisza MS           check that no message box comes within MS milliseconds
 //   zamknij            close the main window
 //   ekran              print the screen rectangles of the client area and the controls
+//   ramka              print the screen rectangle of the whole main window
+//   ramka_komunikatu   print the screen rectangle of the window's message box,
+//                      which must be up (after pojawienie)
+//   strona             print the code page of the driver's own ANSI calls
+//                      (GetACP), which Wine takes from the process's locale
 //   przerysuj          have the whole window repainted, as when it is uncovered
 //   trzymaj NAZWA      hold file NAZWA open, sharing only reading, until a file
 //                      NAZWA.zwolnij appears
@@ -601,6 +606,15 @@ int main(int argc, char** argv)
             std::printf(h ? "komunikat nieoczekiwany\n" : "cisza\n");
         } else if (krok == "ekran") {
             wypisz_ekran();
+        } else if (krok == "ramka") {
+            wypisz_prostokat("ramka", g_hOkno);
+        } else if (krok == "ramka_komunikatu") {
+            HWND hKomunikat = okno_komunikatu();
+            if (hKomunikat == nullptr)
+                porazka("ramka_komunikatu");
+            wypisz_prostokat("komunikat", hKomunikat);
+        } else if (krok == "strona") {
+            std::printf("strona %u\n", GetACP());
         } else if (krok == "przerysuj") {
             RedrawWindow(g_hOkno, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
             Sleep(300);
