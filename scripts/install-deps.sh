@@ -25,6 +25,8 @@ do_testow=(
     g++-multilib                      # a 32-bit build of the table code
     dpkg-dev                          # dpkg-shlibdeps, for the .deb's dependencies
     unzip                             # lists the Windows ZIP package
+    lintian                           # the .deb as Debian expects it
+    man-db                            # renders the manual page, warnings and all
     xvfb xdotool imagemagick          # end-to-end tests: X server, real input, screenshots
 )
 do_strony=(
