@@ -136,11 +136,13 @@ deb_jak_debian() {
     [ "$(dpkg-parsechangelog -l "$folder/changelog" -S Version)" = "$wersja" ] \
         || nie "the .deb's changelog does not begin with $wersja: $(head -3 "$folder/changelog")"
     local copyright="$folder/usr/share/doc/quorvel-cli/copyright"
-    head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    # (No grep -q at a pipe's end: with pipefail its early exit would fail the writer.)
+    [ "$(head -1 "$copyright")" = 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ] \
         || nie "the .deb's copyright file is not in Debian's machine-readable form: $(head -1 "$copyright")"
-    grep -A2 -x 'Files: \*' "$copyright" | grep -qx 'Copyright: 2026 the Quorvel developers' \
+    grep -A2 -x 'Files: \*' "$copyright" >"$folder/wszystkie_pliki"
+    grep -qx 'Copyright: 2026 the Quorvel developers' "$folder/wszystkie_pliki" \
         || nie "the .deb's copyright file does not give the Quorvel developers' copyright for all files"
-    grep -A2 -x 'Files: \*' "$copyright" | grep -qx 'License: Expat' \
+    grep -qx 'License: Expat' "$folder/wszystkie_pliki" \
         || nie "the .deb's copyright file does not give the MIT (Expat) licence for all files"
     grep -qx "Copyright: $(sed -n 's/^Copyright (c) //p' node_modules/uplot/LICENSE)" "$copyright" \
         || nie "the .deb's copyright file lacks uPlot's copyright"
@@ -166,11 +168,12 @@ teksty_zip() {
     sed 's/$/\r/' THIRD-PARTY-NOTICES | cmp -s - "$folder/THIRD-PARTY-NOTICES.txt" \
         || nie "THIRD-PARTY-NOTICES.txt in the ZIP is not THIRD-PARTY-NOTICES"
     local linia
+    tr -d '\r' <"$folder/THIRD-PARTY-NOTICES.txt" >"$folder/uwagi.txt"
     while IFS= read -r linia; do
-        [ -z "$linia" ] || tr -d '\r' <"$folder/THIRD-PARTY-NOTICES.txt" | grep -qxF -- "$linia" \
+        [ -z "$linia" ] || grep -qxF -- "$linia" "$folder/uwagi.txt" \
             || nie "THIRD-PARTY-NOTICES.txt in the ZIP lacks this line of uPlot's notice: $linia"
     done < <(cat node_modules/uplot/LICENSE; echo)
-    head -1 "$folder/README.txt" | grep -q "^Quorvel $wersja for Windows" \
+    [[ "$(head -1 "$folder/README.txt")" == "Quorvel $wersja for Windows"* ]] \
         || nie "README.txt in the ZIP does not begin with Quorvel $wersja: $(head -1 "$folder/README.txt")"
     for plik in $(unzip -Z1 "$zip"); do
         grep -qF "$plik" "$folder/README.txt" || nie "README.txt in the ZIP does not say what $plik is"
