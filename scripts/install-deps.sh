@@ -26,6 +26,8 @@ do_testow=(
     gcc-multilib                      # the Pawn compiler of the native tests, a 32-bit C program
     dpkg-dev                          # dpkg-shlibdeps, for the .deb's dependencies
     unzip                             # lists the Windows ZIP package
+    lintian                           # the .deb as Debian expects it
+    man-db                            # renders the manual page, warnings and all
     xvfb xdotool imagemagick          # end-to-end tests: X server, real input, screenshots
 )
 do_strony=(

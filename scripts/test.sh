@@ -130,21 +130,93 @@ bez_pakietow_testow() {
     done
 }
 
-# The packages a user downloads: the .deb is installed, its quorvel-cli writes
-# one table for real, and it is purged again; the ZIP holds exactly the two
-# programs, the page and the README. Both take the page the web step built
-# (build/web/quorvel.html); packing does not build it.
+# The .deb as Debian expects it: lintian finds no error and no warning; the
+# manual page renders without a warning and describes every option that the
+# packaged quorvel-cli's --help lists; the changelog is this version's; the
+# copyright file names the project's licence and uPlot's notice.
+deb_jak_debian() {
+    local deb=$1 wersja=$2 folder lintian
+    folder=$(mktemp -d)
+    g_tymczasowe+=("$folder")
+    lintian=$(lintian --tag-display-limit 0 "$deb" 2>&1) || nie "lintian failed on $(basename "$deb"): $lintian"
+    ! grep -E '^[EW]: ' <<<"$lintian" || nie "lintian finds errors or warnings in $(basename "$deb")"
+    [ -z "$lintian" ] || printf 'lintian, beside errors and warnings:\n%s\n' "$lintian"
+    dpkg-deb -x "$deb" "$folder"
+    sh tests/cli/podrecznik.sh "$folder/usr/bin/quorvel-cli" "$folder/usr/share/man/man1/quorvel-cli.1.gz" \
+        || nie "the .deb's manual page"
+    gzip -dc "$folder/usr/share/doc/quorvel-cli/changelog.gz" >"$folder/changelog"
+    [ "$(dpkg-parsechangelog -l "$folder/changelog" -S Version)" = "$wersja" ] \
+        || nie "the .deb's changelog does not begin with $wersja: $(head -3 "$folder/changelog")"
+    local copyright="$folder/usr/share/doc/quorvel-cli/copyright"
+    # (No grep -q at a pipe's end: with pipefail its early exit would fail the writer.)
+    [ "$(head -1 "$copyright")" = 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ] \
+        || nie "the .deb's copyright file is not in Debian's machine-readable form: $(head -1 "$copyright")"
+    grep -A2 -x 'Files: \*' "$copyright" >"$folder/wszystkie_pliki"
+    grep -qx 'Copyright: 2026 the Quorvel developers' "$folder/wszystkie_pliki" \
+        || nie "the .deb's copyright file does not give the Quorvel developers' copyright for all files"
+    grep -qx 'License: Expat' "$folder/wszystkie_pliki" \
+        || nie "the .deb's copyright file does not give the MIT (Expat) licence for all files"
+    grep -qx "Copyright: $(sed -n 's/^Copyright (c) //p' node_modules/uplot/LICENSE)" "$copyright" \
+        || nie "the .deb's copyright file lacks uPlot's copyright"
+}
+
+# The ZIP's texts as a Windows user opens them: CR LF at every line's end and
+# nowhere else; LICENSE.txt and THIRD-PARTY-NOTICES.txt the repository's
+# texts, the notices with uPlot's; README.txt names every file of the ZIP and
+# nothing of another system.
+teksty_zip() {
+    local zip=$1 wersja=$2 folder tekst plik
+    folder=$(mktemp -d)
+    g_tymczasowe+=("$folder")
+    unzip -q "$zip" README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt -d "$folder"
+    for tekst in README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt; do
+        [ "$(tail -c 2 "$folder/$tekst" | od -An -tx1 | tr -d ' \n')" = 0d0a ] \
+            || nie "$tekst in the ZIP does not end with CR LF"
+        [ "$(tr -cd '\r' <"$folder/$tekst" | wc -c)" -eq "$(wc -l <"$folder/$tekst")" ] \
+            && [ "$(grep -c $'\r$' "$folder/$tekst")" -eq "$(wc -l <"$folder/$tekst")" ] \
+            || nie "$tekst in the ZIP has a line that does not end with CR LF, or a CR elsewhere"
+    done
+    sed 's/$/\r/' LICENSE | cmp -s - "$folder/LICENSE.txt" || nie "LICENSE.txt in the ZIP is not LICENSE"
+    sed 's/$/\r/' THIRD-PARTY-NOTICES | cmp -s - "$folder/THIRD-PARTY-NOTICES.txt" \
+        || nie "THIRD-PARTY-NOTICES.txt in the ZIP is not THIRD-PARTY-NOTICES"
+    local linia
+    tr -d '\r' <"$folder/THIRD-PARTY-NOTICES.txt" >"$folder/uwagi.txt"
+    while IFS= read -r linia; do
+        [ -z "$linia" ] || grep -qxF -- "$linia" "$folder/uwagi.txt" \
+            || nie "THIRD-PARTY-NOTICES.txt in the ZIP lacks this line of uPlot's notice: $linia"
+    done < <(cat node_modules/uplot/LICENSE; echo)
+    [[ "$(head -1 "$folder/README.txt")" == "Quorvel $wersja for Windows"* ]] \
+        || nie "README.txt in the ZIP does not begin with Quorvel $wersja: $(head -1 "$folder/README.txt")"
+    for plik in $(unzip -Z1 "$zip"); do
+        grep -qF "$plik" "$folder/README.txt" || nie "README.txt in the ZIP does not say what $plik is"
+    done
+    ! grep -inE 'linux|debian|ubuntu|\.deb|README\.md|/usr/' "$folder/README.txt" \
+        || nie "README.txt in the ZIP speaks of what is not in the ZIP"
+}
+
+# The packages a user downloads. The .deb, made with a test maintainer, holds
+# quorvel-cli, the page, the manual page, the copyright file and the changelog,
+# lintian finds no error and no warning in it, its manual page renders without
+# a warning and describes every option of --help; it is installed, its
+# quorvel-cli writes one table for real, and it is purged again. The ZIP holds
+# exactly the two programs, the page, README.txt, LICENSE.txt and
+# THIRD-PARTY-NOTICES.txt, the three texts in CR LF. Both take the page the
+# web step built (build/web/quorvel.html); packing does not build it.
 pakiety() {
     nie() { echo "packages: $*" >&2; return 1; }
     [ -f build/web/quorvel.html ] || nie "build/web/quorvel.html is not built: the web step comes first"
+    # A .deb needs its maintainer, which only a packager can give: a test build's.
+    cmake -S . -B build/native -DQUORVEL_OPIEKUN="Quorvel test build <quorvel-test@example.org>" >/dev/null
     (cd build/native && cpack)
     (cd build/windows && cpack)
     local wersja deb zip folder kod=0
     wersja=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/native/CMakeCache.txt)
     deb="$PWD/build/native/pakiety/quorvel-cli_${wersja}_amd64.deb"
     zip="$PWD/build/windows/pakiety/quorvel-${wersja}-windows-x64.zip"
-    [ "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | tr '\n' ' ')" = "./usr/bin/quorvel-cli ./usr/share/quorvel/quorvel.html " ] \
-        || nie "the .deb should hold only /usr/bin/quorvel-cli and /usr/share/quorvel/quorvel.html: $(dpkg-deb -c "$deb")"
+    [ "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | LC_ALL=C sort | tr '\n' ' ')" = \
+      "./usr/bin/quorvel-cli ./usr/share/doc/quorvel-cli/changelog.gz ./usr/share/doc/quorvel-cli/copyright ./usr/share/man/man1/quorvel-cli.1.gz ./usr/share/quorvel/quorvel.html " ] \
+        || nie "the .deb should hold only quorvel-cli, its changelog, copyright and manual page, and the page: $(dpkg-deb -c "$deb")"
+    deb_jak_debian "$deb" "$wersja"
     # Installed already, as this version, it is tried reinstalled and kept; another
     # version is the machine's own, which the run must not take away.
     local przed
@@ -172,8 +244,10 @@ pakiety() {
         [ ! -e /usr/bin/quorvel-cli ] && [ ! -e /usr/share/quorvel ] || nie "files are still there after the purge"
         [ -z "$(dpkg-query -W -f='${Status}' quorvel-cli 2>/dev/null)" ] || nie "quorvel-cli is not purged"
     fi
-    [ "$(unzip -Z1 "$zip" | LC_ALL=C sort | tr '\n' ' ')" = "README.md quorvel-cli.exe quorvel.exe quorvel.html " ] \
-        || nie "the ZIP should hold quorvel.exe, quorvel-cli.exe, quorvel.html and README.md: $(unzip -Z1 "$zip")"
+    [ "$(unzip -Z1 "$zip" | LC_ALL=C sort | tr '\n' ' ')" = \
+      "LICENSE.txt README.txt THIRD-PARTY-NOTICES.txt quorvel-cli.exe quorvel.exe quorvel.html " ] \
+        || nie "the ZIP should hold quorvel.exe, quorvel-cli.exe, quorvel.html, README.txt, LICENSE.txt and THIRD-PARTY-NOTICES.txt: $(unzip -Z1 "$zip")"
+    teksty_zip "$zip" "$wersja"
     unzip -p "$zip" quorvel.html | cmp -s - build/web/quorvel.html || nie "quorvel.html in the ZIP is not the one built"
     for plik in quorvel.exe quorvel-cli.exe; do
         unzip -p "$zip" "$plik" | cmp -s - "build/windows/$plik" || nie "$plik in the ZIP is not the one built"

@@ -7,7 +7,11 @@
 // Each page carries a Content-Security-Policy that allows nothing from
 // anywhere else, and the single file not even its own folder.
 //
-//   node zloz.mjs --zrodla web --uplot node_modules/uplot/dist --modul quorvel.wasm --cel build/web
+// uPlot's script carries uPlot's licence notice as a comment at its top, in
+// both, and the single file's hashes are taken of the script with it.
+//
+//   node zloz.mjs --zrodla web --uplot node_modules/uplot/dist --licencja-uplot node_modules/uplot/LICENSE \
+//                 --modul quorvel.wasm --cel build/web
 import { createHash } from 'node:crypto';
 import { copyFileSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -15,13 +19,14 @@ import { join } from 'node:path';
 const argumenty = {};
 for (let k = 2; k + 1 < process.argv.length; k += 2)
     argumenty[process.argv[k].replace(/^--/, '')] = process.argv[k + 1];
-for (const nazwa of ['zrodla', 'uplot', 'modul', 'cel']) {
+for (const nazwa of ['zrodla', 'uplot', 'licencja-uplot', 'modul', 'cel']) {
     if (!argumenty[nazwa]) {
         console.error(`zloz.mjs: --${nazwa} is missing`);
         process.exit(2);
     }
 }
 const { zrodla, uplot, modul, cel } = argumenty;
+const licencjaUplot = argumenty['licencja-uplot'];
 const czytaj = plik => readFileSync(plik, 'utf8');
 
 // The module must need nothing from the page but memory of its own.
@@ -35,7 +40,13 @@ if (importy.length > 0) {
 const szablon = czytaj(join(zrodla, 'strona.html'));
 const styl = czytaj(join(zrodla, 'styl.css'));
 const stylWykresu = czytaj(join(uplot, 'uPlot.min.css'));
-const skryptWykresu = czytaj(join(uplot, 'uPlot.iife.min.js'));
+// uPlot's notice, exactly as its LICENSE gives it, in a comment that keeps it.
+const licencjaWykresu = czytaj(licencjaUplot).replace(/\s+$/, '');
+if (!/Copyright/.test(licencjaWykresu) || licencjaWykresu.includes('*/')) {
+    console.error(`zloz.mjs: ${licencjaUplot} is no licence notice that a comment can hold`);
+    process.exit(1);
+}
+const skryptWykresu = `/*! uPlot's licence:\n${licencjaWykresu}\n*/\n` + czytaj(join(uplot, 'uPlot.iife.min.js'));
 const skryptStrony = czytaj(join(zrodla, 'strona.js'));
 const skryptWatku = czytaj(join(zrodla, 'watek.js'));
 
@@ -51,10 +62,10 @@ function wstaw(szablon, czesci) {
 }
 
 // The served folder.
-for (const [z, na] of [[join(uplot, 'uPlot.iife.min.js'), 'uPlot.iife.min.js'],
-                       [join(uplot, 'uPlot.min.css'), 'uPlot.min.css'],
+for (const [z, na] of [[join(uplot, 'uPlot.min.css'), 'uPlot.min.css'],
                        [modul, 'quorvel.wasm']])
     copyFileSync(z, join(cel, na));
+writeFileSync(join(cel, 'uPlot.iife.min.js'), skryptWykresu);
 writeFileSync(join(cel, 'styl.css'), styl);
 writeFileSync(join(cel, 'strona.js'), skryptStrony);
 writeFileSync(join(cel, 'watek.js'), skryptWatku);

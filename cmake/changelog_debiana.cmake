@@ -1,0 +1,78 @@
+# CHANGELOG.md as the .deb's Debian changelog, gzipped -9n (no name, no time,
+# so the same text gives the same bytes):
+#   cmake -DZRODLO=CHANGELOG.md -DCEL=changelog.gz -DPAKIET=quorvel-cli
+#         -DOPIEKUN="Name <address>" -DGZIP=/usr/bin/gzip -P changelog_debiana.cmake
+# Each "## VERSION - YYYY-MM-DD" heading starts an entry, each "- " line an
+# item and each line of two spaces' indent goes on with the item; whatever
+# comes before the first heading is the file's own introduction. Any other
+# line is an error, as is a version without items.
+foreach(zmienna ZRODLO CEL PAKIET OPIEKUN GZIP)
+    if("${${zmienna}}" STREQUAL "")
+        message(FATAL_ERROR "changelog_debiana.cmake: ${zmienna} is not given")
+    endif()
+endforeach()
+
+# "Sat, 19 Dec 2026 00:00:00 +0000" of 2026-12-19 (the day of the week by
+# Sakamoto's method).
+function(data_rfc2822 wynik rok miesiac dzien)
+    math(EXPR m "${miesiac}")
+    math(EXPR d "${dzien}")
+    set(przesuniecia 0 3 2 5 0 3 5 1 4 6 2 4)
+    math(EXPR k "${m} - 1")
+    list(GET przesuniecia ${k} przesuniecie)
+    set(r ${rok})
+    if(m LESS 3)
+        math(EXPR r "${r} - 1")
+    endif()
+    math(EXPR dzien_tygodnia "(${r} + ${r} / 4 - ${r} / 100 + ${r} / 400 + ${przesuniecie} + ${d}) % 7")
+    set(dni Sun Mon Tue Wed Thu Fri Sat)
+    set(miesiace Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+    list(GET dni ${dzien_tygodnia} nazwa_dnia)
+    list(GET miesiace ${k} nazwa_miesiaca)
+    set(${wynik} "${nazwa_dnia}, ${d} ${nazwa_miesiaca} ${rok} 00:00:00 +0000" PARENT_SCOPE)
+endfunction()
+
+file(STRINGS ${ZRODLO} linie ENCODING UTF-8)
+set(tekst "")
+set(wersja "")
+set(pozycje 0)
+set(stopka "")
+set(numer 0)
+macro(zamknij_wpis)
+    if(NOT wersja STREQUAL "")
+        if(pozycje EQUAL 0)
+            message(FATAL_ERROR "${ZRODLO}: version ${wersja} has no items")
+        endif()
+        string(APPEND tekst "\n${stopka}\n")
+    endif()
+endmacro()
+foreach(linia IN LISTS linie)
+    math(EXPR numer "${numer} + 1")
+    if(linia MATCHES "^## ([0-9][0-9A-Za-z.+~-]*) - ([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
+        zamknij_wpis()
+        set(wersja ${CMAKE_MATCH_1})
+        data_rfc2822(data ${CMAKE_MATCH_2} ${CMAKE_MATCH_3} ${CMAKE_MATCH_4})
+        if(NOT tekst STREQUAL "")
+            string(APPEND tekst "\n")
+        endif()
+        string(APPEND tekst "${PAKIET} (${wersja}) unstable; urgency=medium\n\n")
+        set(stopka " -- ${OPIEKUN}  ${data}")
+        set(pozycje 0)
+    elseif(wersja STREQUAL "")
+        # The introduction.
+    elseif(linia MATCHES "^- (.+)$")
+        string(APPEND tekst "  * ${CMAKE_MATCH_1}\n")
+        math(EXPR pozycje "${pozycje} + 1")
+    elseif(linia MATCHES "^  ([^ ].*)$" AND pozycje GREATER 0)
+        string(APPEND tekst "    ${CMAKE_MATCH_1}\n")
+    elseif(NOT linia STREQUAL "")
+        message(FATAL_ERROR "${ZRODLO}:${numer}: neither a version's heading, an item nor its continuation: ${linia}")
+    endif()
+endforeach()
+zamknij_wpis()
+if(tekst STREQUAL "")
+    message(FATAL_ERROR "${ZRODLO} has no version")
+endif()
+
+file(WRITE ${CEL}.txt "${tekst}")
+execute_process(COMMAND ${GZIP} -9nc INPUT_FILE ${CEL}.txt OUTPUT_FILE ${CEL} COMMAND_ERROR_IS_FATAL ANY)
