@@ -175,6 +175,21 @@ def reg(s, *argumenty):
                    stderr=subprocess.DEVNULL, timeout=300, **s.s.konto())
 
 
+def usun_wartosc(s, wartosc):
+    """Removes a value of KLUCZ_RELAY, so that no later case is logged. Wine's
+    reg may be refused while the server of the last run is still closing:
+    then the server is waited for and it is tried again, until the value is
+    gone (reg query no longer finds it)."""
+    for _ in range(5):
+        subprocess.run(["wine", "reg", "delete", KLUCZ_RELAY, "/v", wartosc, "/f"], env=s.env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300, **s.s.konto())
+        if subprocess.run(["wine", "reg", "query", KLUCZ_RELAY, "/v", wartosc], env=s.env, stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL, timeout=300, **s.s.konto()).returncode != 0:
+            return
+        subprocess.run(["wineserver", "-w"], env=s.env, timeout=300, **s.s.konto())
+    raise Porazka("the relay setting %s stays in the prefix" % wartosc)
+
+
 def wywolania(dziennik):
     """How many times quorvel.exe called each of WYWOLANIA, from Wine's relay log."""
     ile = dict.fromkeys(WYWOLANIA, 0)
@@ -213,7 +228,7 @@ def wywolania_w_kazdej_stronie_kodowej(s):
             print("code page %d: %s" % (strona, ", ".join("%s %d" % (n, k) for n, k in ile[strona].items())))
     finally:
         for wartosc in ("RelayInclude", "RelayFromInclude"):
-            reg(s, "delete", KLUCZ_RELAY, "/v", wartosc, "/f")
+            usun_wartosc(s, wartosc)
 
     # Each paint draws the five labels; under 1252 it makes one font, selects
     # it and puts the default one back.
