@@ -37,6 +37,12 @@ let ostatniaProsba = 0;
 // The table of the last press that made one: its settings, its length in
 // bytes, and its bytes when the page holds it whole (null: in pieces).
 let tabela = null;
+// The press the worker is making now (0: none), and the one press that waits
+// for it: the worker takes a press only once the one before has answered, and
+// a newer press replaces the one waiting, so quick clicks cost two presses
+// at most, never one for each click.
+let wTrakcie = 0;
+let oczekujaca = null;
 
 // ---------------------------------------------------------------------------
 // A press.
@@ -47,16 +53,45 @@ function nacisnij(bDoAdresu) {
     // press whose outcome the page shows: equal once this one has arrived.
     document.body.dataset.prosba = id;
     performance.mark('nacisniecie-' + id);
-    komunikat.textContent = '';
+    komunikat.textContent = 'Generowanie…';
     stanPliku.textContent = '';
     document.body.setAttribute('aria-busy', 'true');
+    nieaktualne(true);
     if (bDoAdresu)
         zapisz_adres();
     const wybor = rodzaj.selectedIndex - 1; // the first option is "none chosen"
-    watek.postMessage({
+    oczekujaca = {
         rodzaj: 'generuj', id, wybor, poziomy: poziomy.value, mnoznik: mnoznik.value, forma: format.selectedIndex,
         kubelki: szerokosc_wykresu(),
-    });
+    };
+    wyslij_oczekujaca();
+}
+
+function wyslij_oczekujaca() {
+    if (wTrakcie !== 0 || oczekujaca === null)
+        return;
+    wTrakcie = oczekujaca.id;
+    watek.postMessage(oczekujaca);
+    oczekujaca = null;
+}
+
+// From the click until the new outcome, what the page shows of the table
+// before is marked as not this press's, and none of it can be downloaded or
+// copied as if it were.
+function nieaktualne(tak) {
+    for (const id of ['podglad', 'sekcja-wykresu'])
+        $(id).classList.toggle('nieaktualne', tak);
+    for (const id of ['pobierz', 'kopiuj'])
+        $(id).disabled = tak;
+    $('postep').hidden = !tak;
+    $('postep-liczba').textContent = '';
+    $('postep-pasek').removeAttribute('value');
+}
+
+function po_postepie(o) {
+    const procent = Math.floor(100 * o.zapisane / o.calosc);
+    $('postep-pasek').value = procent;
+    $('postep-liczba').textContent = procent + '%';
 }
 
 $('formularz').addEventListener('submit', e => {
@@ -70,10 +105,16 @@ watek.onmessage = e => {
         po_szybkosciach(o);
         return;
     }
+    if ((o.rodzaj === 'generuj' || (o.rodzaj === 'blad' && o.zrodlo === 'generuj')) && o.id === wTrakcie) {
+        wTrakcie = 0;
+        wyslij_oczekujaca();
+    }
     if (o.id !== ostatniaProsba && o.rodzaj !== 'wiersze')
         return; // a newer press replaces what an older one made
     if (o.rodzaj === 'generuj')
         po_nacisnieciu(o);
+    else if (o.rodzaj === 'postep')
+        po_postepie(o);
     else if (o.rodzaj === 'wiersze')
         po_wierszach(o);
     else if (o.rodzaj === 'seria')
@@ -85,6 +126,7 @@ watek.onmessage = e => {
 function po_bledzie(o) {
     komunikat.textContent = 'Błąd strony: ' + o.opis;
     if (o.zrodlo === 'generuj') {
+        nieaktualne(false);
         document.body.removeAttribute('aria-busy');
         document.body.dataset.wynik = o.id;
     }
@@ -95,6 +137,7 @@ function po_nacisnieciu(o) {
     performance.measure('komunikat', { start: 'nacisniecie-' + o.id, detail: { n: o.n, dlugosc: o.dlugosc } });
     performance.measure('rdzen', { start: performance.now() - o.msRdzenia, duration: o.msRdzenia });
     document.body.removeAttribute('aria-busy');
+    nieaktualne(false);
     document.body.dataset.wynik = o.id;
     if (o.tabela === null) {
         tabela = null;
@@ -119,7 +162,7 @@ function po_nacisnieciu(o) {
 // The download and the copy: exactly the bytes quorvel-cli writes.
 
 $('pobierz').addEventListener('click', () => {
-    if (tabela === null)
+    if (tabela === null || tabela.nacisniecie !== ostatniaProsba)
         return;
     if (tabela.bajty !== null)
         pobierz_blob(new Blob([tabela.bajty], { type: 'text/plain' }), tabela.plik);
@@ -214,7 +257,7 @@ async function pobierz_w_kawalkach(t) {
 }
 
 $('kopiuj').addEventListener('click', async () => {
-    if (tabela === null)
+    if (tabela === null || tabela.nacisniecie !== ostatniaProsba)
         return;
     if (tabela.bajty === null || tabela.dlugosc > NAJWIEKSZA_KOPIA) {
         stanPliku.textContent = 'Tabela jest za duża do schowka: pobierz ją przyciskiem „Pobierz ' + tabela.plik + '”';
@@ -443,6 +486,9 @@ window.addEventListener('popstate', () => {
         mnoznik.value = '';
         format.selectedIndex = 0;
         document.body.dataset.prosba = document.body.dataset.wynik = ++ostatniaProsba;
+        oczekujaca = null;
+        nieaktualne(false);
+        document.body.removeAttribute('aria-busy');
         komunikat.textContent = '';
         stanPliku.textContent = '';
         tabela = null;

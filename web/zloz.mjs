@@ -24,9 +24,11 @@ for (const nazwa of ['zrodla', 'uplot', 'modul', 'cel']) {
 const { zrodla, uplot, modul, cel } = argumenty;
 const czytaj = plik => readFileSync(plik, 'utf8');
 
-// The module must need nothing from the page but memory of its own.
+// The module must need nothing from the page but memory of its own and the
+// one report of a press's progress, which the worker passes on.
 const bajtyModulu = readFileSync(modul);
-const importy = WebAssembly.Module.imports(new WebAssembly.Module(bajtyModulu));
+const importy = WebAssembly.Module.imports(new WebAssembly.Module(bajtyModulu))
+    .filter(i => !(i.module === 'strona' && i.name === 'postep' && i.kind === 'function'));
 if (importy.length > 0) {
     console.error('zloz.mjs: the module imports ' + importy.map(i => i.module + '.' + i.name).join(', '));
     process.exit(1);
