@@ -114,6 +114,22 @@ function generuj(o) {
         odpowiedz.m = r.strona_mnoznik();
         odpowiedz.forma = o.forma;
         odpowiedz.dlugosc = Number(r.strona_dlugosc_tekstu(odpowiedz.szybkosc, odpowiedz.n, odpowiedz.m, o.forma));
+        // The last level's value and the step before it: the widest numbers
+        // of the preview, which the page sizes its columns for.
+        odpowiedz.najwieksza = r.strona_wartosc(odpowiedz.szybkosc, odpowiedz.n, odpowiedz.m);
+        odpowiedz.roznica = odpowiedz.n > 0
+            ? odpowiedz.najwieksza - r.strona_wartosc(odpowiedz.szybkosc, odpowiedz.n - 1, odpowiedz.m) : 0;
+        // The first level above 0 (-1: none), where a logarithmic plot
+        // starts; the values never fall, so halving finds it.
+        let od = 0, doo = odpowiedz.n + 1;
+        while (od < doo) {
+            const s = Math.floor((od + doo) / 2);
+            if (r.strona_wartosc(odpowiedz.szybkosc, s, odpowiedz.m) > 0)
+                doo = s;
+            else
+                od = s + 1;
+        }
+        odpowiedz.pierwszyDodatni = od <= odpowiedz.n ? od : -1;
     }
     if (tabela === 'cala') {
         // The one copy: out of the module's memory, which cannot be handed

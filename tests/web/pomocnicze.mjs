@@ -31,6 +31,26 @@ export const zapisana = plik => `Tabela wygenerowana: pobierz plik ${plik} przyc
                                  'albo skopiuj ją przyciskiem „Kopiuj”';
 export const ZAPISANA = zapisana('tabela.txt');
 
+// A count with its Polish noun, worked out here from the language's rule
+// rather than taken from the page: formy = [one, few (2-4), many].
+export function ile_pl(n, formy) {
+    const liczba = new Intl.NumberFormat('pl-PL').format(n);
+    if (n === 1)
+        return liczba + ' ' + formy[0];
+    const d = n % 10, s = n % 100;
+    return liczba + ' ' + (d >= 2 && d <= 4 && !(s >= 12 && s <= 14) ? formy[1] : formy[2]);
+}
+export const BAJTY = ['bajt', 'bajty', 'bajtów'];
+
+// A size as the Polish page gives it: bytes below 1000, else one decimal of
+// kB, MB or GB (cut, not rounded), and the exact count beside it.
+export function rozmiar_pl(b) {
+    if (b < 1000)
+        return ile_pl(b, BAJTY);
+    const [d, j] = b < 1e6 ? [1e3, 'kB'] : b < 1e9 ? [1e6, 'MB'] : [1e9, 'GB'];
+    return (Math.floor(b / d * 10) / 10).toFixed(1).replace('.', ',') + ' ' + j + ' (' + ile_pl(b, BAJTY) + ')';
+}
+
 // One run of the native program in a fresh folder: its message (without the
 // line break), its exit status and the bytes of the file it wrote (null: none).
 export function quorvel_cli(szybkosc, poziomy, mnoznik, forma = 'pawn') {
@@ -186,7 +206,7 @@ export async function wiersz(page, poziom) {
         document.getElementById('wiersze').dataset.nacisniecie === document.body.dataset.wynik);
     const rzad = page.locator(`#wiersze [role=row][data-poziom="${poziom}"]`);
     await expect(rzad).toBeVisible();
-    return rzad.locator('[role=cell]').allTextContents();
+    return rzad.locator('[role=gridcell]').allTextContents();
 }
 
 // The bytes the page downloads, under the file name of the form.

@@ -82,7 +82,7 @@ test('piec szybkich klikniec: czas do komunikatu jak jednego nacisniecia, pokaza
         });
         await czekaj_na_wynik(page, przed);
         await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
-        await expect(page.locator('#opis-podgladu')).toContainText('49999995');
+        await expect(page.locator('#opis-podgladu')).toContainText('Poziomy od 0 do 49\u00a0999\u00a0995 (');
         const piec = await page.evaluate(() => {
             const koniec = performance.getEntriesByName('komunikat').at(-1);
             return koniec.startTime + koniec.duration - performance.getEntriesByName('pierwsze-z-pieciu')[0].startTime;
