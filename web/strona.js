@@ -132,8 +132,34 @@ function po_bledzie(o) {
     }
 }
 
+// The field a refused press was refused for: marked, told why, and given
+// the focus, so the user is at the place to put right. The Pawn bound is
+// the level count's, and so is a table too large: fewer levels always fit.
+const WINNE_POLE = { BRAK_SZYBKOSCI: 'rodzaj', ZLE_POZIOMY: 'poziomy', ZLY_MNOZNIK: 'mnoznik', ZA_DUZA: 'poziomy' };
+const OPISY_POL = { rodzaj: '', poziomy: '', mnoznik: 'wskazowka' };
+
+function oznacz_winne(wynik) {
+    const winne = WINNE_POLE[wynik];
+    for (const [id, opis] of Object.entries(OPISY_POL)) {
+        const pole = $(id);
+        if (id === winne) {
+            pole.setAttribute('aria-invalid', 'true');
+            pole.setAttribute('aria-describedby', (opis + ' komunikat').trim());
+        } else {
+            pole.removeAttribute('aria-invalid');
+            if (opis)
+                pole.setAttribute('aria-describedby', opis);
+            else
+                pole.removeAttribute('aria-describedby');
+        }
+    }
+    if (winne)
+        $(winne).focus();
+}
+
 function po_nacisnieciu(o) {
     komunikat.textContent = o.komunikat;
+    oznacz_winne(o.wynik);
     performance.measure('komunikat', { start: 'nacisniecie-' + o.id, detail: { n: o.n, dlugosc: o.dlugosc } });
     performance.measure('rdzen', { start: performance.now() - o.msRdzenia, duration: o.msRdzenia });
     document.body.removeAttribute('aria-busy');
