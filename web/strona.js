@@ -79,7 +79,7 @@ function wyslij_oczekujaca() {
 // before is marked as not this press's, and none of it can be downloaded or
 // copied as if it were.
 function nieaktualne(tak) {
-    for (const id of ['podglad', 'sekcja-wykresu'])
+    for (const id of ['podglad', 'sekcja-wykresu', 'brzegi'])
         $(id).classList.toggle('nieaktualne', tak);
     for (const id of ['pobierz', 'kopiuj'])
         $(id).disabled = tak;
@@ -167,6 +167,7 @@ function po_nacisnieciu(o) {
     document.body.dataset.wynik = o.id;
     if (o.tabela === null) {
         tabela = null;
+        pokaz_brzegi(null);
         $('plik').hidden = true;
         $('podglad').hidden = true;
         $('sekcja-wykresu').hidden = true;
@@ -178,6 +179,7 @@ function po_nacisnieciu(o) {
         bajty: o.tabela === 'cala' ? new Uint8Array(o.plik) : null,
     };
     $('pobierz').textContent = 'Pobierz ' + tabela.plik;
+    pokaz_brzegi(tabela.bajty);
     $('plik').hidden = false;
     $('podglad').hidden = false;
     $('sekcja-wykresu').hidden = false;
@@ -317,6 +319,11 @@ const TEKSTY = {
         poziom: 'Poziom',
         opisPunktow: p => `Najmniejsza i największa wartość z poziomów każdego piksela, ${ile(p, ['punkt', 'punkty', 'punktów'])}.`,
         wszystkieZera: 'Wszystkie wartości to 0: na skali logarytmicznej nie ma czego pokazać.',
+        slowaWzoru: ['poziom', 'mnożnik'],
+        najwyzszyPoziom: (m, p) => `Najwyższy poziom przy mnożniku ${liczba(m)}: ${liczba(p)}`,
+        najwiekszyMnoznik: (n, m) => `Największy mnożnik dla poziomu ${liczba(n)}: ${liczba(m)}`,
+        propozycja: (m, xp) => `Mnożnik ${liczba(m)}: ${liczba(xp)} XP`,
+        uzyj: 'Użyj',
     },
 };
 
@@ -724,6 +731,88 @@ new ResizeObserver(() => {
 }).observe($('wykres'));
 
 // ---------------------------------------------------------------------------
+// Help in choosing a curve: the chosen speed's formula, the largest level
+// and multiplier whose values fit a Pawn cell, and the multipliers that end
+// the table nearest an XP asked for. Worked out in whole numbers (BigInt)
+// from the speeds' constant and power, as the table code has them.
+
+let LISTA = [];
+const MAKS = 2147483647n;
+const NAJWIECEJ_POZIOMOW = 2147483646n;
+
+const calkowita = tekst => (/^[0-9]+$/.test(tekst.trim()) ? BigInt(tekst.trim()) : null);
+
+function pomoc() {
+    const s = LISTA[rodzaj.selectedIndex - 1];
+    const [slowoPoziomu, slowoMnoznika] = t('slowaWzoru');
+    $('wzor').textContent = s ? 'XP = ' + s.wzor.replace(/\bi(?=[²³⁴]|\b)/g, slowoPoziomu)
+        .replace(/\bm\b/g, slowoMnoznika) : '';
+    const n = calkowita(poziomy.value);
+    const m = calkowita(mnoznik.value);
+    const granice = [];
+    if (s && m !== null && m > 0n) {
+        const c = BigInt(s.stala), p = BigInt(s.potega);
+        let od = 0n, doo = NAJWIECEJ_POZIOMOW;
+        while (od < doo) {
+            const srodek = (od + doo + 1n) / 2n;
+            if (c * srodek ** p * m <= MAKS)
+                od = srodek;
+            else
+                doo = srodek - 1n;
+        }
+        granice.push(t('najwyzszyPoziom', m, od));
+    }
+    if (s && n !== null && n > 0n && n <= NAJWIECEJ_POZIOMOW)
+        granice.push(t('najwiekszyMnoznik', n, MAKS / (BigInt(s.stala) * n ** BigInt(s.potega))));
+    $('granice').textContent = granice.join('. ');
+    const propozycje = [];
+    const cel = calkowita($('cel-xp').value);
+    if (s && n !== null && n > 0n && n <= NAJWIECEJ_POZIOMOW && cel !== null) {
+        const podstawa = BigInt(s.stala) * n ** BigInt(s.potega);
+        const dol = cel / podstawa;
+        for (const k of [dol, dol + 1n]) {
+            if (k * podstawa <= MAKS && k <= MAKS)
+                propozycje.push([k, k * podstawa]);
+        }
+    }
+    $('propozycje').replaceChildren(...propozycje.map(([k, xp]) => {
+        const wiersz = document.createElement('div');
+        wiersz.className = 'propozycja';
+        const opis = document.createElement('span');
+        opis.textContent = t('propozycja', k, xp);
+        const przycisk = document.createElement('button');
+        przycisk.type = 'button';
+        przycisk.textContent = t('uzyj');
+        opis.id = 'propozycja-' + k;
+        przycisk.setAttribute('aria-describedby', opis.id);
+        przycisk.addEventListener('click', () => {
+            mnoznik.value = String(k);
+            pomoc();
+            nacisnij(true);
+        });
+        wiersz.append(opis, przycisk);
+        return wiersz;
+    }));
+}
+
+for (const pole of [rodzaj, poziomy, mnoznik, $('cel-xp')])
+    pole.addEventListener('input', pomoc);
+
+// The first and the last line of the file, as they stand in it.
+function pokaz_brzegi(bajty) {
+    const brzegi = $('brzegi');
+    if (bajty === null) {
+        brzegi.hidden = true;
+        return;
+    }
+    const tekst = new TextDecoder('latin1').decode(bajty);
+    const linie = tekst.replace(/\r?\n$/, '').split(/\r?\n/);
+    brzegi.textContent = linie.length === 1 ? linie[0]
+        : linie.length === 2 ? linie.join('\n') : linie[0] + '\n…\n' + linie[linie.length - 1];
+    brzegi.hidden = false;
+}
+
+// ---------------------------------------------------------------------------
 // The request in the address: ?speed=fast&levels=100&multiplier=3 fills the
 // controls and presses, so a link makes the same table; each press is a new
 // entry of the history, and Back and Forward press again.
@@ -750,6 +839,7 @@ function z_adresu() {
     poziomy.value = parametry.get('levels') ?? '';
     mnoznik.value = parametry.get('multiplier') ?? '';
     format.selectedIndex = Math.max(0, FORMY.findIndex(f => f.nazwa === parametry.get('format')));
+    pomoc();
     return true;
 }
 
@@ -768,8 +858,9 @@ window.addEventListener('popstate', () => {
         komunikat.textContent = '';
         stanPliku.textContent = '';
         tabela = null;
-        for (const id of ['plik', 'podglad', 'sekcja-wykresu'])
+        for (const id of ['plik', 'podglad', 'sekcja-wykresu', 'brzegi'])
             $(id).hidden = true;
+        pomoc();
     }
 });
 
@@ -784,6 +875,7 @@ function po_szybkosciach(o) {
         rodzaj.append(opcja);
     }
     SLOWA_SZYBKOSCI = o.lista.map(s => s.slowo);
+    LISTA = o.lista;
     FORMY = o.formy;
     for (const f of o.formy) {
         const opcja = document.createElement('option');
@@ -793,6 +885,7 @@ function po_szybkosciach(o) {
     }
     if (z_adresu())
         nacisnij(false);
+    pomoc();
     document.documentElement.dataset.gotowa = '1';
 }
 

@@ -74,7 +74,8 @@ function szybkosci() {
     const lista = [];
     for (let k = 0; k < r.strona_ile_szybkosci(); ++k) {
         lista.push({ pozycja: tekst(r, r.strona_pozycja_szybkosci(k)), slowo: tekst(r, r.strona_slowo_szybkosci(k)),
-                     wzor: tekst(r, r.strona_wzor_szybkosci(k)) });
+                     wzor: tekst(r, r.strona_wzor_szybkosci(k)), stala: r.strona_stala_szybkosci(k),
+                     potega: r.strona_potega_szybkosci(k) });
     }
     const formy = [];
     for (let k = 0; k < r.strona_ile_form(); ++k)
