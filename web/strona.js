@@ -124,7 +124,7 @@ watek.onmessage = e => {
 };
 
 function po_bledzie(o) {
-    komunikat.textContent = 'Błąd strony: ' + o.opis;
+    komunikat.textContent = t('bladStrony') + o.opis;
     if (o.zrodlo === 'generuj') {
         nieaktualne(false);
         document.body.removeAttribute('aria-busy');
@@ -157,8 +157,26 @@ function oznacz_winne(wynik) {
         $(winne).focus();
 }
 
+// The press's message: the module's own words in Polish; in English the
+// same meaning, chosen by the outcome's name (the two causes of ZA_DUZA told
+// apart by the module's text, which names the Pawn compiler for the one).
+function tekst_komunikatu(o) {
+    if (jezyk === 'pl')
+        return o.komunikat;
+    if (o.wynik === 'ZAPISANA')
+        return t('zapisanaNaStronie', FORMY[o.forma].plik);
+    if (o.tabela === 'w_kawalkach')
+        return t('wKawalkach', o.dlugosc, FORMY[o.forma].plik);
+    if (o.wynik === 'ZA_DUZA' && o.komunikat.includes('Pawn'))
+        return t('ZA_DUZA_PAWN', (o.komunikat.match(/\d+/) || [''])[0]);
+    return t(o.wynik) || o.komunikat;
+}
+
+let ostatniWynik = null;
+
 function po_nacisnieciu(o) {
-    komunikat.textContent = o.komunikat;
+    ostatniWynik = o;
+    komunikat.textContent = tekst_komunikatu(o);
     oznacz_winne(o.wynik);
     performance.measure('komunikat', { start: 'nacisniecie-' + o.id, detail: { n: o.n, dlugosc: o.dlugosc } });
     performance.measure('rdzen', { start: performance.now() - o.msRdzenia, duration: o.msRdzenia });
@@ -178,7 +196,7 @@ function po_nacisnieciu(o) {
         najwieksza: o.najwieksza, roznica: o.roznica, pierwszyDodatni: o.pierwszyDodatni,
         bajty: o.tabela === 'cala' ? new Uint8Array(o.plik) : null,
     };
-    $('pobierz').textContent = 'Pobierz ' + tabela.plik;
+    $('pobierz').textContent = t('pobierz', tabela.plik);
     pokaz_brzegi(tabela.bajty);
     $('plik').hidden = false;
     $('podglad').hidden = false;
@@ -225,7 +243,7 @@ async function pobierz_w_kawalkach(tab) {
             zapis = await uchwyt.createWritable();
         } catch (blad) {
             if (blad && blad.name === 'AbortError') {
-                stanPliku.textContent = 'Nie wybrano pliku: tabela nie została zapisana';
+                stanPliku.textContent = t('nieWybranoPliku');
                 return;
             }
             zapis = null;
@@ -277,7 +295,7 @@ async function pobierz_w_kawalkach(tab) {
     } catch (blad) {
         if (zapis !== null)
             await zapis.abort().catch(() => {});
-        stanPliku.textContent = 'Nie udało się zapisać tabeli: zabrakło miejsca lub pamięci przeglądarki';
+        stanPliku.textContent = t('nieUdaloSie');
     } finally {
         pomocnik.terminate();
     }
@@ -287,7 +305,7 @@ $('kopiuj').addEventListener('click', async () => {
     if (tabela === null || tabela.nacisniecie !== ostatniaProsba)
         return;
     if (tabela.bajty === null || tabela.dlugosc > NAJWIEKSZA_KOPIA) {
-        stanPliku.textContent = 'Tabela jest za duża do schowka: pobierz ją przyciskiem „Pobierz ' + tabela.plik + '”';
+        stanPliku.textContent = t('zaDuzaDoSchowka', tabela.plik);
         return;
     }
     // The text is ASCII: each byte is one character, CR LF included.
@@ -296,7 +314,7 @@ $('kopiuj').addEventListener('click', async () => {
         await navigator.clipboard.writeText(tekst);
         stanPliku.textContent = t('skopiowano', ile(tekst.length, ZNAKI[jezyk]));
     } catch (blad) {
-        stanPliku.textContent = 'Przeglądarka nie pozwoliła skopiować tabeli do schowka';
+        stanPliku.textContent = t('schowekOdmowil');
     }
 });
 
@@ -319,13 +337,109 @@ const TEKSTY = {
         poziom: 'Poziom',
         opisPunktow: p => `Najmniejsza i największa wartość z poziomów każdego piksela, ${ile(p, ['punkt', 'punkty', 'punktów'])}.`,
         wszystkieZera: 'Wszystkie wartości to 0: na skali logarytmicznej nie ma czego pokazać.',
+        bladStrony: 'Błąd strony: ',
+        pobierz: plik => `Pobierz ${plik}`,
+        nieWybranoPliku: 'Nie wybrano pliku: tabela nie została zapisana',
+        nieUdaloSie: 'Nie udało się zapisać tabeli: zabrakło miejsca lub pamięci przeglądarki',
+        zaDuzaDoSchowka: plik => `Tabela jest za duża do schowka: pobierz ją przyciskiem „Pobierz ${plik}”`,
+        schowekOdmowil: 'Przeglądarka nie pozwoliła skopiować tabeli do schowka',
+        tytul: 'Quorvel: tabela punktów doświadczenia',
+        opisStrony: 'Punkty doświadczenia każdego poziomu, od 0 do najwyższego, jako jedna deklaracja tablicy Pawn.',
+        etykietaRodzaju: 'Rodzaj bicia expa', nieWybrano: '(nie wybrano)', etykietaPoziomow: 'Ile leveli',
+        etykietaMnoznika: 'Mnożnik', wskazowka: 'Liczba całkowita', etykietaCelu: 'XP na najwyższym poziomie',
+        generuj: 'Generuj Tabele', postep: 'Postęp', kopiuj: 'Kopiuj', brzegi: 'Początek i koniec pliku',
+        podglad: 'Podgląd', przejdzDo: 'Przejdź do poziomu', przejdz: 'Przejdź', doNastepnego: 'XP do następnego',
+        wykres: 'Wykres', skala: 'Skala XP', liniowa: 'liniowa', logarytmiczna: 'logarytmiczna',
+        opisWykresu: 'Wykres XP od poziomu',
         slowaWzoru: ['poziom', 'mnożnik'],
         najwyzszyPoziom: (m, p) => `Najwyższy poziom przy mnożniku ${liczba(m)}: ${liczba(p)}`,
         najwiekszyMnoznik: (n, m) => `Największy mnożnik dla poziomu ${liczba(n)}: ${liczba(m)}`,
         propozycja: (m, xp) => `Mnożnik ${liczba(m)}: ${liczba(xp)} XP`,
         uzyj: 'Użyj',
+        nieuzyte: (k, w) => `Adres: nie można użyć ${k}=„${w}”.`,
+    },
+    en: {
+        generowanie: 'Generating…',
+        opisPodgladu: (n, wierszy, dlugosc) => `Levels 0 to ${liczba(n)} (${wierszy}), ${dlugosc} of text.`,
+        poziomZ: (p, n) => `Level ${liczba(p)} of ${liczba(n)}.`,
+        podajPoziom: n => `Enter a level from 0 to ${liczba(n)}.`,
+        pobieranie: (plik, r) => `Downloading ${plik}: ${r}`,
+        zapisano: r => `Table saved: ${r}`,
+        skopiowano: z => `Table copied to the clipboard: ${z}`,
+        przegladarkaNieZapisze: r => `This browser cannot save a table of this size, ${r}: it cannot write a file ` +
+            'a piece at a time. Use a browser that can (Chromium, Chrome, Edge), or the quorvel-cli program.',
+        zapisywanie: p => `Saving: ${p}%`,
+        poziom: 'Level',
+        opisPunktow: p => `The lowest and highest value of each pixel's levels, ${ile(p, ['point', 'points', 'points'])}.`,
+        wszystkieZera: 'Every value is 0: a logarithmic scale has nothing to show.',
+        bladStrony: 'Page error: ',
+        pobierz: plik => `Download ${plik}`,
+        nieWybranoPliku: 'No file chosen: the table was not saved',
+        nieUdaloSie: 'The table could not be saved: the browser ran out of space or memory',
+        zaDuzaDoSchowka: plik => `The table is too large for the clipboard: download it with “Download ${plik}”`,
+        schowekOdmowil: 'The browser did not allow copying the table to the clipboard',
+        tytul: 'Quorvel: experience points table',
+        opisStrony: 'The experience points of every level, from 0 to the highest, as one Pawn array declaration.',
+        etykietaRodzaju: 'Levelling speed', nieWybrano: '(none chosen)', etykietaPoziomow: 'Highest level',
+        etykietaMnoznika: 'Multiplier', wskazowka: 'Whole number', etykietaCelu: 'XP at the highest level',
+        generuj: 'Generate table', postep: 'Progress', kopiuj: 'Copy', brzegi: 'Start and end of the file',
+        podglad: 'Preview', przejdzDo: 'Go to level', przejdz: 'Go', doNastepnego: 'XP to next',
+        wykres: 'Plot', skala: 'XP scale', liniowa: 'linear', logarytmiczna: 'logarithmic',
+        opisWykresu: 'Plot of XP by level',
+        slowaWzoru: ['level', 'multiplier'],
+        najwyzszyPoziom: (m, p) => `Highest level with multiplier ${liczba(m)}: ${liczba(p)}`,
+        najwiekszyMnoznik: (n, m) => `Largest multiplier for level ${liczba(n)}: ${liczba(m)}`,
+        propozycja: (m, xp) => `Multiplier ${liczba(m)}: ${liczba(xp)} XP`,
+        uzyj: 'Use',
+        nieuzyte: (k, w) => `Address: ${k}=“${w}” could not be used.`,
+        BRAK_SZYBKOSCI: 'You have not chosen a levelling speed!',
+        ZLE_POZIOMY: 'The number of levels is not valid',
+        ZLY_MNOZNIK: 'The multiplier is not valid',
+        ZA_DUZA: 'The table is too large: its values exceed 2147483647',
+        ZA_DUZA_PAWN: n => `The table is too large for the Pawn compiler: at most ${n} levels`,
+        ZA_MALO_PAMIECI: 'Not enough memory for such a table',
+        NIE_ZAPISANA: 'The table could not be written',
+        zapisanaNaStronie: plik => `Table generated: download the file ${plik} with “Download ${plik}” or copy it ` +
+            'with “Copy”',
+        wKawalkach: (b, plik) => `Table generated: it has ${b} bytes, too many for the page's memory; ` +
+            `“Download ${plik}” saves it in pieces`,
     },
 };
+
+// The page's language: the address's lang=, else the browser's (Polish for
+// any Polish, English for anything else). The files are the same bytes in both.
+function jezyk_z_adresu() {
+    const z = new URLSearchParams(location.search).get('lang');
+    if (z === 'pl' || z === 'en')
+        return z;
+    return /^pl\b/i.test(navigator.language || '') ? 'pl' : 'en';
+}
+
+function ustaw_jezyk(j) {
+    jezyk = j;
+    document.documentElement.lang = j;
+    formatLiczb = new Intl.NumberFormat(LOKALE[j]);
+    formatUlamkow = new Intl.NumberFormat(LOKALE[j], { minimumFractionDigits: 1, maximumFractionDigits: 1 });
+    regulyLiczby = new Intl.PluralRules(LOKALE[j]);
+    document.title = t('tytul');
+    for (const e of document.querySelectorAll('[data-t]'))
+        e.textContent = t(e.dataset.t);
+    for (const e of document.querySelectorAll('[data-t-aria]'))
+        e.setAttribute('aria-label', t(e.dataset.tAria));
+    for (const b of document.querySelectorAll('.jezyk'))
+        b.setAttribute('aria-pressed', String(b.dataset.jezyk === j));
+    if (ostatniWynik !== null && ostatniWynik.id === Number(document.body.dataset.wynik))
+        komunikat.textContent = tekst_komunikatu(ostatniWynik);
+    if (tabela !== null) {
+        $('pobierz').textContent = t('pobierz', tabela.plik);
+        opisz_podglad();
+        uloz_kolumny();
+        odswiez_wiersze();
+        rysuj(null);
+    }
+    if (LISTA.length)
+        pomoc();
+}
 
 function t(klucz, ...argumenty) {
     const w = TEKSTY[jezyk][klucz];
@@ -825,27 +939,63 @@ function zapisz_adres() {
     parametry.set('multiplier', mnoznik.value);
     if (format.selectedIndex > 0)
         parametry.set('format', FORMY[format.selectedIndex].nazwa);
+    if (skala_logarytmiczna())
+        parametry.set('scale', 'log');
+    if (new URLSearchParams(location.search).has('lang'))
+        parametry.set('lang', jezyk);
     const adres = '?' + parametry.toString();
     if (adres !== location.search)
         history.pushState(null, '', adres + location.hash);
 }
 
+// The values of the address the page could not use, to be told in the status
+// region (as text: the address is anyone's to write).
+let nieuzyte = [];
+
+// A speed by its word or its list item, in any case.
+function szybkosc_z_adresu(tekst) {
+    const szukany = tekst.trim().toLowerCase();
+    return LISTA.findIndex(s => s.slowo.toLowerCase() === szukany || s.pozycja.toLowerCase() === szukany);
+}
+
 function z_adresu() {
     const parametry = new URLSearchParams(location.search);
+    nieuzyte = [];
+    if (parametry.has('scale')) {
+        const skala = { log: 'logarytmiczna', linear: 'liniowa' }[parametry.get('scale').toLowerCase()];
+        if (skala)
+            document.querySelector(`input[name=skala][value=${skala}]`).checked = true;
+        else
+            nieuzyte.push(['scale', parametry.get('scale')]);
+    }
+    if (parametry.has('lang') && !['pl', 'en'].includes(parametry.get('lang')))
+        nieuzyte.push(['lang', parametry.get('lang')]);
     if (!['speed', 'levels', 'multiplier'].some(p => parametry.has(p)))
         return false;
-    const szybkosc = SLOWA_SZYBKOSCI.indexOf(parametry.get('speed'));
+    const szybkosc = parametry.has('speed') ? szybkosc_z_adresu(parametry.get('speed')) : -1;
+    if (parametry.has('speed') && szybkosc < 0)
+        nieuzyte.push(['speed', parametry.get('speed')]);
     rodzaj.selectedIndex = szybkosc + 1;
     poziomy.value = parametry.get('levels') ?? '';
     mnoznik.value = parametry.get('multiplier') ?? '';
-    format.selectedIndex = Math.max(0, FORMY.findIndex(f => f.nazwa === parametry.get('format')));
+    const forma = parametry.has('format')
+        ? FORMY.findIndex(f => f.nazwa === parametry.get('format').toLowerCase()) : 0;
+    if (forma < 0)
+        nieuzyte.push(['format', parametry.get('format')]);
+    format.selectedIndex = Math.max(0, forma);
     pomoc();
     return true;
+}
+
+function powiedz_o_nieuzytych() {
+    if (nieuzyte.length > 0)
+        stanPliku.textContent = nieuzyte.map(([klucz, wartosc]) => t('nieuzyte', klucz, wartosc)).join(' ');
 }
 
 window.addEventListener('popstate', () => {
     if (z_adresu()) {
         nacisnij(false);
+        powiedz_o_nieuzytych();
     } else {
         rodzaj.selectedIndex = 0;
         poziomy.value = '';
@@ -885,8 +1035,19 @@ function po_szybkosciach(o) {
     }
     if (z_adresu())
         nacisnij(false);
+    powiedz_o_nieuzytych();
     pomoc();
     document.documentElement.dataset.gotowa = '1';
 }
+
+for (const b of document.querySelectorAll('.jezyk')) {
+    b.addEventListener('click', () => {
+        ustaw_jezyk(b.dataset.jezyk);
+        const parametry = new URLSearchParams(location.search);
+        parametry.set('lang', b.dataset.jezyk);
+        history.replaceState(null, '', '?' + parametry.toString() + location.hash);
+    });
+}
+ustaw_jezyk(jezyk_z_adresu());
 
 watek.postMessage({ rodzaj: 'szybkosci' });

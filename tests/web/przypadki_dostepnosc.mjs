@@ -3,7 +3,7 @@
 // and focused, and every focus ring is drawn whole.
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { ZAPISANA, expect, nacisnij, otworz, test } from './pomocnicze.mjs';
+import { ZAPISANA, czekaj_na_wynik, expect, nacisnij, numer_prosby, otworz, test } from './pomocnicze.mjs';
 
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -39,6 +39,16 @@ for (const schemat of ['light', 'dark']) {
             await expect(page.getByRole('alert')).not.toHaveText('');
             expect(await naruszenia_axe(page)).toEqual([]);
             expect(await nacisnij(page, 'Fast Exp', '5', 'x')).toBe('Mnożnik jest do niczego');
+            expect(await naruszenia_axe(page)).toEqual([]);
+            // The same in English, after a refusal and after a table.
+            await page.getByRole('button', { name: 'English' }).click();
+            await expect(page.locator('#komunikat')).toHaveText('The multiplier is not valid');
+            expect(await naruszenia_axe(page)).toEqual([]);
+            await page.getByLabel('Multiplier', { exact: true }).fill('1');
+            const przed = await numer_prosby(page);
+            await page.getByRole('button', { name: 'Generate table' }).click();
+            await czekaj_na_wynik(page, przed);
+            await expect(page.locator('#komunikat')).toHaveText(/^Table generated/);
             expect(await naruszenia_axe(page)).toEqual([]);
         });
     }
@@ -76,7 +86,7 @@ test('kazdy pierscien fokusu caly: nic go nie przycina', async ({ page, adres, z
     await otworz(page, adres, '?speed=fast&levels=46340&multiplier=1');
     await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
     const widziane = [];
-    for (let k = 0; k < 13; ++k) {
+    for (let k = 0; k < 15; ++k) {
         await page.keyboard.press('Tab');
         // The ring's box, and what of it the ancestors that clip their content leave.
         const r = await page.evaluate(() => {

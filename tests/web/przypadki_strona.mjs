@@ -23,6 +23,8 @@ test('klawiatura: Tab po kolei, pisanie i Enter robia tabele', async ({ page, ad
         expect(await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle)).toBe('solid');
     };
     await dalej();
+    await dalej();
+    await dalej();
     await page.keyboard.press('ArrowDown'); // from "none chosen" to "Fast Exp"
     await dalej();
     await page.keyboard.type('100');
@@ -35,7 +37,7 @@ test('klawiatura: Tab po kolei, pisanie i Enter robia tabele', async ({ page, ad
     await dalej();
     for (let k = 0; k < 9; ++k)
         await dalej();
-    expect(kolejnosc).toEqual(['rodzaj', 'poziomy', 'mnoznik', 'cel-xp', 'format', 'generuj', 'pobierz', 'kopiuj', 'brzegi',
+    expect(kolejnosc).toEqual(['jezyk-pl', 'jezyk-en', 'rodzaj', 'poziomy', 'mnoznik', 'cel-xp', 'format', 'generuj', 'pobierz', 'kopiuj', 'brzegi',
                                'poziom-skoku', 'przejdz', 'przewijanie', 'liniowa']);
     // Enter on the focused download button gives the table the program writes.
     await page.locator('#pobierz').focus();
