@@ -1,6 +1,7 @@
 // Puts the page together around the module:
-//   build/web/index.html, strona.js, watek.js, styl.css, uPlot, quorvel.wasm
-//       the folder to serve; the page loads its files from its own origin;
+//   build/web/strona/: index.html, strona.js, watek.js, styl.css, uPlot, quorvel.wasm
+//       the folder to serve, the page's files alone (none of the build's);
+//       the page loads its files from its own origin;
 //   build/web/quorvel.html
 //       one file with everything inside (the module as base64 in the worker's
 //       code), for file:// with no server and no network.
@@ -9,7 +10,7 @@
 //
 //   node zloz.mjs --zrodla web --uplot node_modules/uplot/dist --modul quorvel.wasm --cel build/web
 import { createHash } from 'node:crypto';
-import { copyFileSync, readFileSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 const argumenty = {};
@@ -53,14 +54,16 @@ function wstaw(szablon, czesci) {
 }
 
 // The served folder.
+const serwowany = join(cel, 'strona');
+mkdirSync(serwowany, { recursive: true });
 for (const [z, na] of [[join(uplot, 'uPlot.iife.min.js'), 'uPlot.iife.min.js'],
                        [join(uplot, 'uPlot.min.css'), 'uPlot.min.css'],
                        [modul, 'quorvel.wasm']])
-    copyFileSync(z, join(cel, na));
-writeFileSync(join(cel, 'styl.css'), styl);
-writeFileSync(join(cel, 'strona.js'), skryptStrony);
-writeFileSync(join(cel, 'watek.js'), skryptWatku);
-writeFileSync(join(cel, 'index.html'), wstaw(szablon, {
+    copyFileSync(z, join(serwowany, na));
+writeFileSync(join(serwowany, 'styl.css'), styl);
+writeFileSync(join(serwowany, 'strona.js'), skryptStrony);
+writeFileSync(join(serwowany, 'watek.js'), skryptWatku);
+writeFileSync(join(serwowany, 'index.html'), wstaw(szablon, {
     CSP: "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; worker-src 'self'; connect-src 'self'; " +
          "style-src 'self'; img-src 'self' blob: data:; base-uri 'none'; form-action 'none'",
     STYLE: '<link rel="stylesheet" href="uPlot.min.css">\n<link rel="stylesheet" href="styl.css">',

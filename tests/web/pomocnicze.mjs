@@ -74,7 +74,9 @@ export function quorvel_cli(szybkosc, poziomy, mnoznik, forma = 'pawn') {
     }
 }
 
-// The served folder, on a port of its own on the loopback.
+// The served folder (build/web/strona), on a port of its own on the loopback;
+// every path it had no file for is noted, and a test must leave none.
+const bledneZadania = [];
 const TYPY = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
                '.wasm': 'application/wasm' };
 
@@ -82,8 +84,10 @@ function serwer() {
     return new Promise(gotowe => {
         const s = createServer((prosba, odpowiedz) => {
             const sciezka = decodeURIComponent(new URL(prosba.url, 'http://x').pathname);
-            const plik = join(STRONA, sciezka === '/' ? 'index.html' : sciezka);
-            if (!plik.startsWith(STRONA) || !existsSync(plik)) {
+            const folder = join(STRONA, 'strona');
+            const plik = join(folder, sciezka === '/' ? 'index.html' : sciezka);
+            if (!plik.startsWith(folder + '/') || !existsSync(plik)) {
+                bledneZadania.push(sciezka);
                 odpowiedz.writeHead(404);
                 odpowiedz.end();
                 return;
@@ -133,7 +137,9 @@ export const test = podstawa.extend({
                     zadania.push(r.url());
             });
         }
+        const przed = bledneZadania.length;
         await uzyj(zadania);
+        expect(bledneZadania.slice(przed)).toEqual([]);
         if (tryb === 'plik')
             expect([...new Set(zadania)].filter(u => !u.startsWith('blob:'))).toEqual([]);
     },

@@ -272,3 +272,20 @@ test('360 pikseli: kazda kontrolka osiagalna i nic nie uciete', async ({ page, a
         .filter(e => e.scrollWidth > e.clientWidth + 1).map(e => e.textContent));
     expect(ucieteKomorki).toEqual([]);
 });
+
+test('folder do serwowania: tylko pliki strony, ikona w samej stronie, zadnego 404', async ({ page, adres, tryb, zadania, naruszenia }) => {
+    void zadania, naruszenia;
+    const { readdirSync } = await import('node:fs');
+    const { join } = await import('node:path');
+    const { STRONA } = await import('./pomocnicze.mjs');
+    expect(readdirSync(join(STRONA, 'strona')).sort()).toEqual(
+        ['index.html', 'quorvel.wasm', 'strona.js', 'styl.css', 'uPlot.iife.min.js', 'uPlot.min.css', 'watek.js']);
+    const odpowiedzi = [];
+    page.on('response', o => odpowiedzi.push([o.status(), o.url()]));
+    await otworz(page, adres, '?speed=fast&levels=10&multiplier=1');
+    await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
+    expect(await page.locator('link[rel=icon]').getAttribute('href')).toMatch(/^data:image\/svg\+xml,/);
+    expect(odpowiedzi.filter(([status]) => status >= 400)).toEqual([]);
+    if (tryb === 'serwer')
+        expect(odpowiedzi.length).toBeGreaterThan(0);
+});
