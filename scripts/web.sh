@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the page and serves build/web on the loopback only:
+# Builds the page and serves its folder, build/web/strona, on the loopback only:
 #   bash scripts/web.sh            http://127.0.0.1:8000/
 #   PORT=8080 bash scripts/web.sh  another port
 # It installs what is missing first (as root, or with sudo): clang and lld for
@@ -16,4 +16,4 @@ echo
 echo "Quorvel in a browser: http://127.0.0.1:${port}/"
 echo "One file for use offline, from disk: $PWD/build/web/quorvel.html"
 echo "(Ctrl+C stops the server.)"
-exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web
+exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web/strona

@@ -145,6 +145,18 @@ EKSPORT(strona_wzor_szybkosci) const char* strona_wzor_szybkosci(int k)
     return k >= 0 && k < ILE_SZYBKOSCI ? SZYBKOSCI[k].szWzor : "";
 }
 
+// The speed's constant and power (value = constant × i^power × m), for the
+// page's help in choosing a curve: the largest level and multiplier that fit.
+EKSPORT(strona_stala_szybkosci) int strona_stala_szybkosci(int k)
+{
+    return k >= 0 && k < ILE_SZYBKOSCI ? static_cast<int>(SZYBKOSCI[k].iStala) : 0;
+}
+
+EKSPORT(strona_potega_szybkosci) int strona_potega_szybkosci(int k)
+{
+    return k >= 0 && k < ILE_SZYBKOSCI ? static_cast<int>(SZYBKOSCI[k].iPotega) : 0;
+}
+
 // The forms, for the page's list, its address and the download's name: the
 // name and the file of row k (zero-terminated).
 EKSPORT(strona_ile_form) int strona_ile_form()

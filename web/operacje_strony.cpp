@@ -113,10 +113,16 @@ int zapisz_blok(HANDLE hPlik, const char* pDane, DWORD dwIle, DWORD* pdwZapisane
     return 1;
 }
 
+// The worker's one import: how far the press has got, which the worker
+// passes on to the page while the press still runs (the page shows it for a
+// long table). Doubles, as JavaScript numbers: a length past 4 GiB stays whole.
+__attribute__((import_module("strona"), import_name("postep"))) void strona_postep(double zapisane, double calosc);
+
 // The worker runs the press apart from the page, which keeps drawing; the
 // report before the first block gives the length of the page's file.
 void postep_zapisu(unsigned long long ullZapisane, unsigned long long ullCalosc)
 {
     if (ullZapisane == 0)
         g_ullPlik = ullCalosc;
+    strona_postep(static_cast<double>(ullZapisane), static_cast<double>(ullCalosc));
 }

@@ -3,7 +3,7 @@
 // keeps drawing while a table of ten million levels is made.
 //
 //   szybkosci the speeds and the forms of the table code, for the page's lists and address
-//   generuj   one press: a fresh instance of the module (the settings start
+//   generuj   one press (and 'postep' messages while it runs): a fresh instance of the module (the settings start
 //             at 0, as in a window just opened), the list and the fields'
 //             UTF-8 bytes in, the one message out, and the table's bytes
 //   wiersze   the values of some levels, for the preview
@@ -30,8 +30,24 @@ function modul() {
     return obietnicaModulu;
 }
 
+// The press whose progress the module reports (0: none runs), and the last
+// whole percent posted: a report a block, but a message only when the
+// figure the page shows changes.
+let postepProsby = 0;
+let postepOstatni = -1;
+
+function postep(zapisane, calosc) {
+    if (postepProsby === 0 || calosc <= 0)
+        return;
+    const procent = Math.floor(100 * zapisane / calosc);
+    if (procent === postepOstatni)
+        return;
+    postepOstatni = procent;
+    self.postMessage({ rodzaj: 'postep', id: postepProsby, zapisane, calosc });
+}
+
 async function nowy_rdzen() {
-    const instancja = await WebAssembly.instantiate(await modul(), {});
+    const instancja = await WebAssembly.instantiate(await modul(), { strona: { postep } });
     instancja.exports._initialize();
     return instancja.exports;
 }
@@ -58,7 +74,8 @@ function szybkosci() {
     const lista = [];
     for (let k = 0; k < r.strona_ile_szybkosci(); ++k) {
         lista.push({ pozycja: tekst(r, r.strona_pozycja_szybkosci(k)), slowo: tekst(r, r.strona_slowo_szybkosci(k)),
-                     wzor: tekst(r, r.strona_wzor_szybkosci(k)) });
+                     wzor: tekst(r, r.strona_wzor_szybkosci(k)), stala: r.strona_stala_szybkosci(k),
+                     potega: r.strona_potega_szybkosci(k) });
     }
     const formy = [];
     for (let k = 0; k < r.strona_ile_form(); ++k)
@@ -74,8 +91,15 @@ function generuj(o) {
     const pPoziomy = do_pamieci(r, poziomy);
     const pMnoznik = do_pamieci(r, mnoznik);
     const t0 = performance.now();
-    const wynik = tekst(r, r.strona_nazwa_wyniku(
-        r.strona_generuj(o.wybor, pPoziomy, poziomy.length, pMnoznik, mnoznik.length, o.forma)));
+    postepProsby = o.id;
+    postepOstatni = -1;
+    let wynik;
+    try {
+        wynik = tekst(r, r.strona_nazwa_wyniku(
+            r.strona_generuj(o.wybor, pPoziomy, poziomy.length, pMnoznik, mnoznik.length, o.forma)));
+    } finally {
+        postepProsby = 0;
+    }
     const msRdzenia = performance.now() - t0;
     const komunikat = KOMUNIKAT_UTF8.decode(
         new Uint8Array(r.memory.buffer, r.strona_komunikat(), r.strona_dlugosc_komunikatu()));
@@ -91,6 +115,22 @@ function generuj(o) {
         odpowiedz.m = r.strona_mnoznik();
         odpowiedz.forma = o.forma;
         odpowiedz.dlugosc = Number(r.strona_dlugosc_tekstu(odpowiedz.szybkosc, odpowiedz.n, odpowiedz.m, o.forma));
+        // The last level's value and the step before it: the widest numbers
+        // of the preview, which the page sizes its columns for.
+        odpowiedz.najwieksza = r.strona_wartosc(odpowiedz.szybkosc, odpowiedz.n, odpowiedz.m);
+        odpowiedz.roznica = odpowiedz.n > 0
+            ? odpowiedz.najwieksza - r.strona_wartosc(odpowiedz.szybkosc, odpowiedz.n - 1, odpowiedz.m) : 0;
+        // The first level above 0 (-1: none), where a logarithmic plot
+        // starts; the values never fall, so halving finds it.
+        let od = 0, doo = odpowiedz.n + 1;
+        while (od < doo) {
+            const s = Math.floor((od + doo) / 2);
+            if (r.strona_wartosc(odpowiedz.szybkosc, s, odpowiedz.m) > 0)
+                doo = s;
+            else
+                od = s + 1;
+        }
+        odpowiedz.pierwszyDodatni = od <= odpowiedz.n ? od : -1;
     }
     if (tabela === 'cala') {
         // The one copy: out of the module's memory, which cannot be handed
@@ -190,7 +230,8 @@ async function obsluz(o) {
 }
 
 // One request at a time, in the order sent: a press that waits for its fresh
-// instance is not overtaken by the requests sent after it.
+// instance is not overtaken by the requests sent after it. The page sends a
+// press only once the one before has answered, so at most one is here.
 let kolejka = Promise.resolve();
 self.onmessage = e => {
     kolejka = kolejka.then(() => obsluz(e.data));

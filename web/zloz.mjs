@@ -1,6 +1,7 @@
 // Puts the page together around the module:
-//   build/web/index.html, strona.js, watek.js, styl.css, uPlot, quorvel.wasm
-//       the folder to serve; the page loads its files from its own origin;
+//   build/web/strona/: index.html, strona.js, watek.js, styl.css, uPlot, quorvel.wasm
+//       the folder to serve, the page's files alone (none of the build's);
+//       the page loads its files from its own origin;
 //   build/web/quorvel.html
 //       one file with everything inside (the module as base64 in the worker's
 //       code), for file:// with no server and no network.
@@ -13,7 +14,7 @@
 //   node zloz.mjs --zrodla web --uplot node_modules/uplot/dist --licencja-uplot node_modules/uplot/LICENSE \
 //                 --modul quorvel.wasm --cel build/web
 import { createHash } from 'node:crypto';
-import { copyFileSync, readFileSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 const argumenty = {};
@@ -29,9 +30,11 @@ const { zrodla, uplot, modul, cel } = argumenty;
 const licencjaUplot = argumenty['licencja-uplot'];
 const czytaj = plik => readFileSync(plik, 'utf8');
 
-// The module must need nothing from the page but memory of its own.
+// The module must need nothing from the page but memory of its own and the
+// one report of a press's progress, which the worker passes on.
 const bajtyModulu = readFileSync(modul);
-const importy = WebAssembly.Module.imports(new WebAssembly.Module(bajtyModulu));
+const importy = WebAssembly.Module.imports(new WebAssembly.Module(bajtyModulu))
+    .filter(i => !(i.module === 'strona' && i.name === 'postep' && i.kind === 'function'));
 if (importy.length > 0) {
     console.error('zloz.mjs: the module imports ' + importy.map(i => i.module + '.' + i.name).join(', '));
     process.exit(1);
@@ -62,14 +65,16 @@ function wstaw(szablon, czesci) {
 }
 
 // The served folder.
+const serwowany = join(cel, 'strona');
+mkdirSync(serwowany, { recursive: true });
 for (const [z, na] of [[join(uplot, 'uPlot.min.css'), 'uPlot.min.css'],
                        [modul, 'quorvel.wasm']])
-    copyFileSync(z, join(cel, na));
-writeFileSync(join(cel, 'uPlot.iife.min.js'), skryptWykresu);
-writeFileSync(join(cel, 'styl.css'), styl);
-writeFileSync(join(cel, 'strona.js'), skryptStrony);
-writeFileSync(join(cel, 'watek.js'), skryptWatku);
-writeFileSync(join(cel, 'index.html'), wstaw(szablon, {
+    copyFileSync(z, join(serwowany, na));
+writeFileSync(join(serwowany, 'uPlot.iife.min.js'), skryptWykresu);
+writeFileSync(join(serwowany, 'styl.css'), styl);
+writeFileSync(join(serwowany, 'strona.js'), skryptStrony);
+writeFileSync(join(serwowany, 'watek.js'), skryptWatku);
+writeFileSync(join(serwowany, 'index.html'), wstaw(szablon, {
     CSP: "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; worker-src 'self'; connect-src 'self'; " +
          "style-src 'self'; img-src 'self' blob: data:; base-uri 'none'; form-action 'none'",
     STYLE: '<link rel="stylesheet" href="uPlot.min.css">\n<link rel="stylesheet" href="styl.css">',

@@ -31,6 +31,26 @@ export const zapisana = plik => `Tabela wygenerowana: pobierz plik ${plik} przyc
                                  'albo skopiuj ją przyciskiem „Kopiuj”';
 export const ZAPISANA = zapisana('tabela.txt');
 
+// A count with its Polish noun, worked out here from the language's rule
+// rather than taken from the page: formy = [one, few (2-4), many].
+export function ile_pl(n, formy) {
+    const liczba = new Intl.NumberFormat('pl-PL').format(n);
+    if (n === 1)
+        return liczba + ' ' + formy[0];
+    const d = n % 10, s = n % 100;
+    return liczba + ' ' + (d >= 2 && d <= 4 && !(s >= 12 && s <= 14) ? formy[1] : formy[2]);
+}
+export const BAJTY = ['bajt', 'bajty', 'bajtów'];
+
+// A size as the Polish page gives it: bytes below 1000, else one decimal of
+// kB, MB or GB (cut, not rounded), and the exact count beside it.
+export function rozmiar_pl(b) {
+    if (b < 1000)
+        return ile_pl(b, BAJTY);
+    const [d, j] = b < 1e6 ? [1e3, 'kB'] : b < 1e9 ? [1e6, 'MB'] : [1e9, 'GB'];
+    return (Math.floor(b / d * 10) / 10).toFixed(1).replace('.', ',') + ' ' + j + ' (' + ile_pl(b, BAJTY) + ')';
+}
+
 // One run of the native program in a fresh folder: its message (without the
 // line break), its exit status and the bytes of the file it wrote (null: none).
 export function quorvel_cli(szybkosc, poziomy, mnoznik, forma = 'pawn') {
@@ -54,7 +74,9 @@ export function quorvel_cli(szybkosc, poziomy, mnoznik, forma = 'pawn') {
     }
 }
 
-// The served folder, on a port of its own on the loopback.
+// The served folder (build/web/strona), on a port of its own on the loopback;
+// every path it had no file for is noted, and a test must leave none.
+const bledneZadania = [];
 const TYPY = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
                '.wasm': 'application/wasm' };
 
@@ -62,8 +84,10 @@ function serwer() {
     return new Promise(gotowe => {
         const s = createServer((prosba, odpowiedz) => {
             const sciezka = decodeURIComponent(new URL(prosba.url, 'http://x').pathname);
-            const plik = join(STRONA, sciezka === '/' ? 'index.html' : sciezka);
-            if (!plik.startsWith(STRONA) || !existsSync(plik)) {
+            const folder = join(STRONA, 'strona');
+            const plik = join(folder, sciezka === '/' ? 'index.html' : sciezka);
+            if (!plik.startsWith(folder + '/') || !existsSync(plik)) {
+                bledneZadania.push(sciezka);
                 odpowiedz.writeHead(404);
                 odpowiedz.end();
                 return;
@@ -113,7 +137,9 @@ export const test = podstawa.extend({
                     zadania.push(r.url());
             });
         }
+        const przed = bledneZadania.length;
         await uzyj(zadania);
+        expect(bledneZadania.slice(przed)).toEqual([]);
         if (tryb === 'plik')
             expect([...new Set(zadania)].filter(u => !u.startsWith('blob:'))).toEqual([]);
     },
@@ -186,7 +212,7 @@ export async function wiersz(page, poziom) {
         document.getElementById('wiersze').dataset.nacisniecie === document.body.dataset.wynik);
     const rzad = page.locator(`#wiersze [role=row][data-poziom="${poziom}"]`);
     await expect(rzad).toBeVisible();
-    return rzad.locator('[role=cell]').allTextContents();
+    return rzad.locator('[role=gridcell]').allTextContents();
 }
 
 // The bytes the page downloads, under the file name of the form.

@@ -2,7 +2,7 @@
 // a piece at a time as they are saved, into the file the user picks where
 // the browser can write one, else into a Blob; where neither can take the
 // table the user is told so, and no part of a table is ever saved.
-import { expect, nacisnij, otworz, pobierz, quorvel_cli, test } from './pomocnicze.mjs';
+import { expect, nacisnij, rozmiar_pl, otworz, pobierz, quorvel_cli, test } from './pomocnicze.mjs';
 
 // 134217728 levels of zeros: 271 MB of text, past the 256 MiB the page holds.
 const POZIOMY = '134217728';
@@ -84,7 +84,7 @@ test('zapis po kawalku do wybranego pliku: caly tekst, potem zamkniety', async (
     await otworz(page, adres);
     expect(await nacisnij(page, 'Fast Exp', POZIOMY, '0')).toBe(wKawalkach(bajty.length));
     await page.getByRole('button', { name: 'Pobierz tabela.txt' }).click();
-    await expect(page.locator('#stan-pliku')).toHaveText(`Zapisano tabelę: ${bajty.length} bajtów`);
+    await expect(page.locator('#stan-pliku')).toHaveText('Zapisano tabelę: ' + rozmiar_pl(bajty.length));
     const plik = await page.evaluate(() => window.plikTestowy);
     expect(plik).toEqual({ nazwa: 'tabela.txt', zapisy: Math.ceil(bajty.length / (8 << 20)), dlugosc: bajty.length,
                            h: fnv1a(bajty), zamkniety: true, porzucony: false });
@@ -123,7 +123,7 @@ test('najwieksza tabela bez zapisu po kawalku: jasny komunikat, zadnego pobrania
     page.on('download', () => ++pobrania);
     await page.getByRole('button', { name: 'Pobierz tabela.txt' }).click();
     await expect(page.locator('#stan-pliku')).toHaveText(
-        'Ta przeglądarka nie zapisze tabeli tej wielkości (4312147189 bajtów): nie potrafi zapisywać pliku po ' +
+        'Ta przeglądarka nie zapisze tabeli tej wielkości, 4,3 GB (4\u00a0312\u00a0147\u00a0189 bajtów): nie potrafi zapisywać pliku po ' +
         'kawałku. Użyj przeglądarki, która to potrafi (Chromium, Chrome, Edge), albo programu quorvel-cli.');
     await page.waitForTimeout(1000);
     expect(pobrania).toBe(0);

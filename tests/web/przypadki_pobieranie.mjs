@@ -2,8 +2,9 @@
 // native quorvel-cli. The page shows the program's message (its own words
 // where the table is written), downloads exactly the program's bytes, and
 // puts exactly those characters on the clipboard.
-import { ZAPISANA, expect, nacisnij, otworz, pobierz, quorvel_cli, test, zapisana } from './pomocnicze.mjs';
+import { ZAPISANA, expect, ile_pl, nacisnij, otworz, pobierz, quorvel_cli, test, zapisana } from './pomocnicze.mjs';
 
+const ZNAKI = ['znak', 'znaki', 'znaków'];
 const SZYBKOSC_CLI = { 'Fast Exp': 'fast', 'Normal Exp': 'normal', 'Slow Exp': 'slow' };
 
 const PROSBY = [
@@ -55,7 +56,7 @@ for (const [nazwa, szybkosc, poziomy, mnoznik] of PROSBY) {
         expect(bajty.equals(cli.bajty)).toBe(true);
 
         await page.getByRole('button', { name: 'Kopiuj' }).click();
-        await expect(page.locator('#stan-pliku')).toHaveText(`Skopiowano tabelę do schowka: ${cli.bajty.length} znaków`);
+        await expect(page.locator('#stan-pliku')).toHaveText('Skopiowano tabelę do schowka: ' + ile_pl(cli.bajty.length, ZNAKI));
         const tekst = await page.evaluate(() => navigator.clipboard.readText());
         expect(Buffer.from(tekst, 'latin1').equals(cli.bajty)).toBe(true);
     });
@@ -78,7 +79,7 @@ for (const [forma, plik] of FORMY) {
             const bajty = await pobierz(page, plik);
             expect(bajty.equals(cli.bajty)).toBe(true);
             await page.getByRole('button', { name: 'Kopiuj' }).click();
-            await expect(page.locator('#stan-pliku')).toHaveText(`Skopiowano tabelę do schowka: ${cli.bajty.length} znaków`);
+            await expect(page.locator('#stan-pliku')).toHaveText('Skopiowano tabelę do schowka: ' + ile_pl(cli.bajty.length, ZNAKI));
             const tekst = await page.evaluate(() => navigator.clipboard.readText());
             expect(Buffer.from(tekst, 'latin1').equals(cli.bajty)).toBe(true);
             if (forma === 'json') {

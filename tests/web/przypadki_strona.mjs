@@ -3,6 +3,9 @@
 import { ZAPISANA, zapisana, czekaj_na_wynik, expect, nacisnij, numer_prosby, otworz, pobierz, quorvel_cli, test, w_historii,
          wiersz } from './pomocnicze.mjs';
 
+// A number as the Polish page writes it: groups of three past four digits, a no-break space between.
+const pl = v => new Intl.NumberFormat('pl-PL').format(v);
+
 // The value of level i, worked out here rather than taken from the page.
 function wartosc(szybkosc, i, m) {
     return szybkosc === 'fast' ? i * i * m : szybkosc === 'normal' ? 5 * i * i * m : i * i * i * m;
@@ -20,6 +23,8 @@ test('klawiatura: Tab po kolei, pisanie i Enter robia tabele', async ({ page, ad
         expect(await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle)).toBe('solid');
     };
     await dalej();
+    await dalej();
+    await dalej();
     await page.keyboard.press('ArrowDown'); // from "none chosen" to "Fast Exp"
     await dalej();
     await page.keyboard.type('100');
@@ -30,10 +35,10 @@ test('klawiatura: Tab po kolei, pisanie i Enter robia tabele', async ({ page, ad
     await czekaj_na_wynik(page, przed);
     await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
     await dalej();
-    for (let k = 0; k < 7; ++k)
+    for (let k = 0; k < 9; ++k)
         await dalej();
-    expect(kolejnosc).toEqual(['rodzaj', 'poziomy', 'mnoznik', 'format', 'generuj', 'pobierz', 'kopiuj', 'poziom-skoku',
-                               'przejdz', 'przewijanie', 'liniowa']);
+    expect(kolejnosc).toEqual(['jezyk-pl', 'jezyk-en', 'rodzaj', 'poziomy', 'mnoznik', 'cel-xp', 'format', 'generuj', 'pobierz', 'kopiuj', 'brzegi',
+                               'poziom-skoku', 'przejdz', 'przewijanie', 'liniowa']);
     // Enter on the focused download button gives the table the program writes.
     await page.locator('#pobierz').focus();
     const [pobranie] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Enter')]);
@@ -45,7 +50,7 @@ test('podglad: pierwszy, srodkowy i ostatni z 46341 poziomow, i skok', async ({ 
     void zadania, naruszenia;
     await otworz(page, adres);
     expect(await nacisnij(page, 'Fast Exp', '46340', '1')).toBe(ZAPISANA);
-    await expect(page.locator('#opis-podgladu')).toContainText('46341 wierszy');
+    await expect(page.locator('#opis-podgladu')).toContainText('46\u00a0341 wierszy');
     expect(await wiersz(page, 0)).toEqual(['0', '0', '1']);
     expect(await wiersz(page, 1)).toEqual(['1', '1', '3']);
     // Only the rows in sight are in the page.
@@ -54,17 +59,17 @@ test('podglad: pierwszy, srodkowy i ostatni z 46341 poziomow, i skok', async ({ 
     for (const poziom of [23170, 46340, 12345, 0]) {
         await page.getByLabel('Przejdź do poziomu').fill(String(poziom));
         await page.getByLabel('Przejdź do poziomu').press('Enter');
-        const nastepny = poziom < 46340 ? String(wartosc('fast', poziom + 1, 1) - wartosc('fast', poziom, 1)) : '—';
-        expect(await wiersz(page, poziom)).toEqual([String(poziom), String(wartosc('fast', poziom, 1)), nastepny]);
+        const nastepny = poziom < 46340 ? pl(wartosc('fast', poziom + 1, 1) - wartosc('fast', poziom, 1)) : '—';
+        expect(await wiersz(page, poziom)).toEqual([pl(poziom), pl(wartosc('fast', poziom, 1)), nastepny]);
         await expect(page.locator(`#wiersze [data-poziom="${poziom}"]`)).toHaveClass('wskazany');
     }
     // Scrolled to the very end by hand, the last row is there.
     await page.locator('#przewijanie').evaluate(p => { p.scrollTop = p.scrollHeight; });
-    expect(await wiersz(page, 46340)).toEqual(['46340', '2147395600', '—']);
+    expect(await wiersz(page, 46340)).toEqual(['46\u00a0340', '2\u00a0147\u00a0395\u00a0600', '—']);
 
     await page.getByLabel('Przejdź do poziomu').fill('46341');
     await page.getByLabel('Przejdź do poziomu').press('Enter');
-    await expect(page.locator('#opis-podgladu')).toHaveText('Podaj poziom od 0 do 46340.');
+    await expect(page.getByRole('alert')).toHaveText('Podaj poziom od 0 do 46\u00a0340.');
 });
 
 test('podglad: 10 milionow poziomow, przewijane w proporcji', async ({ page, adres, zadania, naruszenia }) => {
@@ -73,10 +78,10 @@ test('podglad: 10 milionow poziomow, przewijane w proporcji', async ({ page, adr
     expect(await nacisnij(page, 'Slow Exp', '9999999', '0')).toBe(ZAPISANA);
     expect(await wiersz(page, 0)).toEqual(['0', '0', '0']);
     await page.locator('#przewijanie').evaluate(p => { p.scrollTop = p.scrollHeight; });
-    expect(await wiersz(page, 9999999)).toEqual(['9999999', '0', '—']);
+    expect(await wiersz(page, 9999999)).toEqual(['9\u00a0999\u00a0999', '0', '—']);
     await page.getByLabel('Przejdź do poziomu').fill('5000000');
     await page.getByRole('button', { name: 'Przejdź' }).click();
-    expect(await wiersz(page, 5000000)).toEqual(['5000000', '0', '0']);
+    expect(await wiersz(page, 5000000)).toEqual(['5\u00a0000\u00a0000', '0', '0']);
 });
 
 // The share of the pixels of a screenshot in the plot's own colour, counted
@@ -237,7 +242,7 @@ test('nigdy zamrozona: klatki plyna podczas 10 milionow poziomow, drugie nacisni
         expect(await nacisnij(page, 'Normal Exp', '3', '10')).toBe(ZAPISANA);
         await page.waitForTimeout(500);
         await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
-        await expect(page.locator('#opis-podgladu')).toContainText('(4 wierszy)');
+        await expect(page.locator('#opis-podgladu')).toContainText('(4 wiersze)');
         expect((await pobierz(page)).toString('latin1')).toBe('new LevelXP[4] = {0,50,200,450}');
     });
 
@@ -265,15 +270,32 @@ test('360 pikseli: kazda kontrolka osiagalna i nic nie uciete', async ({ page, a
     }
     // No text is cut: every label, button, header and cell shows all of itself.
     const uciete = await page.evaluate(() => [...document.querySelectorAll(
-        'label, button, legend, small, [role=columnheader], [role=cell], h1, h2, #komunikat, #stan-pliku')]
+        'label, button, legend, small, [role=columnheader], [role=gridcell], h1, h2, #komunikat, #stan-pliku')]
         .filter(e => e.scrollWidth > e.clientWidth + 1).map(e => e.textContent));
     expect(uciete).toEqual([]);
     // The largest values still fit their cells.
     await page.getByLabel('Przejdź do poziomu').fill('20723');
     await page.getByLabel('Przejdź do poziomu').press('Enter');
-    expect(await wiersz(page, 20723)).toEqual(['20723', String(wartosc('normal', 20723, 1)),
-                                               String(wartosc('normal', 20724, 1) - wartosc('normal', 20723, 1))]);
-    const ucieteKomorki = await page.evaluate(() => [...document.querySelectorAll('[role=cell]')]
+    expect(await wiersz(page, 20723)).toEqual([pl(20723), pl(wartosc('normal', 20723, 1)),
+                                               pl(wartosc('normal', 20724, 1) - wartosc('normal', 20723, 1))]);
+    const ucieteKomorki = await page.evaluate(() => [...document.querySelectorAll('[role=gridcell]')]
         .filter(e => e.scrollWidth > e.clientWidth + 1).map(e => e.textContent));
     expect(ucieteKomorki).toEqual([]);
+});
+
+test('folder do serwowania: tylko pliki strony, ikona w samej stronie, zadnego 404', async ({ page, adres, tryb, zadania, naruszenia }) => {
+    void zadania, naruszenia;
+    const { readdirSync } = await import('node:fs');
+    const { join } = await import('node:path');
+    const { STRONA } = await import('./pomocnicze.mjs');
+    expect(readdirSync(join(STRONA, 'strona')).sort()).toEqual(
+        ['index.html', 'quorvel.wasm', 'strona.js', 'styl.css', 'uPlot.iife.min.js', 'uPlot.min.css', 'watek.js']);
+    const odpowiedzi = [];
+    page.on('response', o => odpowiedzi.push([o.status(), o.url()]));
+    await otworz(page, adres, '?speed=fast&levels=10&multiplier=1');
+    await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
+    expect(await page.locator('link[rel=icon]').getAttribute('href')).toMatch(/^data:image\/svg\+xml,/);
+    expect(odpowiedzi.filter(([status]) => status >= 400)).toEqual([]);
+    if (tryb === 'serwer')
+        expect(odpowiedzi.length).toBeGreaterThan(0);
 });

@@ -1,0 +1,85 @@
+// Polish and English, and what the address carries: the language follows
+// the browser until the switch sets it, the switch is kept in the address,
+// every text of the window and of each message is in the page's language,
+// and the files are the same bytes in both.
+import { readFileSync } from 'node:fs';
+import { ZAPISANA, czekaj_na_wynik, expect, numer_prosby, otworz, quorvel_cli, test } from './pomocnicze.mjs';
+
+test.describe('po angielsku', () => {
+    test.use({ locale: 'en-US' });
+
+    test('przegladarka po angielsku: strona po angielsku, komunikaty, te same bajty', async ({ page, adres, zadania, naruszenia }) => {
+        void zadania, naruszenia;
+        await otworz(page, adres);
+        await expect(page.locator('html')).toHaveAttribute('lang', 'en');
+        await expect(page.getByRole('button', { name: 'English' })).toHaveAttribute('aria-pressed', 'true');
+        await expect(page.getByRole('button', { name: 'Polski' })).toHaveAttribute('lang', 'pl');
+        await expect(page.getByLabel('Levelling speed')).toBeVisible();
+        await expect(page.getByLabel('Multiplier')).toHaveAccessibleDescription('Whole number');
+        const naciśnij = async (szybkosc, poziomy, mnoznik) => {
+            if (szybkosc)
+                await page.getByLabel('Levelling speed').selectOption({ label: szybkosc });
+            await page.getByLabel('Highest level', { exact: true }).fill(poziomy);
+            await page.getByLabel('Multiplier', { exact: true }).fill(mnoznik);
+            const przed = await numer_prosby(page);
+            await page.getByRole('button', { name: 'Generate table' }).click();
+            await czekaj_na_wynik(page, przed);
+            return page.locator('#komunikat').textContent();
+        };
+        expect(await naciśnij(null, '5', '1')).toBe('You have not chosen a levelling speed!');
+        expect(await naciśnij('Fast Exp', '5x', '1')).toBe('The number of levels is not valid');
+        expect(await naciśnij('Fast Exp', '5', 'x')).toBe('The multiplier is not valid');
+        expect(await naciśnij('Fast Exp', '46341', '1')).toBe('The table is too large: its values exceed 2147483647');
+        await page.getByLabel('Format').selectOption('include');
+        expect(await naciśnij('Fast Exp', '536870911', '0')).toBe(
+            'The table is too large for the Pawn compiler: at most 536870910 levels');
+        await page.getByLabel('Format').selectOption('pawn');
+        expect(await naciśnij('Slow Exp', '1290', '1')).toBe(
+            'Table generated: download the file tabela.txt with “Download tabela.txt” or copy it with “Copy”');
+        await expect(page.getByRole('button', { name: 'Copy' })).toBeVisible();
+        await expect(page.getByLabel('Go to level')).toBeVisible();
+        await expect(page.locator('#opis-podgladu')).toContainText('Levels 0 to 1,290 (1,291 rows)');
+        const [pobranie] = await Promise.all([
+            page.waitForEvent('download'),
+            page.getByRole('button', { name: 'Download tabela.txt' }).click(),
+        ]);
+        expect(pobranie.suggestedFilename()).toBe('tabela.txt');
+        expect(readFileSync(await pobranie.path()).equals(quorvel_cli('slow', '1290', '1').bajty)).toBe(true);
+    });
+});
+
+test('przelacznik jezyka: w adresie, lang strony, komunikat przetlumaczony, z powrotem po polsku',
+    async ({ page, adres, zadania, naruszenia }) => {
+        void zadania, naruszenia;
+        await otworz(page, adres, '?speed=fast&levels=3&multiplier=2');
+        await expect(page.locator('html')).toHaveAttribute('lang', 'pl');
+        await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
+        await page.getByRole('button', { name: 'English' }).click();
+        await expect(page.locator('html')).toHaveAttribute('lang', 'en');
+        expect(new URL(page.url()).searchParams.get('lang')).toBe('en');
+        await expect(page.locator('#komunikat')).toHaveText(
+            'Table generated: download the file tabela.txt with “Download tabela.txt” or copy it with “Copy”');
+        await expect(page.getByRole('button', { name: 'Generate table' })).toBeVisible();
+        await page.reload();
+        await page.waitForFunction(() => document.body.dataset.wynik === document.body.dataset.prosba);
+        await expect(page.locator('html')).toHaveAttribute('lang', 'en');
+        await page.getByRole('button', { name: 'Polski' }).click();
+        await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
+        await expect(page.getByRole('button', { name: 'Generuj Tabele' })).toBeVisible();
+        expect(new URL(page.url()).searchParams.get('lang')).toBe('pl');
+    });
+
+test('adres: slowo szybkosci w dowolnej wielkosci liter i tekst listy, skala, wartosc nie do uzycia jako tekst',
+    async ({ page, adres, zadania, naruszenia }) => {
+        void zadania, naruszenia;
+        for (const speed of ['FAST', 'Fast%20Exp', 'fast+exp', 'fAsT']) {
+            await otworz(page, adres, `?speed=${speed}&levels=3&multiplier=2&scale=log`);
+            await expect(page.getByLabel('Rodzaj bicia expa')).toHaveValue('fast');
+            await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
+            await expect(page.getByLabel('logarytmiczna')).toBeChecked();
+        }
+        await otworz(page, adres, '?speed=%3Cb%3Eszybko%3C%2Fb%3E&levels=3&multiplier=2');
+        await expect(page.locator('#komunikat')).toHaveText('Nie wybrałeś rodzaju gry!');
+        await expect(page.locator('#stan-pliku')).toHaveText('Adres: nie można użyć speed=„<b>szybko</b>”.');
+        await expect(page.locator('#stan-pliku b')).toHaveCount(0);
+    });
