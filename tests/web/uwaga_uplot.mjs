@@ -36,7 +36,7 @@ if (!skrypt) {
         zle(`the Content-Security-Policy does not allow the uPlot script as it is (${skrot}): ${csp[1]}`);
 }
 
-const serwowany = readFileSync(join(folder, 'uPlot.iife.min.js'), 'utf8');
+const serwowany = readFileSync(join(folder, 'strona', 'uPlot.iife.min.js'), 'utf8');
 const uwagaSerwowana = /^\/\*!([\s\S]*?)\*\//.exec(serwowany);
 if (!uwagaSerwowana || !uwagaSerwowana[1].includes(licencja))
     zle(`the served uPlot.iife.min.js does not begin with uPlot's licence: ${serwowany.slice(0, 80)}`);
