@@ -273,11 +273,25 @@ const char* ikona(HWND hKomunikat)
     HDC hPamiec = CreateCompatibleDC(hEkran);
     HBITMAP hObraz = CreateCompatibleBitmap(hEkran, w, hgt);
     SelectObject(hPamiec, hObraz);
-    BitBlt(hPamiec, 0, 0, w, hgt, hEkran, r.left, r.top, SRCCOPY);
+    // The box is another process's window: on a busy machine it may not
+    // have drawn its icon yet when it is found. It is asked to draw now, and
+    // its pixels are read until two readings a moment apart agree.
     static COLORREF zrzut[64 * 64];
-    for (int y = 0; y < hgt && y < 64; ++y)
-        for (int x = 0; x < w && x < 64; ++x)
-            zrzut[y * 64 + x] = GetPixel(hPamiec, x, y);
+    static COLORREF poprzedni[64 * 64];
+    RedrawWindow(hIkona, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    for (int proba = 0; proba < 50; ++proba) {
+        BitBlt(hPamiec, 0, 0, w, hgt, hEkran, r.left, r.top, SRCCOPY);
+        for (int y = 0; y < hgt && y < 64; ++y)
+            for (int x = 0; x < w && x < 64; ++x)
+                zrzut[y * 64 + x] = GetPixel(hPamiec, x, y);
+        bool bPusty = true; // nothing drawn there yet but the background
+        for (int k = 1; k < 64 * 64 && bPusty; ++k)
+            bPusty = zrzut[k] == zrzut[0] || (k % 64) >= w || (k / 64) >= hgt;
+        if (proba > 0 && !bPusty && std::memcmp(zrzut, poprzedni, sizeof zrzut) == 0)
+            break;
+        std::memcpy(poprzedni, zrzut, sizeof zrzut);
+        Sleep(30);
+    }
     const COLORREF tlo = zrzut[0];
 
     const struct {
