@@ -35,7 +35,10 @@ function nowy_watek() {
 // The worker of the page's requests. A module's memory never shrinks, so a
 // worker whose instance grew past ZWALNIAJ_OD bytes for a press is ended
 // once it has answered, and a new one (with a memory of its own, small)
-// takes the requests after it: the tab gives that memory back at once.
+// takes the requests after it: the tab gives that memory back at once. A
+// table of more bytes than that, once a press replaces it, is moved into the
+// worker being ended rather than left for the page's garbage collector,
+// which may not run for as long as the page is idle.
 const ZWALNIAJ_OD = 64 * 1024 * 1024;
 let watek = null;
 function nowy_glowny_watek() {
@@ -119,7 +122,13 @@ function odbierz(e) {
         return;
     }
     if ((o.rodzaj === 'generuj' || (o.rodzaj === 'blad' && o.zrodlo === 'generuj')) && o.id === wTrakcie) {
-        if (o.pamiec > ZWALNIAJ_OD)
+        const stara = o.rodzaj === 'generuj' && o.id === ostatniaProsba && tabela !== null && tabela.bajty !== null &&
+            tabela.bajty.byteLength > ZWALNIAJ_OD ? tabela.bajty.buffer : null;
+        if (stara !== null) {
+            tabela.bajty = null;
+            watek.postMessage({ rodzaj: 'oddaj' }, [stara]);
+        }
+        if (o.pamiec > ZWALNIAJ_OD || stara !== null)
             nowy_glowny_watek();
         wTrakcie = 0;
         wyslij_oczekujaca();
@@ -1136,8 +1145,22 @@ function pokaz_brzegi(bajty) {
         brzegi.hidden = true;
         return;
     }
-    const tekst = new TextDecoder('latin1').decode(bajty);
-    const linie = tekst.replace(/\r?\n$/, '').split(/\r?\n/);
+    // Only the first and the last line are read, never the whole table as one string.
+    const dekoder = new TextDecoder('latin1');
+    let koniec = bajty.length;
+    if (koniec > 0 && bajty[koniec - 1] === 10)
+        koniec -= koniec > 1 && bajty[koniec - 2] === 13 ? 2 : 1;
+    const pierwszyKoniec = bajty.subarray(0, koniec).indexOf(10);
+    let linie;
+    if (pierwszyKoniec < 0) {
+        linie = [dekoder.decode(bajty.subarray(0, koniec))];
+    } else {
+        const ostatniPoczatek = bajty.subarray(0, koniec).lastIndexOf(10) + 1;
+        const pierwsza = dekoder.decode(bajty.subarray(0, pierwszyKoniec)).replace(/\r$/, '');
+        const ostatnia = dekoder.decode(bajty.subarray(ostatniPoczatek, koniec));
+        const drugiKoniec = bajty.subarray(pierwszyKoniec + 1, koniec).indexOf(10);
+        linie = drugiKoniec < 0 ? [pierwsza, ostatnia] : [pierwsza, '', ostatnia];
+    }
     brzegi.textContent = linie.length === 1 ? linie[0]
         : linie.length === 2 ? linie.join('\n') : linie[0] + '\n…\n' + linie[linie.length - 1];
     brzegi.hidden = false;

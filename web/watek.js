@@ -12,6 +12,7 @@
 //   odczyt    one level's value and the next one's, for the plot's reading
 //   kawalki   the text of a table a piece at a time, for one too long to hold
 //   pomiar    the core's speed on one table, for the benchmark
+//   oddaj     the page's old table, moved here for no answer: this worker is ended next
 'use strict';
 
 let obietnicaModulu = null;
@@ -260,5 +261,8 @@ async function obsluz(o) {
 // press only once the one before has answered, so at most one is here.
 let kolejka = Promise.resolve();
 self.onmessage = e => {
+    // The page's old table, moved here to be given back as this worker ends.
+    if (e.data.rodzaj === 'oddaj')
+        return;
     kolejka = kolejka.then(() => obsluz(e.data));
 };
