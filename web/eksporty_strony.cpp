@@ -71,6 +71,13 @@ EKSPORT(strona_pamiec) char* strona_pamiec(std::size_t ile)
     return static_cast<char*>(std::malloc(ile == 0 ? 1 : ile));
 }
 
+// Gives back what strona_pamiec lent, so that an instance that lives long
+// (the plot's points asked for again at every new width) does not grow.
+EKSPORT(strona_zwolnij) void strona_zwolnij(char* p)
+{
+    std::free(p);
+}
+
 // One press of the button; returns its outcome (strona_nazwa_wyniku names
 // it). The module is instantiated afresh for every press, so the settings
 // start at 0 as in a window just opened. Where the window names its file the

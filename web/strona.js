@@ -32,7 +32,23 @@ function nowy_watek() {
     return new Worker(URL.createObjectURL(new Blob([kod.textContent], { type: 'text/javascript' })));
 }
 
-const watek = nowy_watek();
+// The worker of the page's requests. A module's memory never shrinks, so a
+// worker whose instance grew past ZWALNIAJ_OD bytes for a press is ended
+// once it has answered, and a new one (with a memory of its own, small)
+// takes the requests after it: the tab gives that memory back at once. A
+// table of more bytes than that, once a press replaces it, is moved into the
+// worker being ended rather than left for the page's garbage collector,
+// which may not run for as long as the page is idle.
+const ZWALNIAJ_OD = 64 * 1024 * 1024;
+let watek = null;
+function nowy_glowny_watek() {
+    if (watek !== null)
+        watek.terminate();
+    watek = nowy_watek();
+    watek.onmessage = odbierz;
+}
+nowy_glowny_watek();
+
 let ostatniaProsba = 0;
 // The table of the last press that made one: its settings, its length in
 // bytes, and its bytes when the page holds it whole (null: in pieces).
@@ -99,13 +115,21 @@ $('formularz').addEventListener('submit', e => {
     nacisnij(true);
 });
 
-watek.onmessage = e => {
+function odbierz(e) {
     const o = e.data;
     if (o.rodzaj === 'szybkosci') {
         po_szybkosciach(o);
         return;
     }
     if ((o.rodzaj === 'generuj' || (o.rodzaj === 'blad' && o.zrodlo === 'generuj')) && o.id === wTrakcie) {
+        const stara = o.rodzaj === 'generuj' && o.id === ostatniaProsba && tabela !== null && tabela.bajty !== null &&
+            tabela.bajty.byteLength > ZWALNIAJ_OD ? tabela.bajty.buffer : null;
+        if (stara !== null) {
+            tabela.bajty = null;
+            watek.postMessage({ rodzaj: 'oddaj' }, [stara]);
+        }
+        if (o.pamiec > ZWALNIAJ_OD || stara !== null)
+            nowy_glowny_watek();
         wTrakcie = 0;
         wyslij_oczekujaca();
     }
@@ -119,9 +143,13 @@ watek.onmessage = e => {
         po_wierszach(o);
     else if (o.rodzaj === 'seria')
         rysuj(o);
+    else if (o.rodzaj === 'porownanie')
+        po_porownaniu(o);
+    else if (o.rodzaj === 'odczyt')
+        po_odczycie(o);
     else if (o.rodzaj === 'blad')
         po_bledzie(o);
-};
+}
 
 function po_bledzie(o) {
     komunikat.textContent = t('bladStrony') + o.opis;
@@ -201,8 +229,14 @@ function po_nacisnieciu(o) {
     $('plik').hidden = false;
     $('podglad').hidden = false;
     $('sekcja-wykresu').hidden = false;
+    porownanie = null;
+    kursor = -1;
+    ++prosbaOdczytu;
+    $('odczyt').textContent = '';
+    delete $('odczyt').dataset.poziom;
     pokaz_podglad();
     rysuj(o);
+    popros_o_porownanie();
 }
 
 // ---------------------------------------------------------------------------
@@ -357,6 +391,13 @@ const TEKSTY = {
         propozycja: (m, xp) => `Mnożnik ${liczba(m)}: ${liczba(xp)} XP`,
         uzyj: 'Użyj',
         nieuzyte: (k, w) => `Adres: nie można użyć ${k}=„${w}”.`,
+        porownaj: 'Porównaj prędkości',
+        pozaZakresem: s => `${s}: wartości ponad 2147483647`,
+        etykietaGodzin: 'XP na godzinę', godzinDoPoziomu: 'Godzin do poziomu',
+        podajXpNaGodzine: 'Podaj XP na godzinę: liczbę większą od 0.',
+        godziny: h => `${h} godz.`,
+        odczyt: (p, v, d, h) => `Poziom ${liczba(p)}: ${liczba(v)} XP, ` +
+            (d === null ? 'ostatni poziom' : `${liczba(d)} XP do następnego`) + (h === null ? '' : `, ${h} godz.`),
     },
     en: {
         generowanie: 'Generating…',
@@ -392,6 +433,13 @@ const TEKSTY = {
         propozycja: (m, xp) => `Multiplier ${liczba(m)}: ${liczba(xp)} XP`,
         uzyj: 'Use',
         nieuzyte: (k, w) => `Address: ${k}=“${w}” could not be used.`,
+        porownaj: 'Compare speeds',
+        pozaZakresem: s => `${s}: values above 2147483647`,
+        etykietaGodzin: 'XP per hour', godzinDoPoziomu: 'Hours to level',
+        podajXpNaGodzine: 'Enter XP per hour: a number above 0.',
+        godziny: h => `${h} h`,
+        odczyt: (p, v, d, h) => `Level ${liczba(p)}: ${liczba(v)} XP, ` +
+            (d === null ? 'the last level' : `${liczba(d)} XP to the next`) + (h === null ? '' : `, ${h} h`),
         BRAK_SZYBKOSCI: 'You have not chosen a levelling speed!',
         ZLE_POZIOMY: 'The number of levels is not valid',
         ZLY_MNOZNIK: 'The multiplier is not valid',
@@ -436,7 +484,11 @@ function ustaw_jezyk(j) {
         uloz_kolumny();
         odswiez_wiersze();
         rysuj(null);
+        if (kursor >= 0)
+            odczytaj(kursor);
     }
+    if ($('blad-godzin').textContent !== '')
+        $('blad-godzin').textContent = t('podajXpNaGodzine');
     if (LISTA.length)
         pomoc();
 }
@@ -519,10 +571,46 @@ function w_skali() {
     return ile_wierszy() * wysokosc_wiersza() > NAJWYZSZA_LISTA;
 }
 
-// The columns' texts of level i (v its value, vNastepny the next level's).
-function komorki(i, v, vNastepny) {
-    return [liczba(i), liczba(v), i < tabela.n ? liczba(vNastepny - v) : '—'];
+// The XP per hour of the field (null: empty or not a number above 0).
+function xp_na_godzine() {
+    const tekst = $('xp-na-godzine').value.trim().replace(',', '.');
+    if (!/^[0-9]+(\.[0-9]+)?$/.test(tekst) || Number(tekst) <= 0)
+        return null;
+    return Number(tekst);
 }
+
+// The hours to reach a level of v XP, one decimal (null: no XP per hour).
+function godziny(v) {
+    const naGodzine = xp_na_godzine();
+    return naGodzine === null ? null : formatUlamkow.format(v / naGodzine);
+}
+
+// The columns' texts of level i (v its value, vNastepny the next level's),
+// and the hours to it where an XP per hour is given.
+function komorki(i, v, vNastepny) {
+    const teksty = [liczba(i), liczba(v), i < tabela.n ? liczba(vNastepny - v) : '—'];
+    const h = godziny(v);
+    if (h !== null)
+        teksty.push(h);
+    return teksty;
+}
+
+$('xp-na-godzine').addEventListener('input', () => {
+    const pole = $('xp-na-godzine');
+    const zle = pole.value.trim() !== '' && xp_na_godzine() === null;
+    $('blad-godzin').textContent = zle ? t('podajXpNaGodzine') : '';
+    if (zle)
+        pole.setAttribute('aria-invalid', 'true');
+    else
+        pole.removeAttribute('aria-invalid');
+    $('naglowek-godzin').hidden = xp_na_godzine() === null;
+    if (tabela === null)
+        return;
+    uloz_kolumny();
+    odswiez_wiersze();
+    if (kursor >= 0)
+        odczytaj(kursor);
+});
 
 // Side by side when the widest text of each column fits its share of the
 // width, else one line a column; either way no number is ever cut.
@@ -537,6 +625,7 @@ function uloz_kolumny() {
     const najszersze = komorki(tabela.n, tabela.najwieksza, tabela.najwieksza);
     if (tabela.n > 0)
         najszersze[2] = liczba(tabela.roznica);
+    $('naglowek-godzin').hidden = najszersze.length < 4;
     const margines = 2 * 0.5 * rem() + 2;
     // A header wraps between its words, never inside one.
     miara.classList.add('naglowek');
@@ -712,6 +801,13 @@ new ResizeObserver(() => uloz_kolumny()).observe(przewijanie);
 
 let wykres = null;
 let punkty = null;
+// Every speed's points for the table shown, when the plot compares them
+// (null: not asked for this table), and the level the plot's reading is at
+// (-1: none).
+let porownanie = null;
+let kursor = -1;
+let prosbaOdczytu = 0;
+const porownaj = $('porownaj');
 
 function szerokosc_wykresu() {
     const sekcja = $('sekcja-wykresu');
@@ -742,7 +838,8 @@ function skala_logarytmiczna() {
 function kolory() {
     const s = getComputedStyle(document.documentElement);
     const k = n => s.getPropertyValue(n).trim();
-    return { linia: k('--wykres-linia'), wypelnienie: k('--wykres-wypelnienie'), osie: k('--tekst'), siatka: k('--siatka') };
+    return { linia: k('--wykres-linia'), wypelnienie: k('--wykres-wypelnienie'), osie: k('--tekst'), siatka: k('--siatka'),
+             inne: [k('--wykres-inna-1'), k('--wykres-inna-2')] };
 }
 
 // The level axis's ticks: whole levels, a step of 1, 2 or 5 times a power
@@ -777,6 +874,33 @@ function rysuj(o) {
     const najwiekszaY = punkty.y.length ? punkty.y[punkty.y.length - 1] : 0;
     const zakresX = [dodatnie ? pierwszyDodatni : 0, Math.max(tabela.n, (dodatnie ? pierwszyDodatni : 0) + 1)];
     const k = kolory();
+    // The chosen speed alone, or every speed in the list's order, the others
+    // fainter; a speed whose values do not fit a Pawn cell is only named.
+    const bezZer = w => (log ? Array.from(w, v => (v > 0 ? v : null)) : w);
+    let dane = [punkty.x, y];
+    let serie = [{ label: LISTA[tabela.szybkosc - 1].pozycja, stroke: k.linia, width: 2,
+                   fill: log ? undefined : k.wypelnienie }];
+    const legenda = [];
+    if (porownaj.checked && porownanie !== null && porownanie.nacisniecie === tabela.nacisniecie) {
+        const tabele = [];
+        serie = [];
+        let inna = 0;
+        porownanie.serie.forEach((p, i) => {
+            const wybrana = i + 1 === tabela.szybkosc;
+            const kolor = wybrana ? k.linia : k.inne[inna++ % k.inne.length];
+            const nazwa = LISTA[i].pozycja;
+            if (p.x.length === 0) {
+                legenda.push([t('pozaZakresem', nazwa), null]);
+                return;
+            }
+            legenda.push([nazwa, kolor]);
+            tabele.push([p.x, bezZer(p.y)]);
+            serie.push({ label: nazwa, stroke: kolor, width: wybrana ? 2 : 1.5, spanGaps: true,
+                         fill: wybrana && !log ? k.wypelnienie : undefined });
+        });
+        dane = uPlot.join(tabele);
+    }
+    pokaz_legende(legenda);
     const etykiety = { x: [], y: [] };
     const opisz = (os, formatuj) => (u, podzialki) => {
         const teksty = podzialki.map(v => (v === null ? '' : formatuj(v)));
@@ -807,10 +931,20 @@ function rysuj(o) {
               values: opisz('y', v => (!log || czy_potega_10(v) ? liczba(v) : '')) },
         ],
         legend: { show: false },
-        cursor: { show: false },
-        series: [{}, { label: 'XP', stroke: k.linia, width: 2, fill: log ? undefined : k.wypelnienie }],
+        // A line at the level read out: where the pointer is, or where the
+        // arrow keys moved it.
+        cursor: { show: true, x: true, y: false, points: { show: false }, drag: { x: false, y: false, setScale: false } },
+        series: [{}, ...serie],
         // uPlot draws once its setup is done, after the constructor returns.
-        hooks: { draw: [u => {
+        hooks: { setCursor: [u => {
+            if (ustawiamKursor || u.cursor.left == null || u.cursor.left < 0)
+                return;
+            odczytaj(Math.max(0, Math.min(tabela.n, Math.round(u.posToVal(u.cursor.left, 'x')))));
+        }], ready: [u => {
+            if (kursor >= 0)
+                postaw_kursor(u);
+        }], draw: [u => {
+            pole.dataset.serie = JSON.stringify(u.series.slice(1).map(s => s.label));
             // Where each tick's label stands, in CSS pixels, for whoever checks them.
             pole.dataset.etykietyX = JSON.stringify(etykiety.x.map(([v, tekst]) => {
                 const srodek = u.valToPos(v, 'x');
@@ -825,13 +959,104 @@ function rysuj(o) {
                 performance.measure('wykres', { start: poczatek, detail: { punkty: punkty.x.length, log } });
             narysowany = true;
         }] },
-    }, [punkty.x, y], pole);
+    }, dane, pole);
     $('opis-wykresu').textContent = (tabela.n + 1 > punkty.x.length ? t('opisPunktow', punkty.x.length) + ' ' : '') +
         (dodatnie ? '' : t('wszystkieZera'));
 }
 
 for (const przelacznik of document.querySelectorAll('input[name=skala]'))
     przelacznik.addEventListener('change', () => rysuj(null));
+
+function pokaz_legende(legenda) {
+    const lista = $('legenda');
+    lista.hidden = legenda.length === 0;
+    lista.replaceChildren(...legenda.map(([tekst, kolor]) => {
+        const pozycja = document.createElement('li');
+        if (kolor !== null) {
+            const probka = document.createElement('span');
+            probka.className = 'probka';
+            probka.setAttribute('aria-hidden', 'true');
+            probka.style.background = kolor;
+            pozycja.append(probka);
+        }
+        pozycja.append(tekst);
+        return pozycja;
+    }));
+}
+
+// Every speed's points, for the table shown and the plot's width.
+function popros_o_porownanie() {
+    if (tabela === null || !porownaj.checked)
+        return;
+    watek.postMessage({ rodzaj: 'porownanie', id: ostatniaProsba, n: tabela.n, m: tabela.m,
+                        kubelki: Math.max(200, Math.floor($('wykres').clientWidth)) });
+}
+
+function po_porownaniu(o) {
+    if (tabela === null)
+        return;
+    porownanie = { nacisniecie: tabela.nacisniecie, serie: o.serie };
+    rysuj(null);
+}
+
+porownaj.addEventListener('change', () => {
+    if (porownaj.checked && (porownanie === null || tabela === null || porownanie.nacisniecie !== tabela.nacisniecie))
+        popros_o_porownanie();
+    else
+        rysuj(null);
+});
+
+// The plot's reading: a level's XP, the XP to the next and the hours to it,
+// in a status region beside the plot; the arrows move it a pixel's worth of
+// levels (at least one), Page Up and Down ten times that, Home and End to
+// the ends.
+let ustawiamKursor = false;
+
+function odczytaj(poziom) {
+    if (tabela === null)
+        return;
+    kursor = poziom;
+    watek.postMessage({ rodzaj: 'odczyt', id: ostatniaProsba, nr: ++prosbaOdczytu, szybkosc: tabela.szybkosc,
+                        n: tabela.n, m: tabela.m, poziom });
+}
+
+function po_odczycie(o) {
+    if (o.nr !== prosbaOdczytu || tabela === null)
+        return;
+    $('odczyt').textContent = t('odczyt', o.poziom, o.v, o.vNastepny === null ? null : o.vNastepny - o.v, godziny(o.v));
+    $('odczyt').dataset.poziom = o.poziom;
+}
+
+function postaw_kursor(u) {
+    ustawiamKursor = true;
+    try {
+        u.setCursor({ left: u.valToPos(kursor, 'x'), top: u.bbox.height / devicePixelRatio / 2 });
+    } finally {
+        ustawiamKursor = false;
+    }
+}
+
+$('wykres').addEventListener('keydown', e => {
+    if (tabela === null || wykres === null)
+        return;
+    const szerokosc = Math.max(1, wykres.bbox.width / devicePixelRatio);
+    const krok = Math.max(1, Math.ceil((tabela.n + 1) / szerokosc));
+    const od = kursor >= 0 ? kursor : 0;
+    const ruch = { ArrowRight: krok, ArrowUp: krok, ArrowLeft: -krok, ArrowDown: -krok,
+                   PageUp: 10 * krok, PageDown: -10 * krok }[e.key];
+    let cel;
+    if (ruch !== undefined)
+        cel = kursor >= 0 ? od + ruch : 0;
+    else if (e.key === 'Home')
+        cel = 0;
+    else if (e.key === 'End')
+        cel = tabela.n;
+    else
+        return;
+    e.preventDefault();
+    odczytaj(Math.max(0, Math.min(cel, tabela.n)));
+    postaw_kursor(wykres);
+});
 matchMedia('(prefers-color-scheme: dark)').addEventListener('change', () => rysuj(null));
 
 let ostatniaSzerokosc = 0;
@@ -842,6 +1067,7 @@ new ResizeObserver(() => {
     ostatniaSzerokosc = szerokosc;
     watek.postMessage({ rodzaj: 'seria', id: ostatniaProsba, szybkosc: tabela.szybkosc, n: tabela.n, m: tabela.m,
                         kubelki: Math.max(200, szerokosc) });
+    popros_o_porownanie();
 }).observe($('wykres'));
 
 // ---------------------------------------------------------------------------
@@ -919,8 +1145,22 @@ function pokaz_brzegi(bajty) {
         brzegi.hidden = true;
         return;
     }
-    const tekst = new TextDecoder('latin1').decode(bajty);
-    const linie = tekst.replace(/\r?\n$/, '').split(/\r?\n/);
+    // Only the first and the last line are read, never the whole table as one string.
+    const dekoder = new TextDecoder('latin1');
+    let koniec = bajty.length;
+    if (koniec > 0 && bajty[koniec - 1] === 10)
+        koniec -= koniec > 1 && bajty[koniec - 2] === 13 ? 2 : 1;
+    const pierwszyKoniec = bajty.subarray(0, koniec).indexOf(10);
+    let linie;
+    if (pierwszyKoniec < 0) {
+        linie = [dekoder.decode(bajty.subarray(0, koniec))];
+    } else {
+        const ostatniPoczatek = bajty.subarray(0, koniec).lastIndexOf(10) + 1;
+        const pierwsza = dekoder.decode(bajty.subarray(0, pierwszyKoniec)).replace(/\r$/, '');
+        const ostatnia = dekoder.decode(bajty.subarray(ostatniPoczatek, koniec));
+        const drugiKoniec = bajty.subarray(pierwszyKoniec + 1, koniec).indexOf(10);
+        linie = drugiKoniec < 0 ? [pierwsza, ostatnia] : [pierwsza, '', ostatnia];
+    }
     brzegi.textContent = linie.length === 1 ? linie[0]
         : linie.length === 2 ? linie.join('\n') : linie[0] + '\n…\n' + linie[linie.length - 1];
     brzegi.hidden = false;

@@ -8,8 +8,11 @@
 //             UTF-8 bytes in, the one message out, and the table's bytes
 //   wiersze   the values of some levels, for the preview
 //   seria     the plot's points, at most two for each pixel
+//   porownanie the plot's points of every speed, for the same levels and multiplier
+//   odczyt    one level's value and the next one's, for the plot's reading
 //   kawalki   the text of a table a piece at a time, for one too long to hold
 //   pomiar    the core's speed on one table, for the benchmark
+//   oddaj     the page's old table, moved here for no answer: this worker is ended next
 'use strict';
 
 let obietnicaModulu = null;
@@ -107,7 +110,10 @@ function generuj(o) {
     // is saved (it passed every check but is too long to hold), or not at all.
     const tabela = wynik === 'ZAPISANA' ? 'cala'
         : wynik === 'NIE_ZAPISANA' || wynik === 'ZA_MALO_PAMIECI' ? 'w_kawalkach' : null;
-    const odpowiedz = { rodzaj: 'generuj', id: o.id, wynik, tabela, komunikat, msRdzenia };
+    // The bytes the instance's memory has grown to: a memory never shrinks, so
+    // the page replaces a worker that has grown large once it has answered.
+    const odpowiedz = { rodzaj: 'generuj', id: o.id, wynik, tabela, komunikat, msRdzenia,
+                        pamiec: r.memory.buffer.byteLength };
     const przenies = [];
     if (tabela !== null) {
         odpowiedz.szybkosc = r.strona_szybkosc();
@@ -152,8 +158,25 @@ function seria(szybkosc, n, m, kubelki, przenies) {
     const ile = r.strona_seria(szybkosc, n, m, kubelki, pX, pY);
     const x = new Float64Array(r.memory.buffer.slice(pX, pX + 8 * ile));
     const y = new Float64Array(r.memory.buffer.slice(pY, pY + 8 * ile));
+    r.strona_zwolnij(pX);
+    r.strona_zwolnij(pY);
     przenies.push(x.buffer, y.buffer);
     return { x, y, msSerii: performance.now() - t0 };
+}
+
+function porownanie(o) {
+    const przenies = [];
+    const serie = [];
+    for (let s = 1; s <= rdzen.strona_ile_szybkosci(); ++s)
+        serie.push(seria(s, o.n, o.m, o.kubelki, przenies));
+    self.postMessage({ rodzaj: 'porownanie', id: o.id, serie }, przenies);
+}
+
+function odczyt(o) {
+    const r = rdzen;
+    const v = r.strona_wartosc(o.szybkosc, o.poziom, o.m);
+    const vNastepny = o.poziom < o.n ? r.strona_wartosc(o.szybkosc, o.poziom + 1, o.m) : null;
+    self.postMessage({ rodzaj: 'odczyt', id: o.id, nr: o.nr, poziom: o.poziom, v, vNastepny });
 }
 
 function wiersze(o) {
@@ -217,6 +240,10 @@ async function obsluz(o) {
             const przenies = [];
             const punkty = seria(o.szybkosc, o.n, o.m, o.kubelki, przenies);
             self.postMessage(Object.assign({ rodzaj: 'seria', id: o.id }, punkty), przenies);
+        } else if (o.rodzaj === 'porownanie') {
+            porownanie(o);
+        } else if (o.rodzaj === 'odczyt') {
+            odczyt(o);
         } else if (o.rodzaj === 'kawalki') {
             zacznij_kawalki(o);
         } else if (o.rodzaj === 'kawalek') {
@@ -234,5 +261,8 @@ async function obsluz(o) {
 // press only once the one before has answered, so at most one is here.
 let kolejka = Promise.resolve();
 self.onmessage = e => {
+    // The page's old table, moved here to be given back as this worker ends.
+    if (e.data.rodzaj === 'oddaj')
+        return;
     kolejka = kolejka.then(() => obsluz(e.data));
 };

@@ -4,7 +4,11 @@
 //     largest realistic table ("Fast Exp", 46340 levels) and for 10 million levels;
 //   - the plot's drawing time for both (uPlot, from the reduced series);
 //   - the core's speed in WebAssembly, in the page's worker, against the same
-//     builder natively (build/native/bench, the project's builder) on the same tables.
+//     builder natively (build/native/bench, the project's builder) on the same tables;
+//   - the tab's memory: the resident size of chromium's renderer processes
+//     (/proc/<pid>/status, the pids from CDP's SystemInfo) with the page idle,
+//     after 130 million levels × 0 (more than the page holds whole) and after
+//     a small press.
 //
 //   cmake --build --preset native --target bench && node tests/web/bench.mjs
 import { chromium } from '@playwright/test';
@@ -24,7 +28,7 @@ const POWTORZENIA = 15;
 const mediana = w => [...w].sort((a, b) => a - b)[Math.floor(w.length / 2)];
 
 const przegladarkaTestow = await chromium.launch({ headless: true, ...przegladarka() });
-const page = await przegladarkaTestow.newPage({ viewport: { width: 1280, height: 900 } });
+const page = await przegladarkaTestow.newPage({ viewport: { width: 1280, height: 900 }, locale: 'pl-PL' });
 await page.goto(pathToFileURL(join(STRONA, 'quorvel.html')).href);
 await page.waitForFunction(() => document.documentElement.dataset.gotowa === '1');
 console.log(`${await przegladarkaTestow.version()}, headless, ${POWTORZENIA} presses per table, medians`);
@@ -58,6 +62,47 @@ for (const t of TABELE) {
 }
 await przegladarkaTestow.close();
 
+// The tab's memory, in a browser of its own so that nothing above is counted.
+async function pamiec_kart(przegladarkaPamieci) {
+    const cdp = await przegladarkaPamieci.newBrowserCDPSession();
+    const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
+    await cdp.detach();
+    let kb = 0;
+    for (const p of processInfo.filter(p => p.type === 'renderer')) {
+        const status = readFileSync(`/proc/${p.id}/status`, 'utf8');
+        kb += Number((status.match(/^VmRSS:\s+(\d+)/m) || [0, 0])[1]);
+    }
+    return kb / 1024;
+}
+async function nacisnij_i_czekaj(strona, szybkosc, n, m) {
+    const przed = await strona.evaluate(() => Number(document.body.dataset.prosba || 0));
+    await strona.getByLabel('Rodzaj bicia expa').selectOption(szybkosc);
+    await strona.getByLabel('Ile leveli').fill(n);
+    await strona.getByLabel('Mnożnik').fill(m);
+    await strona.getByRole('button', { name: 'Generuj Tabele' }).click();
+    await strona.waitForFunction(p => Number(document.body.dataset.prosba) > p &&
+                                      document.body.dataset.wynik === document.body.dataset.prosba, przed,
+                                 { timeout: 600000 });
+    await strona.waitForTimeout(2000); // the rows and the plot of the press, and a moment to settle
+}
+const przegladarkaPamieci = await chromium.launch({ headless: true, ...przegladarka() });
+const strona = await przegladarkaPamieci.newPage({ viewport: { width: 1280, height: 900 }, locale: 'pl-PL' });
+await strona.goto(pathToFileURL(join(STRONA, 'quorvel.html')).href);
+await strona.waitForFunction(() => document.documentElement.dataset.gotowa === '1');
+await nacisnij_i_czekaj(strona, 'fast', '100', '1');
+const pamiec = [['idle, after a press of 100 levels', await pamiec_kart(przegladarkaPamieci)]];
+await nacisnij_i_czekaj(strona, 'fast', '130000000', '0');
+const komunikatDuzej = await strona.locator('#komunikat').textContent();
+pamiec.push(['after 130 million levels × 0', await pamiec_kart(przegladarkaPamieci)]);
+await nacisnij_i_czekaj(strona, 'fast', '100', '1');
+pamiec.push(['after a press of 100 levels', await pamiec_kart(przegladarkaPamieci)]);
+// What is left is garbage the page's heap has not yet collected, if a collection gives it back.
+const cdpStrony = await strona.context().newCDPSession(strona);
+await cdpStrony.send('HeapProfiler.collectGarbage');
+await strona.waitForTimeout(1000);
+pamiec.push(['then after a garbage collection', await pamiec_kart(przegladarkaPamieci)]);
+await przegladarkaPamieci.close();
+
 // The same builder natively, through the project's own benchmark.
 const natywne = {};
 const bench = join(STRONA, '../native/bench');
@@ -84,3 +129,7 @@ for (const w of wyniki) {
                  kol(w.wykres.toFixed(1) + ' ms', 9), kol(w.rdzen.toFixed(1) + ' ms', 16), kol(w.wasm.toFixed(0), 10),
                  kol(n ? n.toFixed(0) : '-', 12), kol(n ? (w.wasm / n).toFixed(2) : '-', 12)].join(' '));
 }
+
+console.log(`\nthe tab's memory (resident size of the renderer processes); 130 million × 0: "${komunikatDuzej}"`);
+for (const [nazwa, mb] of pamiec)
+    console.log(nazwa.padEnd(36) + kol(mb.toFixed(0) + ' MB', 10));
