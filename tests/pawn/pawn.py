@@ -156,33 +156,31 @@ def tablica(nazwa, liczby):
 # ---------------------------------------------------------------------------
 # The cases.
 
-# The tables: the speed, the levels and the multiplier as given on the command
-# line, and the values they stand for.
-TABELE = {
+# Each speed small and at its largest with multiplier 1: the values' tables
+# and the helpers' share them.
+TABELE_SZYBKOSCI = {
     "fast_maly": ("fast", "12", "7"),
     "normal_maly": ("normal", "12", "7"),
     "slow_maly": ("slow", "12", "7"),
     "fast_najwiekszy": ("fast", "46340", "1"),
     "normal_najwiekszy": ("normal", "20724", "1"),
     "slow_najwiekszy": ("slow", "1290", "1"),
+}
+
+# The tables: the speed, the levels and the multiplier as given on the command
+# line, and the values they stand for.
+TABELE = dict(TABELE_SZYBKOSCI, **{
     "zera_wiodace": ("normal", "007", "0003"),
     "jeden_poziom": ("fast", "0", "5"),
     "dziesiec_tysiecy": ("normal", "10000", "4"),
-}
+})
 
-# The helpers' tables: small ones, the largest of each speed, every XP the
-# same (multiplier 0), and the fewest levels.
-TABELE_POMOCNICZYCH = {
-    "fast_maly": ("fast", "12", "7"),
-    "normal_maly": ("normal", "12", "7"),
-    "slow_maly": ("slow", "12", "7"),
-    "fast_najwiekszy": ("fast", "46340", "1"),
-    "normal_najwiekszy": ("normal", "20724", "1"),
-    "slow_najwiekszy": ("slow", "1290", "1"),
+# The helpers' tables: those, every XP the same (multiplier 0), and the fewest levels.
+TABELE_POMOCNICZYCH = dict(TABELE_SZYBKOSCI, **{
     "mnoznik_zero": ("slow", "25", "0"),
     "poziom_zero": ("normal", "0", "3"),
     "poziom_jeden": ("normal", "1", "3"),
-}
+})
 
 
 def model(tabela):
