@@ -9,10 +9,13 @@
 // anywhere else, and the single file not even its own folder.
 //
 // uPlot's script carries uPlot's licence notice as a comment at its top, in
-// both, and the single file's hashes are taken of the script with it.
+// both, and the single file's hashes are taken of the script with it. The
+// worker's script, which holds the module in the single file and loads it in
+// the served folder, carries the notices of the wasi-libc parts inside the
+// module the same way, taken word for word from THIRD-PARTY-NOTICES.
 //
 //   node zloz.mjs --zrodla web --uplot node_modules/uplot/dist --licencja-uplot node_modules/uplot/LICENSE \
-//                 --modul quorvel.wasm --cel build/web
+//                 --uwagi THIRD-PARTY-NOTICES --modul quorvel.wasm --cel build/web
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -20,7 +23,7 @@ import { join } from 'node:path';
 const argumenty = {};
 for (let k = 2; k + 1 < process.argv.length; k += 2)
     argumenty[process.argv[k].replace(/^--/, '')] = process.argv[k + 1];
-for (const nazwa of ['zrodla', 'uplot', 'licencja-uplot', 'modul', 'cel']) {
+for (const nazwa of ['zrodla', 'uplot', 'licencja-uplot', 'uwagi', 'modul', 'cel']) {
     if (!argumenty[nazwa]) {
         console.error(`zloz.mjs: --${nazwa} is missing`);
         process.exit(2);
@@ -51,7 +54,18 @@ if (!/Copyright/.test(licencjaWykresu) || licencjaWykresu.includes('*/')) {
 }
 const skryptWykresu = `/*! uPlot's licence:\n${licencjaWykresu}\n*/\n` + czytaj(join(uplot, 'uPlot.iife.min.js'));
 const skryptStrony = czytaj(join(zrodla, 'strona.js'));
-const skryptWatku = czytaj(join(zrodla, 'watek.js'));
+// THIRD-PARTY-NOTICES holds each notice under a heading such as
+// "G. musl, in wasi-libc (MIT licence)" underlined with dashes; the module's
+// are those whose heading says "in wasi-libc".
+const uwagiModulu = czytaj(argumenty.uwagi).split(/\n(?=[A-Z]\. [^\n]*\n-+\n)/)
+    .filter(czesc => /^[A-Z]\. [^\n]*in wasi-libc/.test(czesc))
+    .map(czesc => czesc.replace(/\s+$/, ''));
+if (uwagiModulu.length === 0 || uwagiModulu.some(u => !/Copyright/.test(u) || u.includes('*/'))) {
+    console.error(`zloz.mjs: ${argumenty.uwagi} has no wasi-libc notices that a comment can hold`);
+    process.exit(1);
+}
+const skryptWatku = "/*! The WebAssembly module of this worker holds parts of wasi-libc, " +
+    "under these notices:\n\n" + uwagiModulu.join('\n\n') + '\n*/\n' + czytaj(join(zrodla, 'watek.js'));
 
 function wstaw(szablon, czesci) {
     let wynik = szablon;
@@ -84,7 +98,10 @@ writeFileSync(join(serwowany, 'index.html'), wstaw(szablon, {
 // The single file. Only the scripts and styles whose hashes it names run.
 const skrot = tekst => `'sha256-${createHash('sha256').update(tekst, 'utf8').digest('base64')}'`;
 const oba = stylWykresu + '\n' + styl;
-const watek = `var QUORVEL_WASM = "${bajtyModulu.toString('base64')}";\n${skryptWatku}`;
+// The notices first, so that they head the worker's code there too.
+const podzial = skryptWatku.indexOf('*/\n') + 3;
+const watek = skryptWatku.slice(0, podzial) + `var QUORVEL_WASM = "${bajtyModulu.toString('base64')}";\n` +
+              skryptWatku.slice(podzial);
 for (const [nazwa, kod] of [['uPlot', skryptWykresu], ['strona.js', skryptStrony], ['watek.js', watek]]) {
     if (/<\/script/i.test(kod)) {
         console.error(`zloz.mjs: ${nazwa} holds </script and cannot go inline`);
