@@ -133,6 +133,14 @@ function odbierz(e) {
         wTrakcie = 0;
         wyslij_oczekujaca();
     }
+    // The plot's points are asked for the table shown, with its press's
+    // number: drawn while that table is shown, even with a newer press on its
+    // way, and never over the table of a press that has answered since.
+    if (o.rodzaj === 'seria' || o.rodzaj === 'porownanie') {
+        if (tabela !== null && o.id === tabela.nacisniecie)
+            (o.rodzaj === 'seria' ? rysuj : po_porownaniu)(o);
+        return;
+    }
     if (o.id !== ostatniaProsba && o.rodzaj !== 'wiersze')
         return; // a newer press replaces what an older one made
     if (o.rodzaj === 'generuj')
@@ -141,10 +149,6 @@ function odbierz(e) {
         po_postepie(o);
     else if (o.rodzaj === 'wiersze')
         po_wierszach(o);
-    else if (o.rodzaj === 'seria')
-        rysuj(o);
-    else if (o.rodzaj === 'porownanie')
-        po_porownaniu(o);
     else if (o.rodzaj === 'odczyt')
         po_odczycie(o);
     else if (o.rodzaj === 'blad')
@@ -237,6 +241,11 @@ function po_nacisnieciu(o) {
     pokaz_podglad();
     rysuj(o);
     popros_o_porownanie();
+    // A plot that changed its width while the press was made has its points
+    // asked for again, for the width it has now.
+    ostatniaSzerokosc = Math.floor($('wykres').clientWidth);
+    if (o.kubelki !== kubelki_wykresu())
+        popros_o_serie();
 }
 
 // ---------------------------------------------------------------------------
@@ -809,13 +818,18 @@ let kursor = -1;
 let prosbaOdczytu = 0;
 const porownaj = $('porownaj');
 
+// The plot's points for its width as it stands: at most two a pixel.
+function kubelki_wykresu() {
+    return Math.max(200, Math.floor($('wykres').clientWidth));
+}
+
 function szerokosc_wykresu() {
     const sekcja = $('sekcja-wykresu');
     const ukryta = sekcja.hidden;
     sekcja.hidden = false;
-    const szerokosc = Math.max(200, Math.floor($('wykres').clientWidth));
+    const kubelki = kubelki_wykresu();
     sekcja.hidden = ukryta;
-    return szerokosc;
+    return kubelki;
 }
 
 const CZCIONKA_OSI = '12px system-ui, "DejaVu Sans", sans-serif';
@@ -846,7 +860,7 @@ function kolory() {
 // of ten, the smallest that leaves the widest label and a gap between two
 // ticks; where not even two fit, the first level alone.
 function podzialki_poziomow(u, os, min, max) {
-    const szerokosc = u.bbox.width / devicePixelRatio || u.width;
+    const szerokosc = u.bbox.width / uPlot.pxRatio || u.width;
     const odstep = szerokosc_napisu(liczba(Math.round(max))) + 12;
     const rozpietosc = Math.max(1, max - min);
     const krok = CALKOWITE.find(k => k / rozpietosc * szerokosc >= odstep);
@@ -988,8 +1002,14 @@ function pokaz_legende(legenda) {
 function popros_o_porownanie() {
     if (tabela === null || !porownaj.checked)
         return;
-    watek.postMessage({ rodzaj: 'porownanie', id: ostatniaProsba, n: tabela.n, m: tabela.m,
-                        kubelki: Math.max(200, Math.floor($('wykres').clientWidth)) });
+    watek.postMessage({ rodzaj: 'porownanie', id: tabela.nacisniecie, n: tabela.n, m: tabela.m,
+                        kubelki: kubelki_wykresu() });
+}
+
+// The chosen speed's points, for the table shown and the plot's width.
+function popros_o_serie() {
+    watek.postMessage({ rodzaj: 'seria', id: tabela.nacisniecie, szybkosc: tabela.szybkosc, n: tabela.n, m: tabela.m,
+                        kubelki: kubelki_wykresu() });
 }
 
 function po_porownaniu(o) {
@@ -1030,7 +1050,7 @@ function po_odczycie(o) {
 function postaw_kursor(u) {
     ustawiamKursor = true;
     try {
-        u.setCursor({ left: u.valToPos(kursor, 'x'), top: u.bbox.height / devicePixelRatio / 2 });
+        u.setCursor({ left: u.valToPos(kursor, 'x'), top: u.over.clientHeight / 2 });
     } finally {
         ustawiamKursor = false;
     }
@@ -1039,7 +1059,7 @@ function postaw_kursor(u) {
 $('wykres').addEventListener('keydown', e => {
     if (tabela === null || wykres === null)
         return;
-    const szerokosc = Math.max(1, wykres.bbox.width / devicePixelRatio);
+    const szerokosc = Math.max(1, wykres.over.clientWidth);
     const krok = Math.max(1, Math.ceil((tabela.n + 1) / szerokosc));
     const od = kursor >= 0 ? kursor : 0;
     const ruch = { ArrowRight: krok, ArrowUp: krok, ArrowLeft: -krok, ArrowDown: -krok,
@@ -1058,6 +1078,11 @@ $('wykres').addEventListener('keydown', e => {
     postaw_kursor(wykres);
 });
 matchMedia('(prefers-color-scheme: dark)').addEventListener('change', () => rysuj(null));
+// A zoom that leaves the plot as wide in CSS pixels (the page is narrower
+// than the window) or a screen of another density changes no width to
+// observe: the plot is drawn again at the new ratio, which uPlot has taken
+// by the time it tells of it, else it stays scaled from the old one.
+window.addEventListener('dppxchange', () => rysuj(null));
 
 let ostatniaSzerokosc = 0;
 new ResizeObserver(() => {
@@ -1065,8 +1090,7 @@ new ResizeObserver(() => {
     if (tabela === null || szerokosc === ostatniaSzerokosc || szerokosc === 0)
         return;
     ostatniaSzerokosc = szerokosc;
-    watek.postMessage({ rodzaj: 'seria', id: ostatniaProsba, szybkosc: tabela.szybkosc, n: tabela.n, m: tabela.m,
-                        kubelki: Math.max(200, szerokosc) });
+    popros_o_serie();
     popros_o_porownanie();
 }).observe($('wykres'));
 

@@ -161,7 +161,7 @@ function seria(szybkosc, n, m, kubelki, przenies) {
     r.strona_zwolnij(pX);
     r.strona_zwolnij(pY);
     przenies.push(x.buffer, y.buffer);
-    return { x, y, msSerii: performance.now() - t0 };
+    return { x, y, kubelki, msSerii: performance.now() - t0 };
 }
 
 function porownanie(o) {

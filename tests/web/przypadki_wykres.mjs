@@ -2,7 +2,7 @@
 // multiplier with a legend naming each, the hours to each level in the
 // preview from an XP per hour, and the plot read out level by level with
 // the keyboard and under the pointer.
-import { ZAPISANA, expect, nacisnij, otworz, quorvel_cli, test, wiersz } from './pomocnicze.mjs';
+import { ZAPISANA, czekaj_na_wynik, expect, nacisnij, numer_prosby, otworz, quorvel_cli, test, wiersz } from './pomocnicze.mjs';
 
 const pl = v => new Intl.NumberFormat('pl-PL').format(v);
 const godziny_pl = (v, naGodzine) =>
@@ -115,4 +115,104 @@ test('odczyt wykresu: strzalki, Home i End, i wskaznik myszy', async ({ page, ad
     const obszar = await page.locator('#wykres .u-over').boundingBox();
     await page.mouse.move(obszar.x + (lewa + prawa) / 2, obszar.y + obszar.height / 2);
     await expect(odczyt).toHaveText(tekst(poziom, 60));
+});
+
+// The plot is drawn again for a new width, and may be shown at a new pixel
+// ratio: the reading still names the level it named, its line at that
+// level's place on the plot as it is now, and the arrows go on from there a
+// pixel's worth of levels of that plot.
+test('odczyt wykresu: po zmianie szerokosci i gestosci ekranu ten sam poziom, na swoim miejscu',
+    async ({ page, context, adres, zadania, naruszenia }) => {
+        void zadania, naruszenia;
+        await otworz(page, adres);
+        expect(await nacisnij(page, 'Fast Exp', '46340', '1')).toBe(ZAPISANA);
+        const odczyt = page.locator('#odczyt');
+        const tekst = p => `Poziom ${pl(p)}: ${pl(p * p)} XP, ${pl(2 * p + 1)} XP do następnego`;
+        // The plot as it stands: the line's distance from the plot area's left
+        // edge, the area's width, the level axis's range, and whether the plot
+        // has been drawn for its box's width.
+        const wykres = () => page.locator('#wykres').evaluate(w => {
+            const obszar = w.querySelector('.u-over').getBoundingClientRect();
+            const kreska = w.querySelector('.u-cursor-x');
+            return { x: kreska.getBoundingClientRect().left - obszar.left, szerokosc: obszar.width,
+                     widoczna: !kreska.classList.contains('u-off'), zakres: w.dataset.zakresX.split(' ').map(Number),
+                     ekran: devicePixelRatio,
+                     pasuje: w.querySelector('.uplot').offsetWidth === Math.max(120, w.clientWidth) };
+        });
+        const krok = w => Math.max(1, Math.ceil(46341 / w.szerokosc));
+        const na_miejscu = async poziom => {
+            const w = await wykres();
+            expect(w.widoczna).toBe(true);
+            expect(Math.abs(w.x - (poziom - w.zakres[0]) / (w.zakres[1] - w.zakres[0]) * w.szerokosc)).toBeLessThan(1.5);
+        };
+        await page.locator('#wykres').focus();
+        await page.keyboard.press('Home');
+        for (let k = 0; k < 4; ++k)
+            await page.keyboard.press('PageUp');
+        const poziom = 40 * krok(await wykres());
+        await expect(odczyt).toHaveText(tekst(poziom));
+        await na_miejscu(poziom);
+        const ekran = await context.newCDPSession(page);
+        // 1280 px at 2 is the window moved to a screen of twice the density, as
+        // wide in CSS pixels: nothing of the page changes its width.
+        for (const [szerokosc, gestosc] of [[600, 1], [360, 1], [1280, 1], [1280, 2], [1280, 1]]) {
+            await ekran.send('Emulation.setDeviceMetricsOverride',
+                             { width: szerokosc, height: 900, deviceScaleFactor: gestosc, mobile: false });
+            const wiersz = `${szerokosc} px × ${gestosc}`;
+            await expect.poll(async () => {
+                const w = await wykres();
+                return w.ekran === gestosc && w.pasuje;
+            }, { message: wiersz }).toBe(true);
+            await expect(odczyt, wiersz).toHaveText(tekst(poziom));
+            await expect(odczyt, wiersz).toHaveAttribute('data-poziom', String(poziom));
+            await na_miejscu(poziom);
+            const o = krok(await wykres());
+            await page.locator('#wykres').focus();
+            await page.keyboard.press('ArrowRight');
+            await expect(odczyt, wiersz).toHaveText(tekst(poziom + o));
+            await na_miejscu(poziom + o);
+            await page.keyboard.press('ArrowLeft');
+            await expect(odczyt, wiersz).toHaveText(tekst(poziom));
+        }
+    });
+
+// A window resized while a press is made: the plot's points asked for the
+// table then shown must not be drawn over the new table once it is there.
+// The press must still be running when the plot has changed its width; a
+// machine that made it first makes a longer one.
+test('wykres: zmiana szerokosci w trakcie nacisniecia nie rysuje starej tabeli na nowej', async ({ page, adres, zadania, naruszenia }) => {
+    void zadania, naruszenia;
+    await otworz(page, adres);
+    expect(await nacisnij(page, 'Fast Exp', '100', '3')).toBe(ZAPISANA);
+    const osY = async () => JSON.parse(await page.locator('#wykres').getAttribute('data-etykiety-y')).map(([v]) => v);
+    expect(Math.max(...await osY())).toBe(30000);
+    let wTrakcie = false;
+    for (const [poziomy, szerokosc] of [['9999999', 700], ['19999999', 1280], ['29999999', 700]]) {
+        await page.getByLabel('Ile leveli').fill(poziomy);
+        await page.getByLabel('Mnożnik').fill('0');
+        const przed = await numer_prosby(page);
+        await page.getByRole('button', { name: 'Generuj Tabele' }).click();
+        await page.setViewportSize({ width: szerokosc, height: 900 });
+        // Three frames on, the plot has seen its new width.
+        wTrakcie = await page.evaluate(() => new Promise(gotowe => {
+            let klatki = 3;
+            const klatka = () => (--klatki > 0 ? requestAnimationFrame(klatka)
+                : gotowe(document.body.getAttribute('aria-busy') === 'true'));
+            requestAnimationFrame(klatka);
+        }));
+        await czekaj_na_wynik(page, przed);
+        await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
+        if (wTrakcie)
+            break;
+    }
+    expect(wTrakcie).toBe(true);
+    // The reading is answered after every request sent before it, the points
+    // asked for at the new width among them.
+    await page.locator('#wykres').focus();
+    await page.keyboard.press('Home');
+    await expect(page.locator('#odczyt')).toHaveText('Poziom 0: 0 XP, 0 XP do następnego');
+    // Every value of the new table is 0: its axis of XP goes no higher than 1.
+    expect(Math.max(...await osY())).toBe(1);
+    await expect.poll(() => page.locator('#wykres').evaluate(w =>
+        w.querySelector('.uplot').offsetWidth === Math.max(120, w.clientWidth))).toBe(true);
 });
