@@ -605,6 +605,12 @@ function komorki(i, v, vNastepny) {
 }
 
 $('xp-na-godzine').addEventListener('input', () => {
+    po_godzinach();
+    zapisz_widok();
+});
+
+// The field's XP per hour told wrong, or shown in the preview and the reading.
+function po_godzinach() {
     const pole = $('xp-na-godzine');
     const zle = pole.value.trim() !== '' && xp_na_godzine() === null;
     $('blad-godzin').textContent = zle ? t('podajXpNaGodzine') : '';
@@ -619,7 +625,7 @@ $('xp-na-godzine').addEventListener('input', () => {
     odswiez_wiersze();
     if (kursor >= 0)
         odczytaj(kursor);
-});
+}
 
 // Side by side when the widest text of each column fits its share of the
 // width, else one line a column; either way no number is ever cut.
@@ -978,8 +984,12 @@ function rysuj(o) {
         (dodatnie ? '' : t('wszystkieZera'));
 }
 
-for (const przelacznik of document.querySelectorAll('input[name=skala]'))
-    przelacznik.addEventListener('change', () => rysuj(null));
+for (const przelacznik of document.querySelectorAll('input[name=skala]')) {
+    przelacznik.addEventListener('change', () => {
+        rysuj(null);
+        zapisz_widok();
+    });
+}
 
 function pokaz_legende(legenda) {
     const lista = $('legenda');
@@ -1020,11 +1030,16 @@ function po_porownaniu(o) {
 }
 
 porownaj.addEventListener('change', () => {
+    po_porownaj();
+    zapisz_widok();
+});
+
+function po_porownaj() {
     if (porownaj.checked && (porownanie === null || tabela === null || porownanie.nacisniecie !== tabela.nacisniecie))
         popros_o_porownanie();
     else
         rysuj(null);
-});
+}
 
 // The plot's reading: a level's XP, the XP to the next and the hours to it,
 // in a status region beside the plot; the arrows move it a pixel's worth of
@@ -1193,7 +1208,9 @@ function pokaz_brzegi(bajty) {
 // ---------------------------------------------------------------------------
 // The request in the address: ?speed=fast&levels=100&multiplier=3 fills the
 // controls and presses, so a link makes the same table; each press is a new
-// entry of the history, and Back and Forward press again.
+// entry of the history, and Back and Forward press again. What is set to look
+// at the table (scale=log, xp-per-hour=5000, compare=1) needs no press: it
+// goes into the entry shown as it is set, and comes back with it.
 
 function zapisz_adres() {
     const parametry = new URLSearchParams();
@@ -1203,13 +1220,38 @@ function zapisz_adres() {
     parametry.set('multiplier', mnoznik.value);
     if (format.selectedIndex > 0)
         parametry.set('format', FORMY[format.selectedIndex].nazwa);
-    if (skala_logarytmiczna())
-        parametry.set('scale', 'log');
+    ustaw_widok(parametry);
     if (new URLSearchParams(location.search).has('lang'))
         parametry.set('lang', jezyk);
     const adres = '?' + parametry.toString();
     if (adres !== location.search)
         history.pushState(null, '', adres + location.hash);
+}
+
+// The view's settings, each left out at its default: the linear scale, no
+// XP per hour (or one the field refuses), the chosen speed alone.
+function ustaw_widok(parametry) {
+    const widok = {
+        scale: skala_logarytmiczna() ? 'log' : null,
+        'xp-per-hour': xp_na_godzine() === null ? null : $('xp-na-godzine').value.trim(),
+        compare: porownaj.checked ? '1' : null,
+    };
+    for (const [klucz, wartosc] of Object.entries(widok)) {
+        if (wartosc === null)
+            parametry.delete(klucz);
+        else
+            parametry.set(klucz, wartosc);
+    }
+}
+
+// The entry shown, its press as it was, with the view as it is now set.
+function zapisz_widok() {
+    const parametry = new URLSearchParams(location.search);
+    ustaw_widok(parametry);
+    const zapytanie = parametry.toString();
+    const adres = zapytanie === '' ? '' : '?' + zapytanie;
+    if (adres !== location.search)
+        history.replaceState(null, '', (adres || location.pathname) + location.hash);
 }
 
 // The values of the address the page could not use, to be told in the status
@@ -1225,13 +1267,28 @@ function szybkosc_z_adresu(tekst) {
 function z_adresu() {
     const parametry = new URLSearchParams(location.search);
     nieuzyte = [];
-    if (parametry.has('scale')) {
-        const skala = { log: 'logarytmiczna', linear: 'liniowa' }[parametry.get('scale').toLowerCase()];
-        if (skala)
-            document.querySelector(`input[name=skala][value=${skala}]`).checked = true;
-        else
-            nieuzyte.push(['scale', parametry.get('scale')]);
+    // The view as the entry has it, each at its default where the entry has
+    // nothing; a value the page cannot use leaves that setting as it is.
+    // (Maps, not objects: the address may name anything, "constructor" too.)
+    const skala = new Map([['log', 'logarytmiczna'], ['linear', 'liniowa']])
+        .get((parametry.get('scale') ?? 'linear').toLowerCase());
+    if (skala)
+        document.querySelector(`input[name=skala][value=${skala}]`).checked = true;
+    else
+        nieuzyte.push(['scale', parametry.get('scale')]);
+    const godziny = $('xp-na-godzine');
+    const poprzednie = godziny.value;
+    godziny.value = parametry.get('xp-per-hour') ?? '';
+    if (godziny.value.trim() !== '' && xp_na_godzine() === null) {
+        nieuzyte.push(['xp-per-hour', godziny.value]);
+        godziny.value = poprzednie;
     }
+    po_godzinach();
+    const porownac = new Map([['1', true], ['0', false]]).get(parametry.get('compare') ?? '0');
+    if (porownac === undefined)
+        nieuzyte.push(['compare', parametry.get('compare')]);
+    else
+        porownaj.checked = porownac;
     if (parametry.has('lang') && !['pl', 'en'].includes(parametry.get('lang')))
         nieuzyte.push(['lang', parametry.get('lang')]);
     if (!['speed', 'levels', 'multiplier'].some(p => parametry.has(p)))
@@ -1275,6 +1332,7 @@ window.addEventListener('popstate', () => {
         for (const id of ['plik', 'podglad', 'sekcja-wykresu', 'brzegi'])
             $(id).hidden = true;
         pomoc();
+        powiedz_o_nieuzytych();
     }
 });
 

@@ -3,7 +3,7 @@
 // every text of the window and of each message is in the page's language,
 // and the files are the same bytes in both.
 import { readFileSync } from 'node:fs';
-import { ZAPISANA, czekaj_na_wynik, expect, numer_prosby, otworz, quorvel_cli, test } from './pomocnicze.mjs';
+import { ZAPISANA, czekaj_na_wynik, expect, nacisnij, numer_prosby, otworz, quorvel_cli, test, w_historii } from './pomocnicze.mjs';
 
 test.describe('po angielsku', () => {
     test.use({ locale: 'en-US' });
@@ -78,8 +78,31 @@ test('adres: slowo szybkosci w dowolnej wielkosci liter i tekst listy, skala, wa
             await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
             await expect(page.getByLabel('logarytmiczna')).toBeChecked();
         }
-        await otworz(page, adres, '?speed=%3Cb%3Eszybko%3C%2Fb%3E&levels=3&multiplier=2');
-        await expect(page.locator('#komunikat')).toHaveText('Nie wybrałeś rodzaju gry!');
-        await expect(page.locator('#stan-pliku')).toHaveText('Adres: nie można użyć speed=„<b>szybko</b>”.');
-        await expect(page.locator('#stan-pliku b')).toHaveCount(0);
+        // A value the page cannot use, told as the text it is (no markup of
+        // it made), and that setting left at its default: the press's message,
+        // the parameter and its value as the status region gives them.
+        for (const [zapytanie, komunikat, klucz, wartosc] of [
+            ['speed=%3Cb%3Eszybko%3C%2Fb%3E', 'Nie wybrałeś rodzaju gry!', 'speed', '<b>szybko</b>'],
+            ['speed=fast&format=%3Cb%3Edoc%3C%2Fb%3E', ZAPISANA, 'format', '<b>doc</b>'],
+            ['speed=fast&scale=constructor', ZAPISANA, 'scale', 'constructor'],
+            ['speed=fast&xp-per-hour=%3Cb%3E0%3C%2Fb%3E', ZAPISANA, 'xp-per-hour', '<b>0</b>'],
+            ['speed=fast&xp-per-hour=0', ZAPISANA, 'xp-per-hour', '0'],
+            ['speed=fast&xp-per-hour=-5', ZAPISANA, 'xp-per-hour', '-5'],
+            ['speed=fast&compare=%3Cb%3Etak%3C%2Fb%3E', ZAPISANA, 'compare', '<b>tak</b>'],
+            ['speed=fast&compare=constructor', ZAPISANA, 'compare', 'constructor'],
+        ]) {
+            await otworz(page, adres, `?${zapytanie}&levels=3&multiplier=2`);
+            await expect(page.locator('#komunikat')).toHaveText(komunikat);
+            await expect(page.locator('#stan-pliku')).toHaveText(`Adres: nie można użyć ${klucz}=„${wartosc}”.`);
+            await expect(page.locator('#stan-pliku b')).toHaveCount(0);
+            await expect(page.getByLabel('Format')).toHaveValue('pawn');
+            await expect(page.getByLabel('liniowa')).toBeChecked();
+            await expect(page.getByLabel('XP na godzinę')).toHaveValue('');
+            await expect(page.getByLabel('Porównaj prędkości')).not.toBeChecked();
+        }
+        // Back to an entry with such a value tells it again.
+        expect(await nacisnij(page, 'Fast Exp', '4', '2')).toBe(ZAPISANA);
+        await w_historii(page, 'goBack');
+        await expect(page.locator('#stan-pliku')).toHaveText('Adres: nie można użyć compare=„constructor”.');
+        await expect(page.getByLabel('Ile leveli')).toHaveValue('3');
     });

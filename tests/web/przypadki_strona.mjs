@@ -168,25 +168,98 @@ test('adres: prosba z adresu, kazde nacisniecie w historii, Wstecz i Dalej', asy
     await expect(page.locator('#komunikat')).toHaveText('Nie wybrałeś rodzaju gry!');
 });
 
-test('adres: forma w adresie, Wstecz wraca do niej', async ({ page, adres, zadania, naruszenia }) => {
-    void zadania, naruszenia;
-    await otworz(page, adres, '?speed=normal&levels=3&multiplier=10&format=json');
-    await expect(page.getByLabel('Format')).toHaveValue('json');
-    await expect(page.locator('#komunikat')).toHaveText(zapisana('tabela.json'));
-    expect((await pobierz(page, 'tabela.json')).equals(quorvel_cli('normal', '3', '10', 'json').bajty)).toBe(true);
+// What the address carries besides the request, each from a link, into the
+// address as it is set, and back with Back and Forward: the form (a press
+// makes its table, so it goes in with the press) and what the view is set to
+// (no press: into the entry shown, as it is set). Each row: the parameter,
+// the values it takes one after another (null: left out, the default), how a
+// user sets one, and what the page shows for it at `poziomy` levels.
+const GODZINY = new Intl.NumberFormat('pl-PL', { minimumFractionDigits: 1, maximumFractionDigits: 1 });
+const W_ADRESIE = [
+    {
+        klucz: 'format', wartosci: ['json', 'csv', null], naciskiem: true,
+        ustaw: (page, v) => page.getByLabel('Format').selectOption(v ?? 'pawn'),
+        sprawdz: async (page, v, poziomy) => {
+            const forma = v ?? 'pawn';
+            const plik = { pawn: 'tabela.txt', json: 'tabela.json', csv: 'tabela.csv' }[forma];
+            await expect(page.getByLabel('Format')).toHaveValue(forma);
+            await expect(page.locator('#komunikat')).toHaveText(zapisana(plik));
+            expect((await pobierz(page, plik)).equals(quorvel_cli('normal', poziomy, '10', forma).bajty)).toBe(true);
+        },
+    },
+    {
+        klucz: 'scale', wartosci: ['log', null],
+        ustaw: (page, v) => page.getByLabel(v === 'log' ? 'logarytmiczna' : 'liniowa').check(),
+        sprawdz: async (page, v) => {
+            await expect(page.getByLabel('logarytmiczna')).toBeChecked({ checked: v === 'log' });
+            await expect(page.getByLabel('liniowa')).toBeChecked({ checked: v !== 'log' });
+        },
+    },
+    {
+        klucz: 'xp-per-hour', wartosci: ['37,5', '5000', null],
+        ustaw: (page, v) => page.getByLabel('XP na godzinę').fill(v ?? ''),
+        sprawdz: async (page, v, poziomy) => {
+            await expect(page.getByLabel('XP na godzinę')).toHaveValue(v ?? '');
+            const naglowek = page.getByRole('columnheader', { name: 'Godzin do poziomu' });
+            const xp = wartosc('normal', Number(poziomy), 10);
+            const komorki = [pl(Number(poziomy)), pl(xp), '—'];
+            if (v === null) {
+                await expect(naglowek).toBeHidden();
+            } else {
+                await expect(naglowek).toBeVisible();
+                komorki.push(GODZINY.format(xp / Number(v.replace(',', '.'))));
+            }
+            await wiersz(page, poziomy); // the rows of the table shown, then the hours as the field has them
+            await expect(page.locator(`#wiersze [role=row][data-poziom="${poziomy}"] [role=gridcell]`)).toHaveText(komorki);
+        },
+    },
+    {
+        klucz: 'compare', wartosci: ['1', null],
+        ustaw: (page, v) => page.getByLabel('Porównaj prędkości').setChecked(v === '1'),
+        sprawdz: async (page, v) => {
+            await expect(page.getByLabel('Porównaj prędkości')).toBeChecked({ checked: v === '1' });
+            const nazwy = (await page.locator('#rodzaj option').allTextContents()).slice(1);
+            await expect(page.locator('#wykres')).toHaveAttribute('data-serie', JSON.stringify(v === '1' ? nazwy : ['Normal Exp']));
+        },
+    },
+];
 
-    expect(await nacisnij(page, 'Normal Exp', '3', '10', 'csv')).toBe(zapisana('tabela.csv'));
-    expect(new URL(page.url()).search).toBe('?speed=normal&levels=3&multiplier=10&format=csv');
-    expect(await nacisnij(page, 'Normal Exp', '3', '10', 'pawn')).toBe(ZAPISANA);
-    expect(new URL(page.url()).search).toBe('?speed=normal&levels=3&multiplier=10');
-
-    await w_historii(page, 'goBack');
-    await expect(page.getByLabel('Format')).toHaveValue('csv');
-    expect((await pobierz(page, 'tabela.csv')).equals(quorvel_cli('normal', '3', '10', 'csv').bajty)).toBe(true);
-    await w_historii(page, 'goBack');
-    await expect(page.getByLabel('Format')).toHaveValue('json');
-    await expect(page.locator('#komunikat')).toHaveText(zapisana('tabela.json'));
-});
+for (const { klucz, wartosci, naciskiem, ustaw, sprawdz } of W_ADRESIE) {
+    test(`adres: ${klucz} z odnosnika, w adresie, Wstecz i Dalej wracaja do niego`, async ({ page, adres, zadania, naruszenia }) => {
+        void zadania, naruszenia;
+        const zapytanie = (poziomy, v) => `?speed=normal&levels=${poziomy}&multiplier=10` +
+            (v === null ? '' : `&${klucz}=${encodeURIComponent(v)}`);
+        // One entry of the history a value, each at a level count of its own.
+        const wpisy = wartosci.map((v, k) => [String(3 + k), v]);
+        await otworz(page, adres, zapytanie(...wpisy[0]));
+        await expect(page.locator('#komunikat')).toHaveText(/^Tabela wygenerowana/);
+        await sprawdz(page, wpisy[0][1], wpisy[0][0]);
+        for (const [poziomy, v] of wpisy.slice(1)) {
+            if (naciskiem)
+                await ustaw(page, v);
+            expect(await nacisnij(page, 'Normal Exp', poziomy, '10')).toMatch(/^Tabela wygenerowana/);
+            if (!naciskiem) {
+                // Set with no press: the entry the press made takes it, and no other entry is made.
+                const dlugosc = await page.evaluate(() => history.length);
+                await ustaw(page, v);
+                await expect.poll(() => new URL(page.url()).search).toBe(zapytanie(poziomy, v));
+                expect(await page.evaluate(() => history.length)).toBe(dlugosc);
+            }
+            expect(new URL(page.url()).search).toBe(zapytanie(poziomy, v));
+            await sprawdz(page, v, poziomy);
+        }
+        for (const [poziomy, v] of wpisy.slice(0, -1).reverse()) {
+            await w_historii(page, 'goBack');
+            await expect(page.getByLabel('Ile leveli')).toHaveValue(poziomy);
+            await sprawdz(page, v, poziomy);
+        }
+        for (const [poziomy, v] of wpisy.slice(1)) {
+            await w_historii(page, 'goForward');
+            await expect(page.getByLabel('Ile leveli')).toHaveValue(poziomy);
+            await sprawdz(page, v, poziomy);
+        }
+    });
+}
 
 test('nigdy zamrozona: klatki plyna podczas 10 milionow poziomow, drugie nacisniecie zastepuje pierwsze',
     async ({ page, adres, zadania, naruszenia }) => {
