@@ -19,37 +19,79 @@ async function naruszenia_axe(page) {
     return wynik.violations.map(v => `${v.id} (${v.impact}): ` + v.nodes.map(n => n.target.join(' ')).join(', '));
 }
 
+// The states a user brings the page to, one after another, each checked as
+// it is reached: its name and how the user reaches it from the one before.
+const STANY = [
+    ['pusta strona', async () => {}],
+    ['tabela', async page => {
+        expect(await nacisnij(page, 'Fast Exp', '46340', '1')).toBe(ZAPISANA);
+        await expect(page.locator('#wiersze [role=row]').first()).toBeVisible();
+    }],
+    ['skok', async page => {
+        await page.getByLabel('Przejdź do poziomu').fill('12');
+        await page.getByLabel('Przejdź do poziomu').press('Enter');
+        await expect(page.locator('#wiersze .wskazany')).toHaveAttribute('data-poziom', '12');
+    }],
+    ['zly skok', async page => {
+        await page.getByLabel('Przejdź do poziomu').fill('x');
+        await page.getByLabel('Przejdź do poziomu').press('Enter');
+        await expect(page.locator('#blad-skoku')).not.toHaveText('');
+    }],
+    // The other speeds drawn (two of them past 2147483647, only named), the
+    // hours' column, and the plot read out.
+    ['porownanie, godziny i odczyt', async page => {
+        await page.getByLabel('Porównaj prędkości').check();
+        await expect(page.locator('#legenda li')).toHaveCount(3);
+        await page.getByLabel('XP na godzinę').fill('5000');
+        await expect(page.getByRole('columnheader', { name: 'Godzin do poziomu' })).toBeVisible();
+        await page.locator('#wykres').focus();
+        await page.keyboard.press('End');
+        await expect(page.locator('#odczyt')).toHaveText('Poziom 46\u00a0340: 2\u00a0147\u00a0395\u00a0600 XP, ostatni poziom, 429\u00a0479,1 godz.');
+    }],
+    ['zle XP na godzine', async page => {
+        await page.getByLabel('XP na godzinę').fill('abc');
+        await expect(page.locator('#blad-godzin')).toHaveText('Podaj XP na godzinę: liczbę większą od 0.');
+        await page.getByLabel('XP na godzinę').fill('5000');
+        await expect(page.locator('#blad-godzin')).toHaveText('');
+    }],
+    ['odmowa', async page => {
+        expect(await nacisnij(page, 'Fast Exp', '5', 'x')).toBe('Mnożnik jest do niczego');
+    }],
+    // The same in English, after a refusal and after a table.
+    ['odmowa po angielsku', async page => {
+        await page.getByRole('button', { name: 'English' }).click();
+        await expect(page.locator('#komunikat')).toHaveText('The multiplier is not valid');
+    }],
+    ['tabela po angielsku, z porownaniem i godzinami', async page => {
+        await page.getByLabel('Multiplier', { exact: true }).fill('1');
+        const przed = await numer_prosby(page);
+        await page.getByRole('button', { name: 'Generate table' }).click();
+        await czekaj_na_wynik(page, przed);
+        await expect(page.locator('#komunikat')).toHaveText(/^Table generated/);
+        await expect(page.getByRole('columnheader', { name: 'Hours to level' })).toBeVisible();
+        await expect(page.locator('#legenda li')).toHaveCount(3);
+        await expect(page.locator('#wykres')).toHaveAttribute('data-serie', /Slow Exp/);
+        await page.locator('#wykres').focus();
+        await page.keyboard.press('End');
+        await expect(page.locator('#odczyt')).toHaveText('Level 5: 25 XP, the last level, 0.0 h');
+    }],
+    ['zle XP na godzine po angielsku', async page => {
+        await page.getByLabel('XP per hour').fill('0');
+        await expect(page.locator('#blad-godzin')).toHaveText('Enter XP per hour: a number above 0.');
+    }],
+];
+
 for (const schemat of ['light', 'dark']) {
     for (const szerokosc of [1280, 320]) {
-        test(`axe ${schemat} ${szerokosc} px: pusta strona, tabela, blad, skok`, async ({ page, adres, zadania, naruszenia }) => {
+        test(`axe ${schemat} ${szerokosc} px: kazdy stan po kolei`, async ({ page, adres, zadania, naruszenia }) => {
             void zadania, naruszenia;
             await page.emulateMedia({ colorScheme: schemat });
             await page.setViewportSize({ width: szerokosc, height: 900 });
             await otworz(page, adres);
-            expect(await naruszenia_axe(page)).toEqual([]);
-            expect(await nacisnij(page, 'Fast Exp', '46340', '1')).toBe(ZAPISANA);
-            await expect(page.locator('#wiersze [role=row]').first()).toBeVisible();
-            expect(await naruszenia_axe(page)).toEqual([]);
-            await page.getByLabel('Przejdź do poziomu').fill('12');
-            await page.getByLabel('Przejdź do poziomu').press('Enter');
-            await expect(page.locator('#wiersze .wskazany')).toHaveAttribute('data-poziom', '12');
-            expect(await naruszenia_axe(page)).toEqual([]);
-            await page.getByLabel('Przejdź do poziomu').fill('x');
-            await page.getByLabel('Przejdź do poziomu').press('Enter');
-            await expect(page.getByRole('alert')).not.toHaveText('');
-            expect(await naruszenia_axe(page)).toEqual([]);
-            expect(await nacisnij(page, 'Fast Exp', '5', 'x')).toBe('Mnożnik jest do niczego');
-            expect(await naruszenia_axe(page)).toEqual([]);
-            // The same in English, after a refusal and after a table.
-            await page.getByRole('button', { name: 'English' }).click();
-            await expect(page.locator('#komunikat')).toHaveText('The multiplier is not valid');
-            expect(await naruszenia_axe(page)).toEqual([]);
-            await page.getByLabel('Multiplier', { exact: true }).fill('1');
-            const przed = await numer_prosby(page);
-            await page.getByRole('button', { name: 'Generate table' }).click();
-            await czekaj_na_wynik(page, przed);
-            await expect(page.locator('#komunikat')).toHaveText(/^Table generated/);
-            expect(await naruszenia_axe(page)).toEqual([]);
+            for (const [nazwa, dojdz] of STANY) {
+                await dojdz(page);
+                expect(await naruszenia_axe(page), nazwa).toEqual([]);
+            }
         });
     }
 }
