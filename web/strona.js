@@ -653,6 +653,7 @@ function uloz_kolumny() {
     przewijanie.style.setProperty('--kolumny', linie === 1
         ? kolumny.map(k => `minmax(${k}px, 1fr)`).join(' ') : '1fr');
     przewijanie.classList.toggle('waskie', linie > 1);
+    przewijanie.style.setProperty('--linie', linie);
     przewijanie.setAttribute('aria-colcount', kolumny.length);
     if (linie !== linieWiersza) {
         linieWiersza = linie;

@@ -354,6 +354,30 @@ test('360 pikseli: kazda kontrolka osiagalna i nic nie uciete', async ({ page, a
     const ucieteKomorki = await page.evaluate(() => [...document.querySelectorAll('[role=gridcell]')]
         .filter(e => e.scrollWidth > e.clientWidth + 1).map(e => e.textContent));
     expect(ucieteKomorki).toEqual([]);
+    // Scrolled to the end, with and without the hours' column (a line more
+    // to each row where the columns do not fit side by side): the last row
+    // ends where the grid does, every cell whole inside its row, no two on
+    // one another, and the row before it still begins below the header.
+    for (const [naGodzine, kolumn] of [['', 3], ['5000', 4]]) {
+        await page.getByLabel('XP na godzinę').fill(naGodzine);
+        await expect(page.locator('#przewijanie')).toHaveAttribute('aria-colcount', String(kolumn));
+        await page.locator('#przewijanie').evaluate(p => { p.scrollTop = p.scrollHeight; });
+        await expect(page.locator('#wiersze [role=row][data-poziom="20724"] [role=gridcell]')).toHaveCount(kolumn);
+        const uklad = await page.locator('#przewijanie').evaluate(p => {
+            const ramka = e => e.getBoundingClientRect();
+            const siatka = ramka(p);
+            const ostatni = p.querySelector('#wiersze [data-poziom="20724"]');
+            const komorki = [...ostatni.children].map(ramka);
+            return {
+                dol: Math.round(ramka(ostatni).bottom - (siatka.top + p.clientTop + p.clientHeight)),
+                poza: komorki.filter(k => k.top < ramka(ostatni).top - 0.5 || k.bottom > ramka(ostatni).bottom + 0.5).length,
+                naSobie: komorki.filter((k, i) => i > 0 && k.top < komorki[i - 1].bottom - 0.5 && k.left < komorki[i - 1].right - 0.5).length,
+                przedNaglowkiem: ramka(p.querySelector('#wiersze [data-poziom="20723"]')).top < ramka(p.querySelector('#naglowki')).bottom - 0.5
+                    && ramka(p.querySelector('#wiersze [data-poziom="20723"]')).bottom > ramka(p.querySelector('#naglowki')).bottom + 0.5,
+            };
+        });
+        expect(uklad, naGodzine).toEqual({ dol: 0, poza: 0, naSobie: 0, przedNaglowkiem: false });
+    }
 });
 
 test('folder do serwowania: tylko pliki strony, ikona w samej stronie, zadnego 404', async ({ page, adres, tryb, zadania, naruszenia }) => {
