@@ -1,21 +1,40 @@
 // Renews the README's screenshots of the page:
 //   node tests/web/zrzut.mjs   docs/strona.png (Polish), docs/strona-en.png (English), docs/strona-360.png (360 px)
+// A table of 100 levels of Normal Exp × 10, the speeds compared and the
+// hours to each level at 5000 XP an hour, all from the address, and the plot
+// read out at level 70.
 import { chromium } from '@playwright/test';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { STRONA, przegladarka } from './pomocnicze.mjs';
 
+const ZAPYTANIE = '?speed=normal&levels=100&multiplier=10&xp-per-hour=5000&compare=1';
 const ZRZUTY = [
     ['docs/strona.png', 1100, 'pl-PL', '&lang=pl'],
     ['docs/strona-en.png', 1100, 'en-US', '&lang=en'],
     ['docs/strona-360.png', 360, 'pl-PL', '&lang=pl'],
 ];
+const POZIOM = 70;
 const b = await chromium.launch({ headless: true, ...przegladarka() });
 for (const [cel, szerokosc, locale, jezyk] of ZRZUTY) {
     const page = await b.newPage({ viewport: { width: szerokosc, height: 760 }, locale });
-    await page.goto(pathToFileURL(join(STRONA, 'quorvel.html')).href + '?speed=normal&levels=100&multiplier=3' + jezyk);
-    await page.waitForFunction(() => performance.getEntriesByName('wykres').length > 0);
-    await page.locator('#wiersze [role=row]').first().waitFor();
+    await page.goto(pathToFileURL(join(STRONA, 'quorvel.html')).href + ZAPYTANIE + jezyk);
+    await page.waitForFunction(() => document.body.dataset.wynik === document.body.dataset.prosba);
+    // Every speed of the list drawn, and the rows with their hours.
+    await page.waitForFunction(() => {
+        const serie = document.getElementById('wykres').dataset.serie;
+        return serie && JSON.parse(serie).length === document.querySelectorAll('#rodzaj option').length - 1;
+    });
+    await page.locator('#wiersze [role=row] [role=gridcell]:nth-child(4)').first().waitFor();
+    // Read with the keys (ten levels a Page Up on a plot wider than 101
+    // pixels), then the focus let go, so no focus ring stands in the picture.
+    await page.locator('#wykres').focus();
+    await page.keyboard.press('Home');
+    for (let k = 0; k < POZIOM / 10; ++k)
+        await page.keyboard.press('PageUp');
+    await page.locator(`#odczyt[data-poziom="${POZIOM}"]`).waitFor();
+    await page.evaluate(() => document.activeElement.blur());
+    await page.evaluate(() => window.scrollTo(0, 0));
     await page.screenshot({ path: cel, fullPage: true });
     await page.close();
     console.log(cel);
