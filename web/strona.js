@@ -628,7 +628,9 @@ function po_godzinach() {
 }
 
 // Side by side when the widest text of each column fits its share of the
-// width, else one line a column; either way no number is ever cut.
+// width; else two a line (level beside XP, above what is to the next level
+// beside the hours), where that fits; else one line a column. Either way no
+// number is ever cut.
 function uloz_kolumny() {
     if (tabela === null)
         return;
@@ -649,9 +651,16 @@ function uloz_kolumny() {
     miara.classList.remove('naglowek');
     const kolumny = najszersze.map((tekst, k) => Math.ceil(Math.max(szerokosc(tekst), slowa[k] || 0) + margines));
     const dostepne = $('wiersze').clientWidth || przewijanie.clientWidth;
-    const linie = kolumny.reduce((a, b) => a + b, 0) <= dostepne ? 1 : kolumny.length;
-    przewijanie.style.setProperty('--kolumny', linie === 1
-        ? kolumny.map(k => `minmax(${k}px, 1fr)`).join(' ') : '1fr');
+    // The width of each of the grid's columns with naLinie cells a line.
+    const siatka = naLinie => kolumny.slice(0, naLinie)
+        .map((_, k) => Math.max(...kolumny.filter((_, j) => j % naLinie === k)));
+    const miesci = naLinie => siatka(naLinie).reduce((a, b) => a + b, 0) <= dostepne;
+    let naLinie = kolumny.length;
+    if (!miesci(naLinie))
+        naLinie = miesci(2) ? 2 : 1;
+    const linie = Math.ceil(kolumny.length / naLinie);
+    przewijanie.style.setProperty('--kolumny', naLinie > 1
+        ? siatka(naLinie).map(k => `minmax(${k}px, 1fr)`).join(' ') : '1fr');
     przewijanie.classList.toggle('waskie', linie > 1);
     przewijanie.style.setProperty('--linie', linie);
     przewijanie.setAttribute('aria-colcount', kolumny.length);

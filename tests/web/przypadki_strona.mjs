@@ -354,11 +354,11 @@ test('360 pikseli: kazda kontrolka osiagalna i nic nie uciete', async ({ page, a
     const ucieteKomorki = await page.evaluate(() => [...document.querySelectorAll('[role=gridcell]')]
         .filter(e => e.scrollWidth > e.clientWidth + 1).map(e => e.textContent));
     expect(ucieteKomorki).toEqual([]);
-    // Scrolled to the end, with and without the hours' column (a line more
-    // to each row where the columns do not fit side by side): the last row
-    // ends where the grid does, every cell whole inside its row, no two on
-    // one another, and the row before it still begins below the header.
-    for (const [naGodzine, kolumn] of [['', 3], ['5000', 4]]) {
+    // Scrolled to the end, with and without the hours' column (too wide side
+    // by side here, so two a line): the last row ends where the
+    // grid does, every cell whole inside its row, no two on one another, and
+    // the row before it still begins below the header.
+    for (const [naGodzine, kolumn, linii] of [['', 3, 2], ['5000', 4, 2]]) {
         await page.getByLabel('XP na godzinę').fill(naGodzine);
         await expect(page.locator('#przewijanie')).toHaveAttribute('aria-colcount', String(kolumn));
         await page.locator('#przewijanie').evaluate(p => { p.scrollTop = p.scrollHeight; });
@@ -372,11 +372,12 @@ test('360 pikseli: kazda kontrolka osiagalna i nic nie uciete', async ({ page, a
                 dol: Math.round(ramka(ostatni).bottom - (siatka.top + p.clientTop + p.clientHeight)),
                 poza: komorki.filter(k => k.top < ramka(ostatni).top - 0.5 || k.bottom > ramka(ostatni).bottom + 0.5).length,
                 naSobie: komorki.filter((k, i) => i > 0 && k.top < komorki[i - 1].bottom - 0.5 && k.left < komorki[i - 1].right - 0.5).length,
+                linii: new Set(komorki.map(k => Math.round(k.top))).size,
                 przedNaglowkiem: ramka(p.querySelector('#wiersze [data-poziom="20723"]')).top < ramka(p.querySelector('#naglowki')).bottom - 0.5
                     && ramka(p.querySelector('#wiersze [data-poziom="20723"]')).bottom > ramka(p.querySelector('#naglowki')).bottom + 0.5,
             };
         });
-        expect(uklad, naGodzine).toEqual({ dol: 0, poza: 0, naSobie: 0, przedNaglowkiem: false });
+        expect(uklad, naGodzine).toEqual({ dol: 0, poza: 0, naSobie: 0, linii, przedNaglowkiem: false });
     }
 });
 
