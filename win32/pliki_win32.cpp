@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "pliki_win32.h"
 #include "tabela.h"
 
 namespace {
@@ -158,7 +159,40 @@ int kopiuj_cel(const char* szNazwa, char* szCel, std::size_t iMiejsce, std::size
     return 1;
 }
 
+// The temporary file that exists now, for porzuc_tymczasowy on another
+// thread: its full name, and its handle while it is open. The press holds
+// the lock while it makes, closes, renames or removes the file, so that the
+// other thread sees the file either before or after each of these, and never
+// a handle that is being closed.
+SRWLOCK g_blokadaTymczasowego = SRWLOCK_INIT;
+std::wstring g_tymczasowy;
+HANDLE g_hTymczasowy;
+
+class Zablokowany {
+public:
+    Zablokowany() { AcquireSRWLockExclusive(&g_blokadaTymczasowego); }
+    ~Zablokowany() { ReleaseSRWLockExclusive(&g_blokadaTymczasowego); }
+    Zablokowany(const Zablokowany&) = delete;
+    Zablokowany& operator=(const Zablokowany&) = delete;
+};
+
 } // namespace
+
+// The lock is taken and kept: the press waits at its next step on the file
+// until the process ends. An open file is marked to go when its handle is
+// closed, which the process's end does; marking it through the press's own
+// handle needs no second handle, which the file's sharing (reading only)
+// would refuse, and no closing of a handle the press may be writing through.
+void porzuc_tymczasowy()
+{
+    AcquireSRWLockExclusive(&g_blokadaTymczasowego);
+    if (g_hTymczasowy != nullptr) {
+        FILE_DISPOSITION_INFO usun = {TRUE};
+        SetFileInformationByHandle(g_hTymczasowy, FileDispositionInfo, &usun, sizeof usun);
+    } else if (!g_tymczasowy.empty()) {
+        DeleteFileW(g_tymczasowy.c_str());
+    }
+}
 
 // VirtualAlloc rather than the C heap: a press asks for one block of the text,
 // ROZMIAR_BLOKU (4 MiB) or the whole text when it is shorter, whatever the
@@ -235,13 +269,19 @@ int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, st
 }
 
 // CREATE_NEW: an existing file of the name, or a link of it, is never
-// opened, truncated or written through.
+// opened, truncated or written through. DELETE lets porzuc_tymczasowy mark
+// the file through this handle.
 HANDLE utworz_plik(const char* szNazwa, int* pbIstnieje)
 {
     const std::wstring sciezka = pelna(szNazwa);
-    HANDLE hPlik = CreateFileW(sciezka.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW, 0, nullptr);
-    if (hPlik != INVALID_HANDLE_VALUE)
+    Zablokowany blokada;
+    HANDLE hPlik =
+        CreateFileW(sciezka.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr, CREATE_NEW, 0, nullptr);
+    if (hPlik != INVALID_HANDLE_VALUE) {
+        g_tymczasowy = sciezka;
+        g_hTymczasowy = hPlik;
         return hPlik;
+    }
     // A folder of the name may be refused as access denied rather than as
     // existing; it is taken all the same.
     const DWORD dwBlad = GetLastError();
@@ -305,6 +345,9 @@ int splucz_plik(HANDLE hPlik)
 
 int zamknij_plik(HANDLE hPlik)
 {
+    Zablokowany blokada;
+    if (hPlik == g_hTymczasowy)
+        g_hTymczasowy = nullptr;
     return CloseHandle(hPlik) != FALSE;
 }
 
@@ -315,9 +358,16 @@ int zamknij_plik(HANDLE hPlik)
 int zastap_plik(const char* szZrodlo, const char* szCel)
 {
     const std::wstring cel = pelna(szCel);
-    if (MoveFileExW(pelna(szZrodlo).c_str(), cel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return ZASTAPIONY;
-    const DWORD dwBlad = GetLastError();
+    const std::wstring zrodlo = pelna(szZrodlo);
+    DWORD dwBlad = 0;
+    {
+        Zablokowany blokada;
+        if (MoveFileExW(zrodlo.c_str(), cel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            g_tymczasowy.clear();
+            return ZASTAPIONY;
+        }
+        dwBlad = GetLastError();
+    }
     if (dwBlad == ERROR_SHARING_VIOLATION)
         return ODMOWA_CHWILOWA;
     if (dwBlad != ERROR_ACCESS_DENIED)
@@ -331,7 +381,10 @@ int zastap_plik(const char* szZrodlo, const char* szCel)
 
 void usun_plik(const char* szNazwa)
 {
-    DeleteFileW(pelna(szNazwa).c_str());
+    const std::wstring sciezka = pelna(szNazwa);
+    Zablokowany blokada;
+    DeleteFileW(sciezka.c_str());
+    g_tymczasowy.clear();
 }
 
 void odczekaj(unsigned long ulMs)
