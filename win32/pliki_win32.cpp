@@ -9,6 +9,8 @@
 // name of a file is exactly the name given, of any length the disk allows.
 #include <windows.h>
 
+#include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "pliki_win32.h"
@@ -146,6 +148,50 @@ bool ta_sama_sciezka(const std::wstring& a, const std::wstring& b)
                                 TRUE) == CSTR_EQUAL;
 }
 
+bool pod_wine()
+{
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+// Under Wine the Wine server opens every name for the program, and a Unix
+// link through /proc/self (/dev/stdout, /dev/stderr, /dev/fd/N,
+// /proc/self/fd/N) leads there to the server's own descriptors: its log, its
+// lock file, files other programs have open. GetFileAttributesExW is answered
+// in this process instead, and follows such a link to this program's own. A
+// file of which the two tell different sizes, times or attributes is not the
+// file the name stands for here, nor a device where this process finds a
+// file (Wine tells nothing of devices and pipes); nor is one of the
+// program's own standard streams, which Windows would not let be renamed
+// over either (a server the program started itself shares them, and finds
+// them behind /proc/self too).
+bool ten_sam_pod_wine(const std::wstring& sciezka, HANDLE h, DWORD dwTyp)
+{
+    WIN32_FILE_ATTRIBUTE_DATA tutaj;
+    const BOOL bWidziany = GetFileAttributesExW(sciezka.c_str(), GetFileExInfoStandard, &tutaj);
+    if (dwTyp != FILE_TYPE_DISK)
+        return !bWidziany;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!bWidziany || !GetFileInformationByHandle(h, &info) || tutaj.dwFileAttributes != info.dwFileAttributes ||
+        tutaj.nFileSizeHigh != info.nFileSizeHigh || tutaj.nFileSizeLow != info.nFileSizeLow ||
+        CompareFileTime(&tutaj.ftCreationTime, &info.ftCreationTime) != 0 ||
+        CompareFileTime(&tutaj.ftLastAccessTime, &info.ftLastAccessTime) != 0 ||
+        CompareFileTime(&tutaj.ftLastWriteTime, &info.ftLastWriteTime) != 0)
+        return false;
+    // Wine gives a standard stream's identity without its volume's.
+    FILE_ID_INFO id;
+    if (!GetFileInformationByHandleEx(h, FileIdInfo, &id, sizeof id))
+        return false;
+    for (DWORD dwStrumien : {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE}) {
+        FILE_ID_INFO idStrumienia;
+        HANDLE hStrumien = GetStdHandle(dwStrumien);
+        if (hStrumien != nullptr && hStrumien != INVALID_HANDLE_VALUE &&
+            GetFileInformationByHandleEx(hStrumien, FileIdInfo, &idStrumienia, sizeof idStrumienia) &&
+            std::memcmp(&idStrumienia.FileId, &id.FileId, sizeof id.FileId) == 0)
+            return false;
+    }
+    return true;
+}
+
 int kopiuj_cel(const char* szNazwa, char* szCel, std::size_t iMiejsce, std::size_t* piNazwa)
 {
     const std::size_t dlugosc = lstrlenA(szNazwa);
@@ -246,9 +292,12 @@ int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, st
         const DWORD dwTyp = GetFileType(h);
         BY_HANDLE_FILE_INFORMATION info;
         const BOOL bInfo = GetFileInformationByHandle(h, &info);
+        const bool bTenSam = !pod_wine() || ten_sam_pod_wine(sciezka, h, dwTyp);
         WCHAR koncowa[32768];
         const DWORD dwKoncowa = GetFinalPathNameByHandleW(h, koncowa, 32768, FILE_NAME_NORMALIZED);
         CloseHandle(h);
+        if (!bTenSam)
+            return WYJSCIE_NIEDOSTEPNE;
         if (dwTyp != FILE_TYPE_DISK)
             return kopiuj_cel(szNazwa, szCel, iMiejsce, piNazwa) ? WYJSCIE_URZADZENIE : WYJSCIE_NIEDOSTEPNE;
         // A read-only file is refused for good at once, not retried as a file
