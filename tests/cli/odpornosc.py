@@ -54,6 +54,11 @@ def wlasne_deskryptory(u):
         ("exec 3>>fd.txt; echo before >&3; $Q %s -o /proc/self/fd/3" % " ".join(ARG), 0, NA_WYJSCIE,
          {"fd.txt": b"before\n" + TABELA}),
         ("$Q %s -o /dev/fd/7" % " ".join(ARG), 1, "Nie można zapisać pliku /dev/fd/7\n", {}),
+        # A link to such a name is that descriptor too, confirmed as such.
+        ("ln -s /dev/stdout out.txt; echo line1 >log; $Q %s -o out.txt >>log" % " ".join(ARG), 0, NA_WYJSCIE,
+         {"log": b"line1\n" + TABELA, "out.txt": "-> /dev/stdout"}),
+        ("ln -s /proc/self/fd/3 l2; ln -s l2 l1; exec 3>>fd.txt; echo before >&3; $Q %s -o l1" % " ".join(ARG), 0,
+         NA_WYJSCIE, {"fd.txt": b"before\n" + TABELA, "l1": "-> l2", "l2": "-> /proc/self/fd/3"}),
     ]
     for polecenie, kod, bledy, po in przypadki:
         for nazwa in os.listdir(u.folder):
