@@ -157,25 +157,43 @@ bool pod_wine()
 // link through /proc/self (/dev/stdout, /dev/stderr, /dev/fd/N,
 // /proc/self/fd/N) leads there to the server's own descriptors: its log, its
 // lock file, files other programs have open. GetFileAttributesExW is answered
-// in this process instead, and follows such a link to this program's own. A
-// file of which the two tell different sizes, times or attributes is not the
-// file the name stands for here, nor a device where this process finds a
-// file (Wine tells nothing of devices and pipes); nor is one of the
-// program's own standard streams, which Windows would not let be renamed
-// over either (a server the program started itself shares them, and finds
-// them behind /proc/self too).
-bool ten_sam_pod_wine(const std::wstring& sciezka, HANDLE h, DWORD dwTyp)
+// in this process instead, and follows such a link to this program's own.
+struct Widziany {
+    BOOL bJest; // a file or a folder is there (Wine tells nothing of devices and pipes)
+    WIN32_FILE_ATTRIBUTE_DATA dane;
+};
+
+Widziany widziany_tutaj(const std::wstring& sciezka)
 {
-    WIN32_FILE_ATTRIBUTE_DATA tutaj;
-    const BOOL bWidziany = GetFileAttributesExW(sciezka.c_str(), GetFileExInfoStandard, &tutaj);
+    Widziany w;
+    w.bJest = GetFileAttributesExW(sciezka.c_str(), GetFileExInfoStandard, &w.dane);
+    return w;
+}
+
+bool zgodny(const Widziany& w, const BY_HANDLE_FILE_INFORMATION& info)
+{
+    return w.bJest && w.dane.dwFileAttributes == info.dwFileAttributes &&
+           w.dane.nFileSizeHigh == info.nFileSizeHigh && w.dane.nFileSizeLow == info.nFileSizeLow &&
+           CompareFileTime(&w.dane.ftCreationTime, &info.ftCreationTime) == 0 &&
+           CompareFileTime(&w.dane.ftLastAccessTime, &info.ftLastAccessTime) == 0 &&
+           CompareFileTime(&w.dane.ftLastWriteTime, &info.ftLastWriteTime) == 0;
+}
+
+// A file of which this process tells other sizes, times or attributes than
+// the handle the server opened is not the file the name stands for here,
+// nor is a device or a pipe where this process finds a file; nor is one of
+// the program's own standard streams, which Windows would not let be
+// renamed over either (a server the program started itself shares them, and
+// finds them behind /proc/self too). This process looks before the open and
+// after it, and one of the two must agree: another program's save may
+// replace the file between the open and one look, not both.
+bool ten_sam_pod_wine(const std::wstring& sciezka, HANDLE h, DWORD dwTyp, const Widziany& przed)
+{
+    const Widziany po = widziany_tutaj(sciezka);
     if (dwTyp != FILE_TYPE_DISK)
-        return !bWidziany;
+        return !przed.bJest || !po.bJest;
     BY_HANDLE_FILE_INFORMATION info;
-    if (!bWidziany || !GetFileInformationByHandle(h, &info) || tutaj.dwFileAttributes != info.dwFileAttributes ||
-        tutaj.nFileSizeHigh != info.nFileSizeHigh || tutaj.nFileSizeLow != info.nFileSizeLow ||
-        CompareFileTime(&tutaj.ftCreationTime, &info.ftCreationTime) != 0 ||
-        CompareFileTime(&tutaj.ftLastAccessTime, &info.ftLastAccessTime) != 0 ||
-        CompareFileTime(&tutaj.ftLastWriteTime, &info.ftLastWriteTime) != 0)
+    if (!GetFileInformationByHandle(h, &info) || !(zgodny(przed, info) || zgodny(po, info)))
         return false;
     // Wine gives a standard stream's identity without its volume's.
     FILE_ID_INFO id;
@@ -274,7 +292,9 @@ int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, st
         return kopiuj_cel(szNazwa, szCel, iMiejsce, piNazwa) ? WYJSCIE_URZADZENIE : WYJSCIE_NIEDOSTEPNE;
     const std::wstring podana = pelna(nazwa);
     std::wstring sciezka = podana;
+    const bool bPodWine = pod_wine();
     for (int skok = 0;; ++skok) {
+        const Widziany przed = bPodWine ? widziany_tutaj(sciezka) : Widziany{};
         HANDLE h = CreateFileW(sciezka.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
         if (h == INVALID_HANDLE_VALUE) {
@@ -292,7 +312,7 @@ int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, st
         const DWORD dwTyp = GetFileType(h);
         BY_HANDLE_FILE_INFORMATION info;
         const BOOL bInfo = GetFileInformationByHandle(h, &info);
-        const bool bTenSam = !pod_wine() || ten_sam_pod_wine(sciezka, h, dwTyp);
+        const bool bTenSam = !bPodWine || ten_sam_pod_wine(sciezka, h, dwTyp, przed);
         WCHAR koncowa[32768];
         const DWORD dwKoncowa = GetFinalPathNameByHandleW(h, koncowa, 32768, FILE_NAME_NORMALIZED);
         CloseHandle(h);
