@@ -232,14 +232,6 @@ SRWLOCK g_blokadaTymczasowego = SRWLOCK_INIT;
 std::wstring g_tymczasowy;
 HANDLE g_hTymczasowy;
 
-class Zablokowany {
-public:
-    Zablokowany() { AcquireSRWLockExclusive(&g_blokadaTymczasowego); }
-    ~Zablokowany() { ReleaseSRWLockExclusive(&g_blokadaTymczasowego); }
-    Zablokowany(const Zablokowany&) = delete;
-    Zablokowany& operator=(const Zablokowany&) = delete;
-};
-
 } // namespace
 
 // The lock is taken and kept: the press waits at its next step on the file
@@ -343,17 +335,19 @@ int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, st
 HANDLE utworz_plik(const char* szNazwa, int* pbIstnieje)
 {
     const std::wstring sciezka = pelna(szNazwa);
-    Zablokowany blokada;
+    AcquireSRWLockExclusive(&g_blokadaTymczasowego);
     HANDLE hPlik =
         CreateFileW(sciezka.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr, CREATE_NEW, 0, nullptr);
+    const DWORD dwBlad = GetLastError();
     if (hPlik != INVALID_HANDLE_VALUE) {
         g_tymczasowy = sciezka;
         g_hTymczasowy = hPlik;
-        return hPlik;
     }
+    ReleaseSRWLockExclusive(&g_blokadaTymczasowego);
+    if (hPlik != INVALID_HANDLE_VALUE)
+        return hPlik;
     // A folder of the name may be refused as access denied rather than as
     // existing; it is taken all the same.
-    const DWORD dwBlad = GetLastError();
     *pbIstnieje = dwBlad == ERROR_FILE_EXISTS || dwBlad == ERROR_ALREADY_EXISTS ||
                   GetFileAttributesW(sciezka.c_str()) != INVALID_FILE_ATTRIBUTES;
     return nullptr;
@@ -414,10 +408,12 @@ int splucz_plik(HANDLE hPlik)
 
 int zamknij_plik(HANDLE hPlik)
 {
-    Zablokowany blokada;
+    AcquireSRWLockExclusive(&g_blokadaTymczasowego);
     if (hPlik == g_hTymczasowy)
         g_hTymczasowy = nullptr;
-    return CloseHandle(hPlik) != FALSE;
+    const BOOL bZamkniety = CloseHandle(hPlik);
+    ReleaseSRWLockExclusive(&g_blokadaTymczasowego);
+    return bZamkniety != FALSE;
 }
 
 // MOVEFILE_WRITE_THROUGH: the call returns once the rename is on disk. A scanner
@@ -428,15 +424,15 @@ int zastap_plik(const char* szZrodlo, const char* szCel)
 {
     const std::wstring cel = pelna(szCel);
     const std::wstring zrodlo = pelna(szZrodlo);
-    DWORD dwBlad = 0;
-    {
-        Zablokowany blokada;
-        if (MoveFileExW(zrodlo.c_str(), cel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            g_tymczasowy.clear();
-            return ZASTAPIONY;
-        }
-        dwBlad = GetLastError();
-    }
+    AcquireSRWLockExclusive(&g_blokadaTymczasowego);
+    const BOOL bZastapiony =
+        MoveFileExW(zrodlo.c_str(), cel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    const DWORD dwBlad = GetLastError();
+    if (bZastapiony)
+        g_tymczasowy.clear();
+    ReleaseSRWLockExclusive(&g_blokadaTymczasowego);
+    if (bZastapiony)
+        return ZASTAPIONY;
     if (dwBlad == ERROR_SHARING_VIOLATION)
         return ODMOWA_CHWILOWA;
     if (dwBlad != ERROR_ACCESS_DENIED)
@@ -451,9 +447,10 @@ int zastap_plik(const char* szZrodlo, const char* szCel)
 void usun_plik(const char* szNazwa)
 {
     const std::wstring sciezka = pelna(szNazwa);
-    Zablokowany blokada;
+    AcquireSRWLockExclusive(&g_blokadaTymczasowego);
     DeleteFileW(sciezka.c_str());
     g_tymczasowy.clear();
+    ReleaseSRWLockExclusive(&g_blokadaTymczasowego);
 }
 
 void odczekaj(unsigned long ulMs)
