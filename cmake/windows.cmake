@@ -27,5 +27,6 @@ target_link_libraries(quorvel PRIVATE operacje_win32)
 program_windows(quorvel "Quorvel: tabela punktów doświadczenia dla Pawn")
 
 target_sources(quorvel-cli PRIVATE terminal/terminal_win32.cpp)
+target_include_directories(quorvel-cli PRIVATE win32)
 target_link_libraries(quorvel-cli PRIVATE operacje_win32_utf8)
 program_windows(quorvel-cli "Quorvel z wiersza poleceń: tabela punktów doświadczenia dla Pawn")

@@ -224,13 +224,14 @@ int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, st
                 break;
             const std::string celLinku(cel, static_cast<std::size_t>(n));
             // A link to a name of one of our own descriptors is written into
-            // that descriptor: what /proc holds there has no name to walk.
+            // that descriptor, and confirmed as the name itself would be:
+            // what /proc holds there has no name to walk.
             if (bOstatnia && deskryptor_z_nazwy(celLinku) >= 0) {
                 g_iDeskryptorCelu = deskryptor_z_nazwy(celLinku);
                 close(fd);
                 *piNazwa = 0;
                 szCel[0] = '\0';
-                return WYJSCIE_URZADZENIE;
+                return WYJSCIE_DESKRYPTOR;
             }
             dopisz_czesci(&czesci, celLinku);
             if (celLinku[0] == '/') {

@@ -8,7 +8,9 @@
 enum Strumien { WYJSCIE = 1, BLEDY = 2 };
 
 // Sets the process up for its one run (on Linux: a closed pipe is a failed
-// write to report, not a signal that ends the program).
+// write to report, not a signal that ends the program; on Windows: the
+// console's Ctrl+C, Ctrl+Break and closing take the press's temporary file
+// with them).
 void przygotuj_terminal();
 
 // The command line as UTF-8 text: on Linux argv as it is; on Windows read

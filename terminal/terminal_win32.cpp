@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "pliki_win32.h"
 #include "tabela.h"
 #include "terminal.h"
 
@@ -83,6 +84,20 @@ std::string utf8(const wchar_t* szTekst)
     return wynik;
 }
 
+// Ctrl+C, Ctrl+Break and the console's closing end the program as Windows's
+// own handler would, with STATUS_CONTROL_C_EXIT, but take the press's
+// temporary file with them first. The system runs this on a thread of its
+// own while the press goes on, hence porzuc_tymczasowy's lock. A Ctrl+C that
+// whoever started the program ignores (SetConsoleCtrlHandler(NULL, TRUE),
+// which a child inherits) never comes here and stays ignored.
+BOOL WINAPI po_przerwaniu(DWORD dwZdarzenie)
+{
+    if (dwZdarzenie != CTRL_C_EVENT && dwZdarzenie != CTRL_BREAK_EVENT && dwZdarzenie != CTRL_CLOSE_EVENT)
+        return FALSE;
+    porzuc_tymczasowy();
+    ExitProcess(STATUS_CONTROL_C_EXIT);
+}
+
 } // namespace
 
 char** argumenty_utf8(int* pArgc, char** argv)
@@ -107,6 +122,7 @@ char** argumenty_utf8(int* pArgc, char** argv)
 
 void przygotuj_terminal()
 {
+    SetConsoleCtrlHandler(po_przerwaniu, TRUE);
 }
 
 void wypisz(int iStrumien, const char* szUtf8)

@@ -9,8 +9,11 @@
 // name of a file is exactly the name given, of any length the disk allows.
 #include <windows.h>
 
+#include <cstring>
+#include <initializer_list>
 #include <string>
 
+#include "pliki_win32.h"
 #include "tabela.h"
 
 namespace {
@@ -145,6 +148,68 @@ bool ta_sama_sciezka(const std::wstring& a, const std::wstring& b)
                                 TRUE) == CSTR_EQUAL;
 }
 
+bool pod_wine()
+{
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+// Under Wine the Wine server opens every name for the program, and a Unix
+// link through /proc/self (/dev/stdout, /dev/stderr, /dev/fd/N,
+// /proc/self/fd/N) leads there to the server's own descriptors: its log, its
+// lock file, files other programs have open. GetFileAttributesExW is answered
+// in this process instead, and follows such a link to this program's own.
+struct Widziany {
+    BOOL bJest; // a file or a folder is there (Wine tells nothing of devices and pipes)
+    WIN32_FILE_ATTRIBUTE_DATA dane;
+};
+
+Widziany widziany_tutaj(const std::wstring& sciezka)
+{
+    Widziany w;
+    w.bJest = GetFileAttributesExW(sciezka.c_str(), GetFileExInfoStandard, &w.dane);
+    return w;
+}
+
+bool zgodny(const Widziany& w, const BY_HANDLE_FILE_INFORMATION& info)
+{
+    return w.bJest && w.dane.dwFileAttributes == info.dwFileAttributes &&
+           w.dane.nFileSizeHigh == info.nFileSizeHigh && w.dane.nFileSizeLow == info.nFileSizeLow &&
+           CompareFileTime(&w.dane.ftCreationTime, &info.ftCreationTime) == 0 &&
+           CompareFileTime(&w.dane.ftLastAccessTime, &info.ftLastAccessTime) == 0 &&
+           CompareFileTime(&w.dane.ftLastWriteTime, &info.ftLastWriteTime) == 0;
+}
+
+// A file of which this process tells other sizes, times or attributes than
+// the handle the server opened is not the file the name stands for here,
+// nor is a device or a pipe where this process finds a file; nor is one of
+// the program's own standard streams, which Windows would not let be
+// renamed over either (a server the program started itself shares them, and
+// finds them behind /proc/self too). This process looks before the open and
+// after it, and one of the two must agree: another program's save may
+// replace the file between the open and one look, not both.
+bool ten_sam_pod_wine(const std::wstring& sciezka, HANDLE h, DWORD dwTyp, const Widziany& przed)
+{
+    const Widziany po = widziany_tutaj(sciezka);
+    if (dwTyp != FILE_TYPE_DISK)
+        return !przed.bJest || !po.bJest;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(h, &info) || !(zgodny(przed, info) || zgodny(po, info)))
+        return false;
+    // Wine gives a standard stream's identity without its volume's.
+    FILE_ID_INFO id;
+    if (!GetFileInformationByHandleEx(h, FileIdInfo, &id, sizeof id))
+        return false;
+    for (DWORD dwStrumien : {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE}) {
+        FILE_ID_INFO idStrumienia;
+        HANDLE hStrumien = GetStdHandle(dwStrumien);
+        if (hStrumien != nullptr && hStrumien != INVALID_HANDLE_VALUE &&
+            GetFileInformationByHandleEx(hStrumien, FileIdInfo, &idStrumienia, sizeof idStrumienia) &&
+            std::memcmp(&idStrumienia.FileId, &id.FileId, sizeof id.FileId) == 0)
+            return false;
+    }
+    return true;
+}
+
 int kopiuj_cel(const char* szNazwa, char* szCel, std::size_t iMiejsce, std::size_t* piNazwa)
 {
     const std::size_t dlugosc = lstrlenA(szNazwa);
@@ -158,7 +223,32 @@ int kopiuj_cel(const char* szNazwa, char* szCel, std::size_t iMiejsce, std::size
     return 1;
 }
 
+// The temporary file that exists now, for porzuc_tymczasowy on another
+// thread: its full name, and its handle while it is open. The press holds
+// the lock while it makes, closes, renames or removes the file, so that the
+// other thread sees the file either before or after each of these, and never
+// a handle that is being closed.
+SRWLOCK g_blokadaTymczasowego = SRWLOCK_INIT;
+std::wstring g_tymczasowy;
+HANDLE g_hTymczasowy;
+
 } // namespace
+
+// The lock is taken and kept: the press waits at its next step on the file
+// until the process ends. An open file is marked to go when its handle is
+// closed, which the process's end does; marking it through the press's own
+// handle needs no second handle, which the file's sharing (reading only)
+// would refuse, and no closing of a handle the press may be writing through.
+void porzuc_tymczasowy()
+{
+    AcquireSRWLockExclusive(&g_blokadaTymczasowego);
+    if (g_hTymczasowy != nullptr) {
+        FILE_DISPOSITION_INFO usun = {TRUE};
+        SetFileInformationByHandle(g_hTymczasowy, FileDispositionInfo, &usun, sizeof usun);
+    } else if (!g_tymczasowy.empty()) {
+        DeleteFileW(g_tymczasowy.c_str());
+    }
+}
 
 // VirtualAlloc rather than the C heap: a press asks for one block of the text,
 // ROZMIAR_BLOKU (4 MiB) or the whole text when it is shorter, whatever the
@@ -194,7 +284,9 @@ int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, st
         return kopiuj_cel(szNazwa, szCel, iMiejsce, piNazwa) ? WYJSCIE_URZADZENIE : WYJSCIE_NIEDOSTEPNE;
     const std::wstring podana = pelna(nazwa);
     std::wstring sciezka = podana;
+    const bool bPodWine = pod_wine();
     for (int skok = 0;; ++skok) {
+        const Widziany przed = bPodWine ? widziany_tutaj(sciezka) : Widziany{};
         HANDLE h = CreateFileW(sciezka.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
         if (h == INVALID_HANDLE_VALUE) {
@@ -212,9 +304,12 @@ int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, st
         const DWORD dwTyp = GetFileType(h);
         BY_HANDLE_FILE_INFORMATION info;
         const BOOL bInfo = GetFileInformationByHandle(h, &info);
+        const bool bTenSam = !bPodWine || ten_sam_pod_wine(sciezka, h, dwTyp, przed);
         WCHAR koncowa[32768];
         const DWORD dwKoncowa = GetFinalPathNameByHandleW(h, koncowa, 32768, FILE_NAME_NORMALIZED);
         CloseHandle(h);
+        if (!bTenSam)
+            return WYJSCIE_NIEDOSTEPNE;
         if (dwTyp != FILE_TYPE_DISK)
             return kopiuj_cel(szNazwa, szCel, iMiejsce, piNazwa) ? WYJSCIE_URZADZENIE : WYJSCIE_NIEDOSTEPNE;
         // A read-only file is refused for good at once, not retried as a file
@@ -235,16 +330,24 @@ int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, st
 }
 
 // CREATE_NEW: an existing file of the name, or a link of it, is never
-// opened, truncated or written through.
+// opened, truncated or written through. DELETE lets porzuc_tymczasowy mark
+// the file through this handle.
 HANDLE utworz_plik(const char* szNazwa, int* pbIstnieje)
 {
     const std::wstring sciezka = pelna(szNazwa);
-    HANDLE hPlik = CreateFileW(sciezka.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW, 0, nullptr);
+    AcquireSRWLockExclusive(&g_blokadaTymczasowego);
+    HANDLE hPlik =
+        CreateFileW(sciezka.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr, CREATE_NEW, 0, nullptr);
+    const DWORD dwBlad = GetLastError();
+    if (hPlik != INVALID_HANDLE_VALUE) {
+        g_tymczasowy = sciezka;
+        g_hTymczasowy = hPlik;
+    }
+    ReleaseSRWLockExclusive(&g_blokadaTymczasowego);
     if (hPlik != INVALID_HANDLE_VALUE)
         return hPlik;
     // A folder of the name may be refused as access denied rather than as
     // existing; it is taken all the same.
-    const DWORD dwBlad = GetLastError();
     *pbIstnieje = dwBlad == ERROR_FILE_EXISTS || dwBlad == ERROR_ALREADY_EXISTS ||
                   GetFileAttributesW(sciezka.c_str()) != INVALID_FILE_ATTRIBUTES;
     return nullptr;
@@ -305,7 +408,12 @@ int splucz_plik(HANDLE hPlik)
 
 int zamknij_plik(HANDLE hPlik)
 {
-    return CloseHandle(hPlik) != FALSE;
+    AcquireSRWLockExclusive(&g_blokadaTymczasowego);
+    if (hPlik == g_hTymczasowy)
+        g_hTymczasowy = nullptr;
+    const BOOL bZamkniety = CloseHandle(hPlik);
+    ReleaseSRWLockExclusive(&g_blokadaTymczasowego);
+    return bZamkniety != FALSE;
 }
 
 // MOVEFILE_WRITE_THROUGH: the call returns once the rename is on disk. A scanner
@@ -315,9 +423,16 @@ int zamknij_plik(HANDLE hPlik)
 int zastap_plik(const char* szZrodlo, const char* szCel)
 {
     const std::wstring cel = pelna(szCel);
-    if (MoveFileExW(pelna(szZrodlo).c_str(), cel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return ZASTAPIONY;
+    const std::wstring zrodlo = pelna(szZrodlo);
+    AcquireSRWLockExclusive(&g_blokadaTymczasowego);
+    const BOOL bZastapiony =
+        MoveFileExW(zrodlo.c_str(), cel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     const DWORD dwBlad = GetLastError();
+    if (bZastapiony)
+        g_tymczasowy.clear();
+    ReleaseSRWLockExclusive(&g_blokadaTymczasowego);
+    if (bZastapiony)
+        return ZASTAPIONY;
     if (dwBlad == ERROR_SHARING_VIOLATION)
         return ODMOWA_CHWILOWA;
     if (dwBlad != ERROR_ACCESS_DENIED)
@@ -331,7 +446,11 @@ int zastap_plik(const char* szZrodlo, const char* szCel)
 
 void usun_plik(const char* szNazwa)
 {
-    DeleteFileW(pelna(szNazwa).c_str());
+    const std::wstring sciezka = pelna(szNazwa);
+    AcquireSRWLockExclusive(&g_blokadaTymczasowego);
+    DeleteFileW(sciezka.c_str());
+    g_tymczasowy.clear();
+    ReleaseSRWLockExclusive(&g_blokadaTymczasowego);
 }
 
 void odczekaj(unsigned long ulMs)

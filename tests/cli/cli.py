@@ -407,11 +407,12 @@ def fifo_z_czytelnikiem(u):
 
 def stdout_przez_link_do_potoku(u):
     """A link to /proc/self/fd/1, as /dev/stdout is, with standard output a
-    pipe: the pipe gets the table and the link stays. (The link is the case's
-    own: a program that replaced links must not replace the system's.)"""
+    pipe: the pipe gets the table, confirmed as standard output, and the link
+    stays. (The link is the case's own: a program that replaced links must
+    not replace the system's.)"""
     buduj(u.folder, {"stdout": "-> /proc/self/fd/1"})
     wynik = uruchom_w(u, ["-s", "slow", "-l", "1290", "-m", "1", "-o", "stdout"])[:3]
-    sprawdz(wynik, (0, tabela("slow", 1290, 1), zapisana("stdout")), "exit status, output and message")
+    sprawdz(wynik, (0, tabela("slow", 1290, 1), NA_WYJSCIE), "exit status, output and message")
     sprawdz(stan(u.folder), {"stdout": "-> /proc/self/fd/1"}, "folder afterwards")
 
 

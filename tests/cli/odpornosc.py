@@ -54,6 +54,11 @@ def wlasne_deskryptory(u):
         ("exec 3>>fd.txt; echo before >&3; $Q %s -o /proc/self/fd/3" % " ".join(ARG), 0, NA_WYJSCIE,
          {"fd.txt": b"before\n" + TABELA}),
         ("$Q %s -o /dev/fd/7" % " ".join(ARG), 1, "Nie można zapisać pliku /dev/fd/7\n", {}),
+        # A link to such a name is that descriptor too, confirmed as such.
+        ("ln -s /dev/stdout out.txt; echo line1 >log; $Q %s -o out.txt >>log" % " ".join(ARG), 0, NA_WYJSCIE,
+         {"log": b"line1\n" + TABELA, "out.txt": "-> /dev/stdout"}),
+        ("ln -s /proc/self/fd/3 l2; ln -s l2 l1; exec 3>>fd.txt; echo before >&3; $Q %s -o l1" % " ".join(ARG), 0,
+         NA_WYJSCIE, {"fd.txt": b"before\n" + TABELA, "l1": "-> l2", "l2": "-> /proc/self/fd/3"}),
     ]
     for polecenie, kod, bledy, po in przypadki:
         for nazwa in os.listdir(u.folder):
@@ -224,12 +229,24 @@ def nazwa_przy_path_max(u):
 RENAME_EXCHANGE = 2
 
 
+# The folders root saves into while a user swaps entries in them: what the
+# folder is, whether it is the user's, its mode. In root's sticky folder (as
+# /tmp is) the user may swap only entries of their own, so a press that left
+# root's owner on one of them would end the swapping there; in the user's own
+# folder every entry stays theirs to swap.
+FOLDERY_WYSCIGU = [
+    ("root's sticky folder", False, 0o1777),
+    ("the user's own folder", True, 0o755),
+]
+
+
 def wyscig_zamiany(u):
-    """A user who may write in a sticky folder that root saves into swaps a
-    regular file of theirs with a link to root's files, over and over, while
-    root presses: root's device node and root's read-only file, in a folder
-    only root may enter, are never replaced; every press either writes the
-    user's file or is refused."""
+    """A user who may write in a folder that root saves into swaps a regular
+    file of theirs with a link to root's files, over and over, while root
+    presses: root's device node and root's read-only file, in a folder only
+    root may enter, are never replaced or written, and the user's entries
+    stay the user's; every press either writes the user's file or is
+    refused."""
     import ctypes
     if os.geteuid() != 0:
         raise Pominiety("needs root, to press as root against another account")
@@ -240,54 +257,68 @@ def wyscig_zamiany(u):
     libc = ctypes.CDLL(None, use_errno=True)
     if not hasattr(libc, "renameat2"):
         raise Pominiety("this libc has no renameat2")
-    tajny = tempfile.mkdtemp(prefix="quorvel-tajny-")
-    os.chmod(tajny, 0o700)
-    wspolny = tempfile.mkdtemp(prefix="quorvel-wspolny-")
-    os.chmod(wspolny, 0o1777)
-    try:
-        urzadzenie = os.path.join(tajny, "null")
-        os.mknod(urzadzenie, 0o666 | 0o020000, os.makedev(1, 3))
-        tylko = os.path.join(tajny, "tylko.txt")
-        with open(tylko, "wb") as f:
-            f.write(b"root's own")
-        os.chmod(tylko, 0o444)
-        # The user's two entries: a file, and a link into root's folder.
-        skrypt = (
-            "import ctypes, os, sys\n"
-            "libc = ctypes.CDLL(None, use_errno=True)\n"
-            "os.chdir(sys.argv[1])\n"
-            "open('out', 'wb').write(b'user')\n"
-            "cele = sys.argv[2:]\n"
-            "k = 0\n"
-            "while not os.path.exists('stop'):\n"
-            "    cel = cele[k % len(cele)]; k += 1\n"
-            "    try: os.remove('alt')\n"
-            "    except FileNotFoundError: pass\n"
-            "    os.symlink(cel, 'alt')\n"
-            "    for _ in range(50):\n"
-            "        libc.renameat2(-100, b'out', -100, b'alt', " + str(RENAME_EXCHANGE) + ")\n")
-        zamieniacz = subprocess.Popen(["python3", "-c", skrypt, wspolny, urzadzenie, tylko], user=konto[0],
-                                      group=konto[1], extra_groups=[])
+    for opis, uzytkownika, tryb in FOLDERY_WYSCIGU:
+        tajny = tempfile.mkdtemp(prefix="quorvel-tajny-")
+        os.chmod(tajny, 0o700)
+        wspolny = tempfile.mkdtemp(prefix="quorvel-wspolny-")
+        os.chmod(wspolny, tryb)
+        if uzytkownika:
+            os.chown(wspolny, *konto)
         try:
-            time.sleep(0.2)
-            for _ in range(300):
-                subprocess.run([u.program] + ARG + ["-o", os.path.join(wspolny, "out")], cwd=u.folder,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
-                st = os.lstat(urzadzenie)
-                if not (st.st_mode & 0o170000) == 0o020000:
-                    raise Porazka("root's device node was replaced")
-                with open(tylko, "rb") as f:
-                    if f.read() != b"root's own":
-                        raise Porazka("root's read-only file was written")
-                if os.lstat(tylko).st_mode & 0o777 != 0o444:
-                    raise Porazka("root's read-only file was replaced")
+            wyscig_w_folderze(u, konto, opis, tajny, wspolny)
         finally:
-            open(os.path.join(wspolny, "stop"), "w").close()
-            zamieniacz.wait(timeout=60)
-        sprawdz(sorted(os.listdir(tajny)), ["null", "tylko.txt"], "root's folder afterwards")
+            shutil.rmtree(tajny, ignore_errors=True)
+            shutil.rmtree(wspolny, ignore_errors=True)
+
+
+def wyscig_w_folderze(u, konto, opis, tajny, wspolny):
+    urzadzenie = os.path.join(tajny, "null")
+    os.mknod(urzadzenie, 0o666 | 0o020000, os.makedev(1, 3))
+    tylko = os.path.join(tajny, "tylko.txt")
+    with open(tylko, "wb") as f:
+        f.write(b"root's own")
+    os.chmod(tylko, 0o444)
+    # The user's two entries: a file, and a link into root's folder.
+    skrypt = (
+        "import ctypes, os, sys\n"
+        "libc = ctypes.CDLL(None, use_errno=True)\n"
+        "os.chdir(sys.argv[1])\n"
+        "open('out', 'wb').write(b'user')\n"
+        "cele = sys.argv[2:]\n"
+        "k = 0\n"
+        "while not os.path.exists('stop'):\n"
+        "    cel = cele[k % len(cele)]; k += 1\n"
+        "    try: os.remove('alt')\n"
+        "    except FileNotFoundError: pass\n"
+        "    os.symlink(cel, 'alt')\n"
+        "    for _ in range(50):\n"
+        "        libc.renameat2(-100, b'out', -100, b'alt', " + str(RENAME_EXCHANGE) + ")\n")
+    zamieniacz = subprocess.Popen(["python3", "-c", skrypt, wspolny, urzadzenie, tylko], user=konto[0],
+                                  group=konto[1], extra_groups=[])
+    try:
+        time.sleep(0.2)
+        for proba in range(1, 301):
+            subprocess.run([u.program] + ARG + ["-o", os.path.join(wspolny, "out")], cwd=u.folder,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+            st = os.lstat(urzadzenie)
+            if not (st.st_mode & 0o170000) == 0o020000:
+                raise Porazka("%s: root's device node was replaced (press %d)" % (opis, proba))
+            with open(tylko, "rb") as f:
+                if f.read() != b"root's own":
+                    raise Porazka("%s: root's read-only file was written (press %d)" % (opis, proba))
+            if os.lstat(tylko).st_mode & 0o777 != 0o444:
+                raise Porazka("%s: root's read-only file was replaced (press %d)" % (opis, proba))
+            for nazwa in ("out", "alt"):
+                try:
+                    wlasciciel = os.lstat(os.path.join(wspolny, nazwa)).st_uid
+                except FileNotFoundError:
+                    continue  # alt, between the user's removing and making it
+                if wlasciciel != konto[0]:
+                    raise Porazka("%s: the user's %s became uid %d's (press %d)" % (opis, nazwa, wlasciciel, proba))
     finally:
-        shutil.rmtree(tajny, ignore_errors=True)
-        shutil.rmtree(wspolny, ignore_errors=True)
+        open(os.path.join(wspolny, "stop"), "w").close()
+        zamieniacz.wait(timeout=60)
+    sprawdz(sorted(os.listdir(tajny)), ["null", "tylko.txt"], "root's folder afterwards, " + opis)
 
 
 PRZYPADKI_ODPORNOSCI = [wlasne_deskryptory, limit_rozmiaru_pliku, sygnaly_w_trakcie, bez_wlasciciela_i_trybu,

@@ -49,6 +49,16 @@
 //                      with trwa when no message box was up by then; else
 //                      nienarysowane
 //
+// Or, alone and instead of all the above (no window is looked for):
+//
+//   przerwij ZDARZENIE WZOR BLEDY PROGRAM [ARG...]
+//                      start the console program PROGRAM with ARGs in a console
+//                      of the driver's own, standard error into the new file
+//                      BLEDY, wait until a file matching WZOR exists, send the
+//                      program ZDARZENIE (c: Ctrl+C, break: Ctrl+Break,
+//                      zamkniecie: the console's closing) and wait for its end;
+//                      print przerwany WZOR's file and the program's exit code
+//
 // Texts are printed as hex so that any byte survives the trip.
 #include <windows.h>
 
@@ -580,10 +590,95 @@ void czekaj_na_narysowanie(int iMs)
     std::printf("nienarysowane\n");
 }
 
+// Ctrl+C goes through the console, to every process attached to it, as a
+// key press would send it; the driver ignores it itself once the program
+// has started (a child would inherit the ignoring). Windows's console host
+// delivers every event as a thread it starts in the process at kernel32's
+// CtrlRoutine; Wine's console sends Ctrl+C alone (GenerateConsoleCtrlEvent
+// refuses Ctrl+Break there, and closing its window sends nothing), so
+// Ctrl+Break and the closing are delivered here the console host's way.
+void przerwij(int argc, char** argv)
+{
+    if (argc < 6)
+        porazka("przerwij");
+    const std::string zdarzenie = argv[2];
+    const DWORD dwZdarzenie = zdarzenie == "c"            ? CTRL_C_EVENT
+                              : zdarzenie == "break"      ? CTRL_BREAK_EVENT
+                              : zdarzenie == "zamkniecie" ? CTRL_CLOSE_EVENT
+                                                          : 0xFFFFFFFF;
+    if (dwZdarzenie == 0xFFFFFFFF)
+        porazka("przerwij zdarzenie");
+    // Started from a pipe, the driver has no console that takes Ctrl+C.
+    FreeConsole();
+    if (!AllocConsole())
+        porazka("przerwij konsola");
+    std::string wiersz;
+    for (int k = 5; k < argc; ++k)
+        wiersz += std::string(k > 5 ? " \"" : "\"") + argv[k] + "\"";
+    SECURITY_ATTRIBUTES sa = {sizeof sa, nullptr, TRUE};
+    HANDLE hBledy = CreateFileA(argv[4], GENERIC_WRITE, FILE_SHARE_READ, &sa, CREATE_NEW, 0, nullptr);
+    if (hBledy == INVALID_HANDLE_VALUE)
+        porazka("przerwij bledy");
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    si.hStdOutput = hBledy;
+    si.hStdError = hBledy;
+    PROCESS_INFORMATION pi;
+    if (!CreateProcessA(nullptr, &wiersz[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi))
+        porazka("przerwij start");
+    CloseHandle(hBledy);
+    CloseHandle(pi.hThread);
+
+    WIN32_FIND_DATAA plik;
+    for (;;) {
+        HANDLE hSzukanie = FindFirstFileA(argv[3], &plik);
+        if (hSzukanie != INVALID_HANDLE_VALUE) {
+            FindClose(hSzukanie);
+            break;
+        }
+        if (WaitForSingleObject(pi.hProcess, 10) == WAIT_OBJECT_0)
+            porazka("przerwij: the program ended before WZOR was there");
+    }
+    BOOL bWyslane = FALSE;
+    if (dwZdarzenie == CTRL_C_EVENT) {
+        SetConsoleCtrlHandler(nullptr, TRUE);
+        bWyslane = GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0);
+    } else {
+        const auto pCtrlRoutine = reinterpret_cast<LPTHREAD_START_ROUTINE>(
+            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "CtrlRoutine")));
+        HANDLE hWatek = pCtrlRoutine == nullptr ? nullptr
+                                                : CreateRemoteThread(pi.hProcess, nullptr, 0, pCtrlRoutine,
+                                                                     reinterpret_cast<LPVOID>(
+                                                                         static_cast<ULONG_PTR>(dwZdarzenie)),
+                                                                     0, nullptr);
+        bWyslane = hWatek != nullptr;
+        if (hWatek != nullptr)
+            CloseHandle(hWatek);
+    }
+    if (!bWyslane) {
+        TerminateProcess(pi.hProcess, 1);
+        porazka("przerwij wyslanie");
+    }
+    if (WaitForSingleObject(pi.hProcess, 60000) != WAIT_OBJECT_0) {
+        TerminateProcess(pi.hProcess, 1);
+        porazka("przerwij: the program did not end");
+    }
+    DWORD dwKod = 0;
+    GetExitCodeProcess(pi.hProcess, &dwKod);
+    CloseHandle(pi.hProcess);
+    std::printf("przerwany %s koniec %08lx\n", hex(plik.cFileName).c_str(), static_cast<unsigned long>(dwKod));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "przerwij") == 0) {
+        przerwij(argc, argv);
+        return 0;
+    }
     int k = 1;
     if (argc > 1 && std::strncmp(argv[1], "pid=", 4) == 0) {
         g_dwProces = std::strtoul(argv[1] + 4, nullptr, 10);

@@ -1,6 +1,7 @@
-"""Faults the real program must survive: for each, the right message, the old
+"""Faults the real programs must survive: for each, the right message, the old
 tabela.txt byte for byte, no temporary file left (but for that of a press
-killed while writing), and a window that still works once the fault is gone."""
+killed while writing), and a window that still works once the fault is gone;
+and quorvel-cli.exe's console events in the middle of a press."""
 import fnmatch
 import os
 import subprocess
@@ -147,3 +148,30 @@ def awaria_zabicie_w_trakcie_zapisu(s):
     sprawdz(pliki(s), sorted(["tabela.txt", tymczasowy]), "files after the restart")
     sprawdz(zapisana_czesc(s.sciezka(tymczasowy)), zapisane, "what the killed press's temporary file holds")
     os.remove(s.sciezka(tymczasowy))
+
+
+# The console events that end quorvel-cli.exe (kierowca.cpp's names), and the
+# exit code Windows's own handler ends a program with on each of them.
+PRZERWANIA = ["c", "break", "zamkniecie"]
+STATUS_CONTROL_C_EXIT = 0xC000013A
+
+
+@przypadek(uruchom=False)
+def awaria_przerwanie_z_konsoli(s):
+    """Ctrl+C, Ctrl+Break and the console's closing in the middle of the
+    4.3 GB press: quorvel-cli.exe ends as Windows's own handler ends a
+    program, says nothing, its temporary file goes with it and the old
+    tabela.txt stays whole."""
+    program = "Z:" + os.path.join(s.s.binaria, "quorvel-cli.exe").replace("/", "\\")
+    for zdarzenie in PRZERWANIA:
+        s.zapisz(STARA)
+        linie = s.kieruj("przerwij", zdarzenie, "tabela.txt.*.tmp", "bledy.txt", program,
+                         "-s", "fast", "-l", "2147483646", "-m", "0", limit=300)
+        pola = linie[-1].split()
+        sprawdz((pola[0], pola[2]), ("przerwany", "koniec"), "the driver's line after %s: %s" % (zdarzenie, linie))
+        tymczasowy = bytes.fromhex(pola[1]).decode()
+        sprawdz(int(pola[3], 16), STATUS_CONTROL_C_EXIT, "exit code after %s (with %s there)" % (zdarzenie, tymczasowy))
+        sprawdz(pliki(s), ["bledy.txt", "tabela.txt"], "files after %s (with %s there)" % (zdarzenie, tymczasowy))
+        sprawdz(s.plik(), STARA, "old tabela.txt after " + zdarzenie)
+        sprawdz(s.plik("bledy.txt"), b"", "what quorvel-cli.exe said after " + zdarzenie)
+        os.remove(s.sciezka("bledy.txt"))

@@ -1,8 +1,11 @@
 """What an output name stands for, under Wine: the window's tabela.txt as a
 link, read-only or a folder; quorvel-cli.exe's --output as a link, a chain of
-links, a device name, a folder, a read-only file, a long name and names and
-arguments outside the ANSI code page."""
+links, a device name, a folder, a read-only file, a long name, names and
+arguments outside the ANSI code page, and links to names of descriptors."""
 import os
+import shutil
+import subprocess
+import tempfile
 import time
 
 from przypadki_cli import STARA, terminal
@@ -211,4 +214,66 @@ def cli_exe_argumenty_unicode(s):
     ]:
         sprawdz(terminal(s, *argumenty), ma_byc, "exit status, output and message for %r" % argumenty)
     sprawdz(stan(s.folder), {"tabela.txt": STARA}, "folder afterwards")
+    wyczysc(s.folder)
+
+
+# Names of descriptors under Wine, given to quorvel-cli.exe as its output:
+# the output's name, the target of the link it is (None: the name itself),
+# and whether the Wine server is started by the run itself, so that it shares
+# the program's standard output and error, or before it, with its own log.
+# The Wine server opens every name for the program and finds its own
+# descriptors behind /proc/self; neither the program's streams nor the
+# server's log may be replaced by name, nor anything written but the message.
+DESKRYPTORY = [
+    ("out.txt", "/proc/self/fd/2", True),
+    ("out.txt", "/proc/self/fd/2", False),
+    ("out.txt", "/dev/stderr", True),
+    ("out.txt", "/dev/stderr", False),
+    ("out.txt", "/proc/self/fd/1", True),
+    ("out.txt", "/proc/self/fd/1", False),
+    ("out.txt", "/dev/stdout", True),
+    ("out.txt", "/dev/stdout", False),
+    ("/proc/self/fd/2", None, True),
+    ("/proc/self/fd/2", None, False),
+]
+
+
+def zatrzymaj_serwer(s):
+    for opcja in ("-k", "-w"):
+        subprocess.run(["wineserver", opcja], env=s.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       timeout=60, **s.s.konto())
+
+
+@przypadek(uruchom=False)
+def cli_exe_linki_do_deskryptorow(s):
+    serwerowy = tempfile.mkdtemp(prefix="quorvel-e2e-serwer-")
+    log = os.path.join(serwerowy, "serwer.log")
+    try:
+        for nazwa, cel, serwer_z_programem in DESKRYPTORY:
+            opis = "%s%s, the Wine server %s" % (nazwa, "" if cel is None else " -> " + cel,
+                                                 "started by the run" if serwer_z_programem else "started before")
+            wyczysc(s.folder)
+            zatrzymaj_serwer(s)
+            przed = {"bledy.txt": b"stare bledy\n", "wyjscie.txt": b"stare wyjscie\n"}
+            if cel is not None:
+                przed[nazwa] = "-> " + cel
+            buduj(s.folder, przed)
+            with open(log, "wb") as f:
+                f.write(b"log serwera\n")
+            if not serwer_z_programem:
+                with open(log, "ab") as f:
+                    subprocess.run(["wineserver", "-p"], env=s.env, stdin=subprocess.DEVNULL, stdout=f, stderr=f,
+                                   timeout=60, check=True)
+            with open(s.sciezka("wyjscie.txt"), "ab") as wyjscie, open(s.sciezka("bledy.txt"), "ab") as bledy:
+                wynik = subprocess.run(["wine", os.path.join(s.s.binaria, "quorvel-cli.exe")] + ARG + ["-o", nazwa],
+                                       cwd=s.folder, env=s.env, stdin=subprocess.DEVNULL, stdout=wyjscie,
+                                       stderr=bledy, timeout=300)
+            zatrzymaj_serwer(s)
+            sprawdz(wynik.returncode, 1, "exit status for " + opis)
+            po = dict(przed, **{"bledy.txt": b"stare bledy\n" + nie_zapisana(nazwa)})
+            sprawdz(stan(s.folder), po, "folder afterwards for " + opis)
+            sprawdz(stan(serwerowy), {"serwer.log": b"log serwera\n"}, "the Wine server's log for " + opis)
+    finally:
+        zatrzymaj_serwer(s)
+        shutil.rmtree(serwerowy, ignore_errors=True)
     wyczysc(s.folder)

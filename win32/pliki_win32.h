@@ -1,0 +1,12 @@
+// What the Win32 file operations tell quorvel-cli.exe beyond the table code's
+// operations.
+#ifndef QUORVEL_WIN32_PLIKI_WIN32_H
+#define QUORVEL_WIN32_PLIKI_WIN32_H
+
+// For a thread other than the press's own (the console's Ctrl+C handler),
+// which ends the process right after: the press's temporary file, if one
+// exists at this moment, goes (an open one once the process has closed it),
+// and the press makes, closes, renames or removes no file after this call.
+void porzuc_tymczasowy();
+
+#endif
