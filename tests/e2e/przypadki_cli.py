@@ -16,7 +16,10 @@ UZYCIE = ("Użycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier
 
 def terminal(s, *argumenty):
     """Runs quorvel-cli.exe in the case's folder, standard error into a file;
-    gives back the exit status, standard output and that file's bytes."""
+    gives back the exit status, standard output and that file's bytes. A case
+    with no window running has its Wine session started apart first."""
+    if s.program is None and not s.w_tle:
+        s.wine_w_tle()
     bledy = os.path.join(s.folder, "bledy.txt")
     with open(bledy, "wb") as plik:
         wynik = subprocess.run(["wine", os.path.join(s.s.binaria, "quorvel-cli.exe")] + list(argumenty),

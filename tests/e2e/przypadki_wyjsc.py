@@ -219,11 +219,12 @@ def cli_exe_argumenty_unicode(s):
 
 # Names of descriptors under Wine, given to quorvel-cli.exe as its output:
 # the output's name, the target of the link it is (None: the name itself),
-# and whether the Wine server is started by the run itself, so that it shares
-# the program's standard output and error, or before it, with its own log.
-# The Wine server opens every name for the program and finds its own
-# descriptors behind /proc/self; neither the program's streams nor the
-# server's log may be replaced by name, nor anything written but the message.
+# and whether the Wine server's standard error is the program's (as it is
+# when the program starts the server) or a log of the server's own. The
+# Wine server opens every name for the program and finds its own descriptors
+# behind /proc/self (its standard output is /dev/null); neither the program's
+# streams nor the server's log may be replaced by name, nor anything written
+# but the message.
 DESKRYPTORY = [
     ("out.txt", "/proc/self/fd/2", True),
     ("out.txt", "/proc/self/fd/2", False),
@@ -238,42 +239,34 @@ DESKRYPTORY = [
 ]
 
 
-def zatrzymaj_serwer(s):
-    for opcja in ("-k", "-w"):
-        subprocess.run(["wineserver", opcja], env=s.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                       timeout=60, **s.s.konto())
-
-
 @przypadek(uruchom=False)
 def cli_exe_linki_do_deskryptorow(s):
     serwerowy = tempfile.mkdtemp(prefix="quorvel-e2e-serwer-")
     log = os.path.join(serwerowy, "serwer.log")
     try:
-        for nazwa, cel, serwer_z_programem in DESKRYPTORY:
-            opis = "%s%s, the Wine server %s" % (nazwa, "" if cel is None else " -> " + cel,
-                                                 "started by the run" if serwer_z_programem else "started before")
+        for nazwa, cel, bledy_programu in DESKRYPTORY:
+            opis = "%s%s, the Wine server's standard error %s" % (
+                nazwa, "" if cel is None else " -> " + cel, "the program's" if bledy_programu else "its own log")
             wyczysc(s.folder)
-            zatrzymaj_serwer(s)
+            s.zatrzymaj_wine()
             przed = {"bledy.txt": b"stare bledy\n", "wyjscie.txt": b"stare wyjscie\n"}
             if cel is not None:
                 przed[nazwa] = "-> " + cel
             buduj(s.folder, przed)
             with open(log, "wb") as f:
                 f.write(b"log serwera\n")
-            if not serwer_z_programem:
-                with open(log, "ab") as f:
-                    subprocess.run(["wineserver", "-p"], env=s.env, stdin=subprocess.DEVNULL, stdout=f, stderr=f,
-                                   timeout=60, check=True)
+            with open(s.sciezka("bledy.txt") if bledy_programu else log, "ab") as f:
+                s.wine_w_tle(bledy_serwera=f)
             with open(s.sciezka("wyjscie.txt"), "ab") as wyjscie, open(s.sciezka("bledy.txt"), "ab") as bledy:
                 wynik = subprocess.run(["wine", os.path.join(s.s.binaria, "quorvel-cli.exe")] + ARG + ["-o", nazwa],
                                        cwd=s.folder, env=s.env, stdin=subprocess.DEVNULL, stdout=wyjscie,
                                        stderr=bledy, timeout=300)
-            zatrzymaj_serwer(s)
+            s.zatrzymaj_wine()
             sprawdz(wynik.returncode, 1, "exit status for " + opis)
             po = dict(przed, **{"bledy.txt": b"stare bledy\n" + nie_zapisana(nazwa)})
             sprawdz(stan(s.folder), po, "folder afterwards for " + opis)
             sprawdz(stan(serwerowy), {"serwer.log": b"log serwera\n"}, "the Wine server's log for " + opis)
     finally:
-        zatrzymaj_serwer(s)
+        s.zatrzymaj_wine()
         shutil.rmtree(serwerowy, ignore_errors=True)
     wyczysc(s.folder)

@@ -126,6 +126,7 @@ class Sesja:
         # Other processes the case started: they end with the Wine session, and
         # are waited for (or, failing that, killed) once it has been shut down.
         self.pomocnicze = []
+        self.w_tle = False  # the session started apart (wine_w_tle)
         if tmpfs:
             wynik = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=" + tmpfs, "tmpfs", self.folder],
                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
@@ -154,6 +155,28 @@ class Sesja:
         """Starts a Windows program of the run in the case's folder."""
         return subprocess.Popen(["wine", program] + [str(a) for a in argumenty], cwd=self.folder, env=self.env,
                                 stderr=subprocess.DEVNULL, **self.s.konto(), **opcje)
+
+    def wine_w_tle(self, bledy_serwera=subprocess.DEVNULL):
+        """Starts the case's Wine session apart from what the case runs in it: a
+        persistent wineserver, its standard error bledy_serwera, and the
+        session's own programs (services, device hosts) with nothing of theirs
+        on the case's streams. Started by a program of the case they would
+        inherit its standard error, and a fault of Wine's own as they start
+        (its device host sometimes crashes then) would land among what the
+        case reads there."""
+        subprocess.run(["wineserver", "-p"], env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                       stderr=bledy_serwera, timeout=60, check=True, **self.s.konto())
+        subprocess.run(["wine", os.path.join(self.s.binaria, "quorvel-cli.exe"), "--version"], cwd=self.folder,
+                       env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       timeout=300, **self.s.konto())
+        self.w_tle = True
+
+    def zatrzymaj_wine(self):
+        """Ends the case's Wine session and waits until its server is gone."""
+        for opcja in ("-k", "-w"):
+            subprocess.run(["wineserver", opcja], env=self.env, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL, timeout=60, **self.s.konto())
+        self.w_tle = False
 
     def uruchom(self):
         self.program = self.wine(self.s.quorvel, stdout=subprocess.DEVNULL)
