@@ -179,7 +179,9 @@ test('odczyt wykresu: po zmianie szerokosci i gestosci ekranu ten sam poziom, na
 // A window resized while a press is made: the plot's points asked for the
 // table then shown must not be drawn over the new table once it is there.
 // The press must still be running when the plot has changed its width; a
-// machine that made it first makes a longer one.
+// machine that made it first makes a longer one, up to some 120 million
+// levels (about half a second of the core's time, which a busy two-core
+// machine's resize and three frames have not yet filled).
 test('wykres: zmiana szerokosci w trakcie nacisniecia nie rysuje starej tabeli na nowej', async ({ page, adres, zadania, naruszenia }) => {
     void zadania, naruszenia;
     await otworz(page, adres);
@@ -187,7 +189,8 @@ test('wykres: zmiana szerokosci w trakcie nacisniecia nie rysuje starej tabeli n
     const osY = async () => JSON.parse(await page.locator('#wykres').getAttribute('data-etykiety-y')).map(([v]) => v);
     expect(Math.max(...await osY())).toBe(30000);
     let wTrakcie = false;
-    for (const [poziomy, szerokosc] of [['9999999', 700], ['19999999', 1280], ['29999999', 700]]) {
+    for (const [poziomy, szerokosc] of [['9999999', 700], ['29999999', 1280], ['59999999', 700],
+                                        ['119999999', 1280]]) {
         await page.getByLabel('Ile leveli').fill(poziomy);
         await page.getByLabel('Mnożnik').fill('0');
         const przed = await numer_prosby(page);
