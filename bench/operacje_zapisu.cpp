@@ -50,12 +50,11 @@ void nacisnij_przycisk()
 
 // Every timed press must end in the confirmation; anything else would time
 // some other path than the save.
-void pokaz_informacje(HWND hWlasciciel, const char* szTekst, const char* szNazwa, const char* szDalej)
+void pokaz_wynik(HWND hWlasciciel, WynikNacisniecia wynik, const char* szNazwa)
 {
-    (void)szDalej;
     (void)hWlasciciel;
-    if (std::strcmp(szTekst, szWygenerowanaPrzed) != 0) {
-        std::fprintf(stderr, "the press ended with another message: %s%s\n", szTekst,
+    if (wynik != WYNIK_ZAPISANA) {
+        std::fprintf(stderr, "the press ended with another message: %s %s\n", NAZWY_WYNIKOW[wynik],
                      szNazwa != nullptr ? szNazwa : "");
         std::abort();
     }

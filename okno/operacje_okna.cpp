@@ -28,9 +28,10 @@ void zwolnij_tekst_pola(char* pTekst)
     GlobalFree(pTekst);
 }
 
-void pokaz_informacje(HWND hWlasciciel, const char* szTekst, const char* szNazwa, const char* szDalej)
+void pokaz_wynik(HWND hWlasciciel, WynikNacisniecia wynik, const char* szNazwa)
 {
     koniec_oczekiwania();
-    okno_informacji(hWlasciciel, szTekst, szNazwa, szDalej, szTytulKomunikatu);
+    const KomunikatOkna k = komunikat_okna(wynik, szNazwa);
+    okno_informacji(hWlasciciel, k.szTekst, k.szNazwa, k.szDalej, szTytulKomunikatu);
     po_komunikacie();
 }

@@ -38,6 +38,15 @@ int deskryptor(HANDLE hPlik)
     return static_cast<int>(reinterpret_cast<std::intptr_t>(hPlik) - 1);
 }
 
+// The reason of a failure, for the message, unless an earlier one of the
+// same save has given its own; returns 0, the failure, to pass on.
+int niepowodzenie(int iBlad)
+{
+    if (ulKodBledu == 0)
+        ulKodBledu = static_cast<unsigned long>(iBlad);
+    return 0;
+}
+
 } // namespace
 
 char* przydziel_pamiec(std::size_t rozmiar)
@@ -205,23 +214,31 @@ int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, st
         const bool bOstatnia = czesci.empty();
         struct stat st;
         if (fstatat(fd, czesc.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            if (errno != ENOENT || !bOstatnia)
+            if (errno != ENOENT || !bOstatnia) {
+                niepowodzenie(errno);
                 break; // a folder on the way missing or closed to us
+            }
             // The file is still to be made, as a shell's > would make it.
-            if (czesc.size() + 1 > iMiejsce)
+            if (czesc.size() + 1 > iMiejsce) {
+                niepowodzenie(ENAMETOOLONG);
                 break;
+            }
             std::memcpy(szCel, czesc.c_str(), czesc.size() + 1);
             *piNazwa = 0;
             g_fdFolderu = fd;
             return WYJSCIE_PLIK;
         }
         if (S_ISLNK(st.st_mode)) {
-            if (++iDowiazan > NAJWIECEJ_DOWIAZAN)
+            if (++iDowiazan > NAJWIECEJ_DOWIAZAN) {
+                niepowodzenie(ELOOP);
                 break;
+            }
             char cel[4096];
             const ssize_t n = readlinkat(fd, czesc.c_str(), cel, sizeof cel);
-            if (n <= 0 || static_cast<std::size_t>(n) == sizeof cel)
+            if (n <= 0 || static_cast<std::size_t>(n) == sizeof cel) {
+                niepowodzenie(n < 0 ? errno : ENAMETOOLONG);
                 break;
+            }
             const std::string celLinku(cel, static_cast<std::size_t>(n));
             // A link to a name of one of our own descriptors is written into
             // that descriptor, and confirmed as the name itself would be:
@@ -242,12 +259,16 @@ int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, st
         }
         if (!bOstatnia) {
             const int fdDalej = openat(fd, czesc.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (fdDalej < 0)
+                niepowodzenie(errno);
             close(fd);
             fd = fdDalej;
             continue;
         }
-        if (S_ISDIR(st.st_mode) || czesc.size() + 1 > iMiejsce || czesc == "..")
+        if (S_ISDIR(st.st_mode) || czesc.size() + 1 > iMiejsce || czesc == "..") {
+            niepowodzenie(czesc.size() + 1 > iMiejsce ? ENAMETOOLONG : EISDIR);
             break;
+        }
         std::memcpy(szCel, czesc.c_str(), czesc.size() + 1);
         *piNazwa = 0;
         if (!S_ISREG(st.st_mode)) {
@@ -259,13 +280,17 @@ int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, st
         // also be allowed to write the file, not just to rename in its folder.
         if ((st.st_mode & 0222) == 0 ||
             (geteuid() != 0 && faccessat(fd, czesc.c_str(), W_OK, AT_EACCESS) != 0) ||
-            zamiana_zabroniona(fd, czesc.c_str(), st))
+            zamiana_zabroniona(fd, czesc.c_str(), st)) {
+            niepowodzenie(EACCES);
             break;
+        }
         g_fdFolderu = fd;
         return WYJSCIE_PLIK;
     }
     if (fd >= 0)
         close(fd);
+    else
+        niepowodzenie(errno);
     return WYJSCIE_NIEDOSTEPNE;
 }
 
@@ -292,6 +317,8 @@ HANDLE utworz_plik(const char* szNazwa, int* pbIstnieje)
     sigprocmask(SIG_SETMASK, &poprzednie, nullptr);
     if (fd < 0) {
         *pbIstnieje = iBlad == EEXIST;
+        if (iBlad != EEXIST)
+            niepowodzenie(iBlad);
         return nullptr;
     }
     g_fdWyjscia = fd;
@@ -310,16 +337,16 @@ int przejmij_tozsamosc(HANDLE hPlik, const char* szWzor)
     };
     struct stat st;
     if (fstatat(g_fdFolderu, szWzor, &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT; // a new file keeps the umask's default
+        return errno == ENOENT || niepowodzenie(errno); // a new file keeps the umask's default
     const int fd = deskryptor(hPlik);
     if ((st.st_uid != geteuid() || st.st_gid != getegid()) && fchown(fd, st.st_uid, st.st_gid) != 0) {
         if (!nie_tutaj(errno))
-            return 0;
+            return niepowodzenie(errno);
         // A member of the old file's group may still give the file that group.
         if (fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0 && !nie_tutaj(errno))
-            return 0;
+            return niepowodzenie(errno);
     }
-    return fchmod(fd, st.st_mode & 0777) == 0 || nie_tutaj(errno);
+    return fchmod(fd, st.st_mode & 0777) == 0 || nie_tutaj(errno) || niepowodzenie(errno);
 }
 
 // The kernel's own fallocate fails with ENOSPC at once when the disk cannot
@@ -332,7 +359,7 @@ int zarezerwuj_miejsce(HANDLE hPlik, unsigned long long ullDlugosc)
         return 1;
     if (fallocate(deskryptor(hPlik), 0, 0, static_cast<off_t>(ullDlugosc)) == 0)
         return 1;
-    return errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL;
+    return errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL || niepowodzenie(errno);
 }
 
 // A device the walk found is opened from its folder without following a link
@@ -348,8 +375,11 @@ HANDLE otworz_urzadzenie(const char* szNazwa)
         g_iDeskryptorCelu = -1;
     } else if (g_fdFolderu >= 0) {
         fd = openat(g_fdFolderu, szNazwa, O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            niepowodzenie(errno);
         struct stat st;
         if (fd >= 0 && (fstat(fd, &st) != 0 || S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))) {
+            niepowodzenie(EACCES);
             close(fd);
             fd = -1;
         }
@@ -382,12 +412,16 @@ int zapisz_blok(HANDLE hPlik, const char* pDane, DWORD dwIle, DWORD* pdwZapisane
             continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             pollfd czekaj = {fd, POLLOUT, 0};
-            if (poll(&czekaj, 1, -1) < 0 && errno != EINTR)
+            if (poll(&czekaj, 1, -1) < 0 && errno != EINTR) {
+                niepowodzenie(errno);
                 break;
+            }
             continue;
         }
-        if (n <= 0)
+        if (n <= 0) {
+            niepowodzenie(n < 0 ? errno : ENOSPC);
             break;
+        }
         zapisane += static_cast<std::size_t>(n);
     }
     *pdwZapisane = static_cast<DWORD>(zapisane);
@@ -419,14 +453,14 @@ int zapisz_blok(HANDLE hPlik, const char* pDane, DWORD dwIle, DWORD* pdwZapisane
 // fsync returns once the file's data and size are on the disk.
 int splucz_plik(HANDLE hPlik)
 {
-    return fsync(deskryptor(hPlik)) == 0;
+    return fsync(deskryptor(hPlik)) == 0 || niepowodzenie(errno);
 }
 
 int zamknij_plik(HANDLE hPlik)
 {
     if (deskryptor(hPlik) == g_fdWyjscia)
         g_fdWyjscia = -1;
-    return close(deskryptor(hPlik)) == 0;
+    return close(deskryptor(hPlik)) == 0 || niepowodzenie(errno);
 }
 
 // renameat() replaces the name in one step; the folder's own fsync then puts
@@ -437,8 +471,10 @@ int zamknij_plik(HANDLE hPlik)
 // read permission) cannot be synced by it either, and is taken as it is.
 int zastap_plik(const char* szZrodlo, const char* szCel)
 {
-    if (renameat(g_fdFolderu, szZrodlo, g_fdFolderu, szCel) != 0)
+    if (renameat(g_fdFolderu, szZrodlo, g_fdFolderu, szCel) != 0) {
+        niepowodzenie(errno);
         return ODMOWA;
+    }
     g_bJestTymczasowy = 0;
     // An O_PATH descriptor cannot be synced: the folder itself, opened
     // through it.
@@ -446,7 +482,7 @@ int zastap_plik(const char* szZrodlo, const char* szCel)
     zamknij_folder();
     if (fd < 0)
         return ZASTAPIONY;
-    const int bZsynchronizowany = fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
+    const int bZsynchronizowany = fsync(fd) == 0 || errno == EINVAL || errno == EROFS || niepowodzenie(errno);
     close(fd);
     return bZsynchronizowany ? ZASTAPIONY : ODMOWA;
 }

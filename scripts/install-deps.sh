@@ -10,9 +10,11 @@ set -euo pipefail
 
 do_uruchomienia=(
     cmake make python3                # the build (python3 lists the end-to-end tests)
+    gettext python3-polib             # the texts' catalogue: checked by msgfmt, made into tables
     g++-mingw-w64-x86-64-posix        # the Windows program
     wine wine64                       # runs it on Linux
     locales                           # the Polish locale, so Wine uses code page 1250
+    libc-l10n                         # the system's reasons for a failed write (strerror) in Polish
 )
 do_testow=(
     g++ libgtest-dev libbenchmark-dev # native build, unit tests and benchmarks
@@ -46,7 +48,7 @@ case "${1:-}" in
 --run) testy=0; strona=0; pakiety=("${do_uruchomienia[@]}") ;;
 --web)
     testy=0
-    pakiety=(cmake make python3)
+    pakiety=(cmake make python3 gettext python3-polib)
     for p in "${do_strony[@]}"; do
         [ "$p" = chromium ] || pakiety+=("$p") # the browser is only for the tests
     done
@@ -122,28 +124,38 @@ if [ $testy -eq 1 ] && command -v clang >/dev/null; then
     fi
 fi
 
-# The page alone needs no Polish locale: only Wine does.
+# The page alone needs no locale: Wine needs the Polish one, and quorvel-cli's
+# tests run it in Polish and in English.
 if [ $strona -eq 0 ] || [ $testy -eq 1 ]; then
-    # The Polish locale, made the Debian way: locale-gen rebuilds the locale archive
-    # from /etc/locale.gen whenever a package asks it to, and drops every locale
+    # Made the Debian way: locale-gen rebuilds the locale archive from
+    # /etc/locale.gen whenever a package asks it to, and drops every locale
     # not named there, so one made by hand does not last.
-    if ! grep -q '^pl_PL\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
-        echo "Enabling pl_PL.UTF-8 in /etc/locale.gen"
-        if grep -q '^# *pl_PL\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
-            $sudo sed -i 's/^# *pl_PL\.UTF-8 UTF-8/pl_PL.UTF-8 UTF-8/' /etc/locale.gen
-        else
-            echo "pl_PL.UTF-8 UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+    lokalizacje=(pl_PL.UTF-8)
+    [ $testy -eq 1 ] && lokalizacje+=(en_US.UTF-8)
+    do_wygenerowania=0
+    for l in "${lokalizacje[@]}"; do
+        wzor=${l//./\\.}
+        if ! grep -q "^$wzor UTF-8" /etc/locale.gen 2>/dev/null; then
+            echo "Enabling $l in /etc/locale.gen"
+            if grep -q "^# *$wzor UTF-8" /etc/locale.gen 2>/dev/null; then
+                $sudo sed -i "s/^# *$wzor UTF-8/$l UTF-8/" /etc/locale.gen
+            else
+                echo "$l UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+            fi
         fi
-    fi
-    # Listed is not enough: the locale must load.
-    if [ "$(LC_ALL=pl_PL.UTF-8 locale charmap 2>/dev/null)" != "UTF-8" ]; then
-        echo "Generating the pl_PL.UTF-8 locale"
+        # Listed is not enough: the locale must load.
+        [ "$(LC_ALL=$l locale charmap 2>/dev/null)" = "UTF-8" ] || do_wygenerowania=1
+    done
+    if [ $do_wygenerowania -eq 1 ]; then
+        echo "Generating the locales ${lokalizacje[*]}"
         $sudo locale-gen
     fi
-    if [ "$(LC_ALL=pl_PL.UTF-8 locale charmap 2>/dev/null)" != "UTF-8" ]; then
-        echo "error: the pl_PL.UTF-8 locale does not load even after locale-gen" >&2
-        exit 1
-    fi
+    for l in "${lokalizacje[@]}"; do
+        if [ "$(LC_ALL=$l locale charmap 2>/dev/null)" != "UTF-8" ]; then
+            echo "error: the $l locale does not load even after locale-gen" >&2
+            exit 1
+        fi
+    done
 fi
 
 # The page's npm packages, exactly as package-lock.json pins them (package.json

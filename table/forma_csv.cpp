@@ -2,6 +2,7 @@
 // row a level, each ended with CR LF; the last level has no next one, and
 // its xp_to_next is empty.
 #include "tabela.h"
+#include "katalog_tekstow.h"
 
 #include <charconv>
 #include <cstring>
@@ -40,5 +41,5 @@ static_assert(10 + 1 + 10 + 1 + 10 + 2 <= NAJDLUZSZY_WIERSZ, "a row must fit its
 } // namespace
 
 extern const Forma FORMA_CSV = {
-    "csv", "tabela.csv", "arkusz CSV: level,xp,xp_to_next", naglowek, koniec, "", "", 0, wiersz, 0, nullptr,
+    "csv", "tabela.csv", TEKST_OPIS_CSV, naglowek, koniec, "", "", 0, wiersz, 0, -1,
 };

@@ -6,7 +6,7 @@
 // are stock functions: a gamemode that uses none of them compiles none.
 #include "szybkosci.h"
 #include "tabela.h"
-#include "teksty.h"
+#include "katalog_tekstow.h"
 
 #include <charconv>
 #include <cstring>
@@ -104,6 +104,6 @@ std::size_t koniec(const TekstTabeli*, char* p)
 } // namespace
 
 extern const Forma FORMA_INCLUDE = {
-    "include", "tabela.inc", "plik include: MAX_LEVEL, tablica i funkcje poziom\u00f3w", naglowek, koniec, ",",
-    "\r\n", SZEROKOSC_LINII, nullptr, NAJWIECEJ_POZIOMOW, szZaDuzaDlaPawn,
+    "include", "tabela.inc", TEKST_OPIS_INCLUDE, naglowek, koniec, ",", "\r\n", SZEROKOSC_LINII, nullptr,
+    NAJWIECEJ_POZIOMOW, TEKST_ZA_DUZA_DLA_PAWN,
 };

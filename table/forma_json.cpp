@@ -5,6 +5,7 @@
 // on one line, which ends with a line break. The speed is its terminal word.
 #include "szybkosci.h"
 #include "tabela.h"
+#include "katalog_tekstow.h"
 
 #include <charconv>
 #include <cstring>
@@ -40,5 +41,5 @@ std::size_t koniec(const TekstTabeli*, char* p)
 } // namespace
 
 extern const Forma FORMA_JSON = {
-    "json", "tabela.json", "obiekt JSON", naglowek, koniec, ",", "", 0, nullptr, 0, nullptr,
+    "json", "tabela.json", TEKST_OPIS_JSON, naglowek, koniec, ",", "", 0, nullptr, 0, -1,
 };

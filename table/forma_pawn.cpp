@@ -7,6 +7,7 @@
 // still in use), so a long table is broken into lines of at most 500
 // characters, CR LF not counted.
 #include "tabela.h"
+#include "katalog_tekstow.h"
 
 #include <charconv>
 #include <cstring>
@@ -38,6 +39,5 @@ std::size_t koniec(const TekstTabeli*, char* p)
 } // namespace
 
 extern const Forma FORMA_PAWN = {
-    "pawn", "tabela.txt", "deklaracja tablicy Pawn, jak okno", naglowek, koniec, ",", "\r\n", SZEROKOSC_LINII,
-    nullptr, 0, nullptr,
+    "pawn", "tabela.txt", TEKST_OPIS_PAWN, naglowek, koniec, ",", "\r\n", SZEROKOSC_LINII, nullptr, 0, -1,
 };

@@ -4,7 +4,6 @@
 #include "nacisniecie.h"
 
 #include "szybkosci.h"
-#include "teksty.h"
 
 int fast;
 int liczba;
@@ -14,7 +13,8 @@ long long potega;
 long long potega2;
 
 const char* const NAZWY_WYNIKOW[ILE_WYNIKOW] = {
-    "BRAK_SZYBKOSCI", "ZLE_POZIOMY", "ZLY_MNOZNIK", "ZA_DUZA", "ZA_MALO_PAMIECI", "NIE_ZAPISANA", "ZAPISANA",
+    "BRAK_SZYBKOSCI", "ZLE_POZIOMY", "ZLY_MNOZNIK", "ZA_DUZA", "ZA_DUZA_DLA_FORMY", "ZA_MALO_PAMIECI", "NIE_ZAPISANA",
+    "ZAPISANA",
 };
 
 namespace {
@@ -49,9 +49,9 @@ int parsuj_liczbe(const char* pTekst, DWORD dlugosc, long long llMaks, long long
     return 1;
 }
 
-WynikNacisniecia odmowa(HWND hWlasciciel, WynikNacisniecia wynik, const char* szTekst)
+WynikNacisniecia odmowa(HWND hWlasciciel, WynikNacisniecia wynik)
 {
-    pokaz_informacje(hWlasciciel, szTekst);
+    pokaz_wynik(hWlasciciel, wynik, nullptr);
     return wynik;
 }
 
@@ -77,23 +77,23 @@ void wybierz_szybkosc(int iWybor)
 WynikNacisniecia przebieg_nacisniecia(HWND hWlasciciel, DajPole dajPole)
 {
     if (fast == 0)
-        return odmowa(hWlasciciel, WYNIK_BRAK_SZYBKOSCI, szNieWybrales);
+        return odmowa(hWlasciciel, WYNIK_BRAK_SZYBKOSCI);
 
     const char* pTekst = nullptr;
     DWORD dlugosc = 0;
     if (!dajPole(0, &pTekst, &dlugosc))
-        return odmowa(hWlasciciel, WYNIK_ZA_MALO_PAMIECI, szZaMaloPamieci);
+        return odmowa(hWlasciciel, WYNIK_ZA_MALO_PAMIECI);
     liczba = 0;
     if (!parsuj_liczbe(pTekst, dlugosc, MAKS_POZIOMU, &potega, &liczba))
-        return odmowa(hWlasciciel, WYNIK_ZLE_POZIOMY, szZlaIloscLeveli);
+        return odmowa(hWlasciciel, WYNIK_ZLE_POZIOMY);
 
     const char* pTekst2 = nullptr;
     DWORD dlugosc2 = 0;
     if (!dajPole(1, &pTekst2, &dlugosc2))
-        return odmowa(hWlasciciel, WYNIK_ZA_MALO_PAMIECI, szZaMaloPamieci);
+        return odmowa(hWlasciciel, WYNIK_ZA_MALO_PAMIECI);
     liczba2 = 0;
     if (!parsuj_liczbe(pTekst2, dlugosc2, MAKS_KOMORKI, &potega2, &liczba2))
-        return odmowa(hWlasciciel, WYNIK_ZLY_MNOZNIK, szZlyMnoznik);
+        return odmowa(hWlasciciel, WYNIK_ZLY_MNOZNIK);
 
     return tworz_tabele(hWlasciciel);
 }

@@ -50,12 +50,15 @@ extern const Forma* pFormaTabeli;
 
 // ---------------------------------------------------------------------------
 // What a press ended with; every press shows exactly the one message of its
-// outcome. In the order of the checks, then of the making and the save.
+// outcome, which each front end words from the outcome alone (teksty.h), so
+// every refusal is an outcome of its own. In the order of the checks, then
+// of the making and the save.
 enum WynikNacisniecia {
     WYNIK_BRAK_SZYBKOSCI,  // "Nie wybrałeś rodzaju gry!"
     WYNIK_ZLE_POZIOMY,     // "Nie poprawna ilosc leveli"
     WYNIK_ZLY_MNOZNIK,     // "Mnożnik jest do niczego"
     WYNIK_ZA_DUZA,         // "Tabela jest za duża: …": a value past a Pawn cell
+    WYNIK_ZA_DUZA_DLA_FORMY, // "Tabela jest za duża dla …": more levels than the form's reader takes
     WYNIK_ZA_MALO_PAMIECI, // "Za mało pamięci na taką tabelę"
     WYNIK_NIE_ZAPISANA,    // "Nie można zapisać …": the output was not written, or not whole
     WYNIK_ZAPISANA,        // "Tabela wygenerowana …"
@@ -132,7 +135,7 @@ const std::size_t NAJDLUZSZY_WIERSZ = 64;
 struct Forma {
     const char* szNazwa;         // the form's name: quorvel-cli --format, the page's list and address
     const char* szDomyslnyPlik;  // the output's name when none is given
-    const char* szOpis;          // what it is, for quorvel-cli --help (UTF-8)
+    int iOpis;                   // what it is, for quorvel-cli --help: a Tekst of the catalogue
     // The text before the first value and after the last, for the table
     // pTekst is making: written into p, which has room for KROK_TEKSTU bytes;
     // returns its length.
@@ -150,7 +153,7 @@ struct Forma {
     // The most levels a table in this form may have, for the program that
     // reads it; 0: no bound but the Pawn cell's.
     unsigned long ulNajwiecejPoziomow;
-    const char* szZaDuzaDlaFormy; // the message past that bound (Windows-1250)
+    int iZaDuzaDlaFormy;          // the message past that bound (WYNIK_ZA_DUZA_DLA_FORMY): a Tekst
 };
 
 // The default form: the one line (broken at 500 characters) of the Pawn
@@ -214,13 +217,17 @@ int indeks_wyboru(HWND hLista);
 char* czytaj_tekst_pola(HWND hPole, DWORD* pDlugosc);
 void zwolnij_tekst_pola(char* pTekst);
 
-// An information message with the program's caption, owned by hWlasciciel,
-// made of szTekst, then szNazwa, then szDalej. The texts are the program's
-// Windows-1250 bytes; szNazwa, when given, is a file name spelled as the
-// platform spells names, and is shown as it stands. Returns once the user has
-// dismissed it.
-void pokaz_informacje(HWND hWlasciciel, const char* szTekst, const char* szNazwa = nullptr,
-                      const char* szDalej = nullptr);
+// The press's one message, of its outcome, owned by hWlasciciel; each front
+// end words it in its own language (teksty.h). szNazwa is the output the
+// save went to, spelled as the platform spells names, or NULL for standard
+// output (and for a refusal). Returns once the user has dismissed it.
+void pokaz_wynik(HWND hWlasciciel, WynikNacisniecia wynik, const char* szNazwa);
+
+// Why the last save failed, as the system's own code (errno, GetLastError),
+// for the message to give the system's reason; 0 when the platform gave none.
+// A save starts it at 0, and the platform's operations set it where they
+// fail while it is still 0, so it holds the first failure, not a clean-up's.
+extern unsigned long ulKodBledu;
 
 // A block for the table text; NULL when it cannot be had.
 char* przydziel_pamiec(std::size_t rozmiar);

@@ -1,11 +1,16 @@
-// The program's texts, written once as they read, in UTF-8, and turned into
-// the Windows-1250 bytes the program shows while it compiles. A letter the
-// code page does not have stops the build (cp1250 below is then not a
-// constant), so no text can lose a letter on the way.
+// The program's texts, from the one catalogue (teksty/pl.po) as UTF-8, and
+// the window's turned into the Windows-1250 bytes it shows while it
+// compiles. A letter the code page does not have stops the build (cp1250
+// below is then not a constant), so no text can lose a letter on the way.
 #ifndef QUORVEL_TABLE_TEKSTY_H
 #define QUORVEL_TABLE_TEKSTY_H
 
 #include <cstddef>
+#include <initializer_list>
+#include <string>
+
+#include "katalog_tekstow.h"
+#include "tabela.h"
 
 // A text as Windows-1250 bytes: zero-terminated, with its length in bytes,
 // which the ANSI calls that take a count (TextOutA) get as it is.
@@ -40,13 +45,25 @@ constexpr char bajt_cp1250(unsigned z)
 
 } // namespace teksty_szczegoly
 
-// The UTF-8 text szUtf8 as Windows-1250 bytes.
+// Piece iCzesc of the UTF-8 text szUtf8 as Windows-1250 bytes: the pieces
+// are what stands between its %s (%% is a percent sign); -1, the default,
+// takes the whole text as it stands.
 template <std::size_t N>
-constexpr TekstCp1250<N> cp1250(const char (&szUtf8)[N])
+constexpr TekstCp1250<N> cp1250(const char (&szUtf8)[N], int iCzesc = -1)
 {
     TekstCp1250<N> t{};
     std::size_t k = 0;
+    int iTa = 0;
     while (k + 1 < N) {
+        if (iCzesc >= 0 && szUtf8[k] == '%') {
+            if (szUtf8[k + 1] == 's') {
+                ++iTa;
+                k += 2;
+                continue;
+            }
+            if (szUtf8[k + 1] == '%')
+                ++k;
+        }
         const unsigned b = static_cast<unsigned char>(szUtf8[k]);
         unsigned z = b;
         std::size_t ile = 1;
@@ -62,45 +79,71 @@ constexpr TekstCp1250<N> cp1250(const char (&szUtf8)[N])
         for (std::size_t d = 1; d < ile; ++d)
             z = (z << 6) | (static_cast<unsigned char>(szUtf8[k + d]) & 0x3F);
         k += ile;
-        t.sz[t.dlugosc++] = teksty_szczegoly::bajt_cp1250(z);
+        if (iCzesc < 0 || iTa == iCzesc)
+            t.sz[t.dlugosc++] = teksty_szczegoly::bajt_cp1250(z);
     }
     t.sz[t.dlugosc] = '\0';
     return t;
 }
 
 // ---------------------------------------------------------------------------
-// What a press says.
+// The window's texts, Polish, from the catalogue (katalog_tekstow.h, made
+// from teksty/pl.po). What a press says:
 
-inline constexpr auto szNieWybrales = cp1250("Nie wybrałeś rodzaju gry!");
-inline constexpr auto szZlaIloscLeveli = cp1250("Nie poprawna ilosc leveli");
-inline constexpr auto szZlyMnoznik = cp1250("Mnożnik jest do niczego");
-inline constexpr auto szZaDuza = cp1250("Tabela jest za duża: wartości przekraczają 2147483647");
-inline constexpr auto szZaDuzaDlaPawn = cp1250("Tabela jest za duża dla kompilatora Pawn: najwyżej 536870910 poziomów");
-inline constexpr auto szZaMaloPamieci = cp1250("Za mało pamięci na taką tabelę");
+inline constexpr auto szNieWybrales = cp1250(katalog::PL_BRAK_SZYBKOSCI);
+inline constexpr auto szZlaIloscLeveli = cp1250(katalog::PL_ZLE_POZIOMY);
+inline constexpr auto szZlyMnoznik = cp1250(katalog::PL_ZLY_MNOZNIK);
+inline constexpr auto szZaDuza = cp1250(katalog::PL_ZA_DUZA);
+inline constexpr auto szZaDuzaDlaPawn = cp1250(katalog::PL_ZA_DUZA_DLA_PAWN);
+inline constexpr auto szZaMaloPamieci = cp1250(katalog::PL_ZA_MALO_PAMIECI);
 
-// The two texts that name the output file; with the default name they read
-// "Tabela wygenerowana poszukaj pliku tabela.txt (znajduje się w tym samym
-// folderze co program)" and "Nie można zapisać pliku tabela.txt".
-inline constexpr auto szWygenerowanaPrzed = cp1250("Tabela wygenerowana poszukaj pliku ");
-inline constexpr auto szWygenerowanaPo = cp1250(" (znajduje się w tym samym folderze co program)");
-inline constexpr auto szNieMoznaZapisacPliku = cp1250("Nie można zapisać pliku ");
+// The texts that name the output file, before and after its name; with the
+// default name they read "Tabela wygenerowana poszukaj pliku tabela.txt
+// (znajduje się w tym samym folderze co program)" and "Nie można zapisać
+// pliku tabela.txt".
+inline constexpr auto szWygenerowanaPrzed = cp1250(katalog::PL_WYGENEROWANA_OKNO, 0);
+inline constexpr auto szWygenerowanaPo = cp1250(katalog::PL_WYGENEROWANA_OKNO, 1);
+inline constexpr auto szWygenerowanaGdzieIndziejPrzed = cp1250(katalog::PL_WYGENEROWANA_GDZIE_INDZIEJ, 0);
+inline constexpr auto szWygenerowanaGdzieIndziejPo = cp1250(katalog::PL_WYGENEROWANA_GDZIE_INDZIEJ, 1);
+inline constexpr auto szNieMoznaZapisacPliku = cp1250(katalog::PL_NIE_MOZNA_ZAPISAC_PLIKU, 0);
+inline constexpr auto szNieMoznaZapisacPlikuPo = cp1250(katalog::PL_NIE_MOZNA_ZAPISAC_PLIKU, 1);
 
 // The same two when the table goes to standard output.
-inline constexpr auto szWygenerowanaNaWyjscie = cp1250("Tabela wygenerowana na standardowe wyjście");
-inline constexpr auto szNieMoznaZapisacNaWyjscie = cp1250("Nie można zapisać tabeli na standardowe wyjście");
+inline constexpr auto szWygenerowanaNaWyjscie = cp1250(katalog::PL_WYGENEROWANA_NA_WYJSCIE);
+inline constexpr auto szNieMoznaZapisacNaWyjscie = cp1250(katalog::PL_NIE_MOZNA_ZAPISAC_NA_WYJSCIE);
 
 // The caption of every message box.
-inline constexpr auto szTytulKomunikatu = cp1250("Hhihih");
+inline constexpr auto szTytulKomunikatu = cp1250(katalog::PL_TYTUL_KOMUNIKATU);
+
+// The window's own words: its title, the button and the painted labels.
+inline constexpr auto szTytulOkna = cp1250(katalog::PL_TYTUL_OKNA);
+inline constexpr auto szPrzycisk = cp1250(katalog::PL_PRZYCISK);
+inline constexpr auto szEtykietaRodzaju = cp1250(katalog::PL_ETYKIETA_RODZAJU);
+inline constexpr auto szEtykietaPoziomow = cp1250(katalog::PL_ETYKIETA_POZIOMOW);
+inline constexpr auto szEtykietaMnoznika = cp1250(katalog::PL_ETYKIETA_MNOZNIKA);
+inline constexpr auto szWskazowkaMnoznika = cp1250(katalog::PL_WSKAZOWKA_MNOZNIKA);
+inline constexpr auto szPodpis = cp1250(katalog::PL_PODPIS);
 
 // ---------------------------------------------------------------------------
-// The window's own words: its title, the button and the painted labels.
+// The words of a press's outcome (komunikaty.cpp).
 
-inline constexpr auto szTytulOkna = cp1250("Quorvel");
-inline constexpr auto szPrzycisk = cp1250("Generuj Tabele");
-inline constexpr auto szEtykietaRodzaju = cp1250("Rodzaj bicia expa");
-inline constexpr auto szEtykietaPoziomow = cp1250("Ile leveli");
-inline constexpr auto szEtykietaMnoznika = cp1250("Mnożnik");
-inline constexpr auto szWskazowkaMnoznika = cp1250("Liczba całkowita");
-inline constexpr auto szPodpis = cp1250("Programmed by Pemrix");
+// The catalogue's text of a refusal (an outcome before the save), the same
+// in every front end; -1 for the save's own outcomes, which each front end
+// words for where its table goes.
+int tekst_odmowy(WynikNacisniecia wynik);
+
+// The press's message as the window shows it, Windows-1250: szTekst, then
+// the name (when not NULL), then szDalej. szNazwa is the output's name, NULL
+// for standard output.
+struct KomunikatOkna {
+    const char* szTekst;
+    const char* szNazwa;
+    const char* szDalej;
+};
+KomunikatOkna komunikat_okna(WynikNacisniecia wynik, const char* szNazwa);
+
+// szWzor (UTF-8, from the catalogue) with each %s replaced by the next of
+// wstawki, in order, and %% by a percent sign.
+std::string wstaw(const char* szWzor, std::initializer_list<const char*> wstawki);
 
 #endif

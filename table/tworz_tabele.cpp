@@ -1,10 +1,8 @@
 // tworz_tabele: a table that fits a Pawn cell is made a block at a time,
 // in one block of memory however long it is, and goes to standard output or,
-// through zapis.cpp, to its file; the one message then says which.
-#include "teksty.h"
+// through zapis.cpp, to its file; the one message, of the press's outcome,
+// then says which.
 #include "zapis.h"
-
-#include <cstring>
 
 DWORD dwPrzeczyt;
 const char* szPlikTabeli = "tabela.txt";
@@ -30,54 +28,52 @@ int zapisz_tekst(HANDLE h, char* pBlok, std::size_t iBlok, unsigned long long le
     return 1;
 }
 
-namespace {
+unsigned long ulKodBledu;
 
-const char szDomyslnyPlik[] = "tabela.txt";
+namespace {
 
 WynikNacisniecia zapisz_i_powiadom(HWND hWlasciciel, char* pBlok, std::size_t iBlok, unsigned long long len)
 {
+    ulKodBledu = 0;
     if (szPlikTabeli == nullptr) {
         HANDLE hWyjscie = wyjscie_standardowe();
         const int zapisana = hWyjscie != nullptr && zapisz_tekst(hWyjscie, pBlok, iBlok, len);
         zwolnij_pamiec(pBlok);
-        pokaz_informacje(hWlasciciel, zapisana ? szWygenerowanaNaWyjscie : szNieMoznaZapisacNaWyjscie);
-        return zapisana ? WYNIK_ZAPISANA : WYNIK_NIE_ZAPISANA;
+        const WynikNacisniecia wynik = zapisana ? WYNIK_ZAPISANA : WYNIK_NIE_ZAPISANA;
+        pokaz_wynik(hWlasciciel, wynik, nullptr);
+        return wynik;
     }
     bZapisDoDeskryptora = 0;
     const int zapisana = zapisz_plik_tabeli(pBlok, iBlok, len);
     zwolnij_pamiec(pBlok);
     if (!zapisana) {
-        pokaz_informacje(hWlasciciel, szNieMoznaZapisacPliku, szPlikTabeli);
+        pokaz_wynik(hWlasciciel, WYNIK_NIE_ZAPISANA, szPlikTabeli);
         return WYNIK_NIE_ZAPISANA;
     }
-    if (bZapisDoDeskryptora)
-        pokaz_informacje(hWlasciciel, szWygenerowanaNaWyjscie);
-    else if (std::strcmp(szPlikTabeli, szDomyslnyPlik) == 0)
-        pokaz_informacje(hWlasciciel, szWygenerowanaPrzed, szPlikTabeli, szWygenerowanaPo);
-    else
-        pokaz_informacje(hWlasciciel, szWygenerowanaPrzed, szPlikTabeli); // the file may be anywhere
+    // A name for one of the program's own outputs is confirmed as they are.
+    pokaz_wynik(hWlasciciel, WYNIK_ZAPISANA, bZapisDoDeskryptora ? nullptr : szPlikTabeli);
     return WYNIK_ZAPISANA;
+}
+
+WynikNacisniecia odmowa(HWND hWlasciciel, WynikNacisniecia wynik)
+{
+    pokaz_wynik(hWlasciciel, wynik, nullptr);
+    return wynik;
 }
 
 } // namespace
 
 WynikNacisniecia tworz_tabele(HWND hWlasciciel)
 {
-    if (!tabela_miesci_sie(fast, liczba, liczba2)) {
-        pokaz_informacje(hWlasciciel, szZaDuza);
-        return WYNIK_ZA_DUZA;
-    }
-    if (!forma_miesci(pFormaTabeli, liczba)) {
-        pokaz_informacje(hWlasciciel, pFormaTabeli->szZaDuzaDlaFormy);
-        return WYNIK_ZA_DUZA;
-    }
+    if (!tabela_miesci_sie(fast, liczba, liczba2))
+        return odmowa(hWlasciciel, WYNIK_ZA_DUZA);
+    if (!forma_miesci(pFormaTabeli, liczba))
+        return odmowa(hWlasciciel, WYNIK_ZA_DUZA_DLA_FORMY);
     const unsigned long long len = dlugosc_tekstu_tabeli(fast, liczba, liczba2, pFormaTabeli);
     const std::size_t iBlok = len < ROZMIAR_BLOKU ? static_cast<std::size_t>(len) : ROZMIAR_BLOKU;
     char* pBlok = przydziel_pamiec(iBlok);
-    if (pBlok == nullptr) {
-        pokaz_informacje(hWlasciciel, szZaMaloPamieci);
-        return WYNIK_ZA_MALO_PAMIECI;
-    }
+    if (pBlok == nullptr)
+        return odmowa(hWlasciciel, WYNIK_ZA_MALO_PAMIECI);
     trwa_nacisniecie = 1;
     const WynikNacisniecia wynik = zapisz_i_powiadom(hWlasciciel, pBlok, iBlok, len);
     trwa_nacisniecie = 0;

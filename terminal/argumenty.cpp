@@ -2,13 +2,21 @@
 
 #include "szybkosci.h"
 #include "tabela.h"
+#include "teksty.h"
 
 #include <cstring>
 
+int iJezykTerminala = JEZYK_EN;
+
 namespace {
 
+const char* tekst(int iTekst)
+{
+    return TEKSTY[iJezykTerminala][iTekst];
+}
+
 // The speeds' words as the command line takes them: "fast|normal|slow", or
-// "fast, normal albo slow" in a sentence.
+// "fast, normal or slow" in a sentence.
 std::string slowa_szybkosci(const char* szMiedzy, const char* szPrzedOstatnim)
 {
     std::string wynik;
@@ -20,7 +28,7 @@ std::string slowa_szybkosci(const char* szMiedzy, const char* szPrzedOstatnim)
     return wynik;
 }
 
-// The forms' names: "pawn|include|csv|json", or "pawn, include, csv albo json".
+// The forms' names: "pawn|include|csv|json", or "pawn, include, csv or json".
 std::string nazwy_form(const char* szMiedzy, const char* szPrzedOstatnim)
 {
     std::string wynik;
@@ -46,35 +54,46 @@ const std::size_t SZEROKOSC_POMOCY = 90;
 
 std::string linia_uzycia()
 {
-    return "U\u017cycie: quorvel-cli --speed " + slowa_szybkosci("|", "|") +
-           " --levels N --multiplier M [--format " + nazwy_form("|", "|") + "] [--output PLIK]\n";
+    return std::string(tekst(TEKST_UZYCIE)) + " quorvel-cli --speed " + slowa_szybkosci("|", "|") +
+           " --levels N --multiplier M [--format " + nazwy_form("|", "|") + "] [--output " + tekst(TEKST_PLIK) +
+           "]\n";
 }
 
-// Each form, its default file and what it is, under the --format option.
+// An option and its description, the description from WCIECIE_OPISU on.
+std::string linia_opcji(const std::string& opcja, const std::string& opis)
+{
+    const std::size_t n = znaki(opcja);
+    return opcja + std::string(n + 2 > WCIECIE_OPISU ? 2 : WCIECIE_OPISU - n, ' ') + opis + "\n";
+}
+
+// Each form in a line of its own under the --format option: its name, its
+// default file and what it is.
 std::string opis_form()
 {
-    std::string wynik = "  -f, --format FORMAT           posta\u0107 tabeli (domy\u015blnie " +
-                        std::string(FORMY[0]->szNazwa) + "):\n";
+    std::string wynik = linia_opcji("  -f, --format FORMAT", wstaw(tekst(TEKST_POMOC_FORMAT), {FORMY[0]->szNazwa}));
     for (int k = 0; k < ILE_FORM; ++k) {
         std::string linia = std::string(WCIECIE_OPISU + 2, ' ') + FORMY[k]->szNazwa;
         linia.resize(WCIECIE_OPISU + 11, ' ');
-        wynik += linia + FORMY[k]->szDomyslnyPlik + ": " + FORMY[k]->szOpis + "\n";
+        linia += FORMY[k]->szDomyslnyPlik;
+        linia.resize(WCIECIE_OPISU + 24, ' ');
+        wynik += linia + tekst(FORMY[k]->iOpis) + "\n";
     }
     return wynik;
 }
 
-// "Fast Exp" (i² × m), "Normal Exp" (5 × i² × m) albo "Slow Exp" (i³ × m),
+// "Fast Exp" (i² × m), "Normal Exp" (5 × i² × m) or "Slow Exp" (i³ × m),
 // after the option and wrapped under its description.
 std::string opis_szybkosci()
 {
     std::string linia = "  -s, --speed " + slowa_szybkosci("|", "|");
     linia.resize(WCIECIE_OPISU < linia.size() + 2 ? linia.size() + 2 : WCIECIE_OPISU, ' ');
     std::string wynik;
+    const std::string albo = std::string(tekst(TEKST_ALBO)).substr(0, std::strlen(tekst(TEKST_ALBO)) - 1);
     for (int k = 0; k < ILE_SZYBKOSCI; ++k) {
         const std::string pozycja =
             std::string("\"") + SZYBKOSCI[k].szPozycjaListy + "\" (" + SZYBKOSCI[k].szWzor + ")";
         if (k > 0) {
-            linia += k == ILE_SZYBKOSCI - 1 ? " albo" : ",";
+            linia += k == ILE_SZYBKOSCI - 1 ? albo : ",";
             if (znaki(linia) + 1 + znaki(pozycja) > SZEROKOSC_POMOCY) {
                 wynik += linia + "\n";
                 linia.assign(WCIECIE_OPISU, ' ');
@@ -91,7 +110,7 @@ std::string opis_szybkosci()
 
 std::string tekst_uzycia_krotki()
 {
-    return linia_uzycia() + "Wi\u0119cej: quorvel-cli --help\n";
+    return linia_uzycia() + tekst(TEKST_WIECEJ) + "\n";
 }
 
 std::string tekst_uzycia()
@@ -99,22 +118,13 @@ std::string tekst_uzycia()
     return linia_uzycia() +
            "       quorvel-cli --help\n"
            "       quorvel-cli --version\n"
-           "\n"
-           "Zapisuje tabel\u0119 punkt\u00f3w do\u015bwiadczenia poziom\u00f3w od 0 do N jako jedn\u0105 deklaracj\u0119\n"
-           "tablicy j\u0119zyka Pawn, tak jak przycisk \"Generuj Tabele\" programu Quorvel.\n"
            "\n" +
-           opis_szybkosci() +
-           "  -l, --levels N                najwy\u017cszy poziom: same cyfry, najwy\u017cej 2147483646 (puste: 0)\n"
-           "  -m, --multiplier M            mno\u017cnik: same cyfry, najwy\u017cej 2147483647 (puste: 0)\n"
-           + opis_form() +
-           "  -o, --output PLIK             plik tabeli, domy\u015blnie ten formatu w bie\u017c\u0105cym folderze;\n"
-           "                                - wypisuje tabel\u0119 na standardowe wyj\u015bcie\n"
-           "  -h, --help                    ten opis\n"
-           "  -V, --version                 wersja programu\n"
-           "\n"
-           "Plik jest zapisywany najpierw obok, do pliku tymczasowego, i dopiero ca\u0142y zast\u0119puje\n"
-           "poprzedni. Jeden komunikat trafia na standardowe wyj\u015bcie b\u0142\u0119d\u00f3w.\n"
-           "Kod wyj\u015bcia: 0 tabela zapisana, 1 ka\u017cdy inny komunikat, 2 b\u0142\u0105d u\u017cycia.\n";
+           tekst(TEKST_POMOC_OPIS) + "\n\n" + opis_szybkosci() +
+           linia_opcji("  -l, --levels N", tekst(TEKST_POMOC_POZIOMY)) +
+           linia_opcji("  -m, --multiplier M", tekst(TEKST_POMOC_MNOZNIK)) + opis_form() +
+           linia_opcji(std::string("  -o, --output ") + tekst(TEKST_PLIK), tekst(TEKST_POMOC_WYJSCIE)) +
+           linia_opcji("", tekst(TEKST_POMOC_WYJSCIE_MINUS)) + linia_opcji("  -h, --help", tekst(TEKST_POMOC_POMOC)) +
+           linia_opcji("  -V, --version", tekst(TEKST_POMOC_WERSJA)) + "\n" + tekst(TEKST_POMOC_KONIEC) + "\n";
 }
 
 namespace {
@@ -176,10 +186,10 @@ int parsuj_argumenty(int argc, char* const* argv, Argumenty* pArgumenty, std::st
                 if (std::strlen(OPCJE[o].szDluga) == dlugosc && std::strncmp(OPCJE[o].szDluga, szNazwa, dlugosc) == 0)
                     iOpcja = o;
             if (iOpcja < 0)
-                return blad(pBlad, pszCo, "nieznana opcja", szArgument);
+                return blad(pBlad, pszCo, tekst(TEKST_NIEZNANA_OPCJA), szArgument);
             if (szRowna != nullptr) {
                 if (!OPCJE[iOpcja].bWartosc)
-                    return blad(pBlad, pszCo, "opcja nie przyjmuje warto\u015bci", szArgument);
+                    return blad(pBlad, pszCo, tekst(TEKST_OPCJA_BEZ_WARTOSCI), szArgument);
                 szWartosc = szRowna + 1;
             }
         } else if (szArgument[0] == '-' && szArgument[1] != '\0' && szArgument[1] != '-') {
@@ -188,25 +198,25 @@ int parsuj_argumenty(int argc, char* const* argv, Argumenty* pArgumenty, std::st
                 if (OPCJE[o].cKrotka == szArgument[1])
                     iOpcja = o;
             if (iOpcja < 0)
-                return blad(pBlad, pszCo, "nieznana opcja", szArgument);
+                return blad(pBlad, pszCo, tekst(TEKST_NIEZNANA_OPCJA), szArgument);
             if (szArgument[2] != '\0') {
                 if (!OPCJE[iOpcja].bWartosc)
-                    return blad(pBlad, pszCo, "opcja nie przyjmuje warto\u015bci", szArgument);
+                    return blad(pBlad, pszCo, tekst(TEKST_OPCJA_BEZ_WARTOSCI), szArgument);
                 szWartosc = szArgument + 2;
             }
         } else {
-            return blad(pBlad, pszCo, "nadmiarowy argument", szArgument);
+            return blad(pBlad, pszCo, tekst(TEKST_NADMIAROWY_ARGUMENT), szArgument);
         }
         if (OPCJE[iOpcja].bWartosc && szWartosc == nullptr) {
             if (k + 1 >= argc)
-                return blad(pBlad, pszCo, "opcja wymaga warto\u015bci", szArgument);
+                return blad(pBlad, pszCo, tekst(TEKST_OPCJA_WYMAGA_WARTOSCI), szArgument);
             szWartosc = argv[++k];
         }
         // An output with no name is a value missing as well.
         if (iOpcja == OUTPUT && szWartosc[0] == '\0')
-            return blad(pBlad, pszCo, "opcja wymaga warto\u015bci", szArgument);
+            return blad(pBlad, pszCo, tekst(TEKST_OPCJA_WYMAGA_WARTOSCI), szArgument);
         if (podane[iOpcja])
-            return blad(pBlad, pszCo, "opcja podana dwa razy", szArgument);
+            return blad(pBlad, pszCo, tekst(TEKST_OPCJA_DWA_RAZY), szArgument);
         podane[iOpcja] = true;
         wartosci[iOpcja] = szWartosc;
     }
@@ -214,13 +224,13 @@ int parsuj_argumenty(int argc, char* const* argv, Argumenty* pArgumenty, std::st
     if (podane[SPEED]) {
         pArgumenty->iWybor = szybkosc(wartosci[SPEED]);
         if (pArgumenty->iWybor < 0)
-            return blad(pBlad, pszCo, "nieznana szybko\u015b\u0107 (" + slowa_szybkosci(", ", " albo ") + ")",
+            return blad(pBlad, pszCo, wstaw(tekst(TEKST_NIEZNANA_SZYBKOSC), {slowa_szybkosci(", ", tekst(TEKST_ALBO)).c_str()}),
                         wartosci[SPEED]);
     }
     if (podane[FORMAT]) {
         pArgumenty->iForma = forma(wartosci[FORMAT]);
         if (pArgumenty->iForma < 0)
-            return blad(pBlad, pszCo, "nieznany format (" + nazwy_form(", ", " albo ") + ")", wartosci[FORMAT]);
+            return blad(pBlad, pszCo, wstaw(tekst(TEKST_NIEZNANY_FORMAT), {nazwy_form(", ", tekst(TEKST_ALBO)).c_str()}), wartosci[FORMAT]);
     }
     if (podane[LEVELS])
         pArgumenty->szPoziomy = wartosci[LEVELS];

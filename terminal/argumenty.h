@@ -20,8 +20,12 @@ enum WynikArgumentow { URUCHOM, POMOC, WERSJA, BLAD_UZYCIA };
 // (UTF-8) and *pszCo is the argument it is about (as the system gave it).
 int parsuj_argumenty(int argc, char* const* argv, Argumenty* pArgumenty, std::string* pBlad, const char** pszCo);
 
-// The usage texts, UTF-8, with the speeds of the table code's list: the
-// short one follows a usage error, the whole one is --help.
+// The language of the terminal program's texts (JEZYK_EN, JEZYK_PL), set
+// once from the user's before anything is said; English until then.
+extern int iJezykTerminala;
+
+// The usage texts, UTF-8, in that language, with the speeds of the table
+// code's list: the short one follows a usage error, the whole one is --help.
 std::string tekst_uzycia_krotki();
 std::string tekst_uzycia();
 

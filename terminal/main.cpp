@@ -5,6 +5,7 @@
 #include "argumenty.h"
 #include "tabela.h"
 #include "terminal.h"
+#include "teksty.h"
 
 #include <cstring>
 #include <string>
@@ -12,6 +13,7 @@
 int main(int argc, char** argv)
 {
     przygotuj_terminal();
+    iJezykTerminala = jezyk_uzytkownika();
     argv = argumenty_utf8(&argc, argv);
     Argumenty argumenty;
     std::string blad;
@@ -38,5 +40,9 @@ int main(int argc, char** argv)
         nacisnij(nullptr, argumenty.iWybor, argumenty.szPoziomy, static_cast<DWORD>(std::strlen(argumenty.szPoziomy)),
                  argumenty.szMnoznik, static_cast<DWORD>(std::strlen(argumenty.szMnoznik)), szWyjscie,
                  FORMY[argumenty.iForma]);
+    // Run with nothing at all, as a newcomer would try it first: where to
+    // read what it takes.
+    if (argc == 1)
+        wypisz(BLEDY, (std::string(TEKSTY[iJezykTerminala][TEKST_WIECEJ]) + "\n").c_str());
     return wynik == WYNIK_ZAPISANA ? 0 : 1;
 }

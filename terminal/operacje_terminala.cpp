@@ -1,32 +1,41 @@
 // The terminal program's own platform operation of the table code, the same
-// on every system: the one message goes to standard error as UTF-8 text.
+// on every system: the one message, in the user's language, goes to
+// standard error as UTF-8 text. A confirmation names the file by its full
+// path, wherever the program was started from; a failed write says the
+// system's reason after the file's name.
+#include "argumenty.h"
 #include "tabela.h"
 #include "terminal.h"
+#include "teksty.h"
 
-#include <cstring>
 #include <string>
 
 namespace {
 
-// A Windows-1250 text of the table code's as UTF-8: each byte is at most
-// three bytes of UTF-8.
-std::string utf8(const char* szTekst)
+const char* tekst(int iTekst)
 {
-    std::string wynik(3 * std::strlen(szTekst), '\0');
-    wynik.resize(utf8_z_cp1250(szTekst, &wynik[0], wynik.size()));
-    return wynik;
+    return TEKSTY[iJezykTerminala][iTekst];
+}
+
+std::string tekst_wyniku(WynikNacisniecia wynik, const char* szNazwa)
+{
+    const int iOdmowa = tekst_odmowy(wynik);
+    if (iOdmowa >= 0)
+        return tekst(iOdmowa);
+    if (wynik == WYNIK_ZAPISANA)
+        return szNazwa == nullptr ? tekst(TEKST_WYGENEROWANA_NA_WYJSCIE)
+                                  : wstaw(tekst(TEKST_WYGENEROWANA), {pelna_nazwa(szNazwa).c_str()});
+    const std::string komunikat = szNazwa == nullptr ? std::string(tekst(TEKST_NIE_MOZNA_ZAPISAC_NA_WYJSCIE))
+                                                     : wstaw(tekst(TEKST_NIE_MOZNA_ZAPISAC_PLIKU), {szNazwa});
+    const std::string powod = powod_bledu(ulKodBledu, iJezykTerminala);
+    return powod.empty() ? komunikat : wstaw(tekst(TEKST_Z_POWODEM), {komunikat.c_str(), powod.c_str()});
 }
 
 } // namespace
 
-void pokaz_informacje(HWND hWlasciciel, const char* szTekst, const char* szNazwa, const char* szDalej)
+void pokaz_wynik(HWND hWlasciciel, WynikNacisniecia wynik, const char* szNazwa)
 {
     (void)hWlasciciel;
     zetrzyj_postep(); // the one message stands alone on its line
-    wypisz(BLEDY, utf8(szTekst).c_str());
-    if (szNazwa != nullptr)
-        wypisz(BLEDY, szNazwa);
-    if (szDalej != nullptr)
-        wypisz(BLEDY, utf8(szDalej).c_str());
-    wypisz(BLEDY, "\n");
+    wypisz(BLEDY, (tekst_wyniku(wynik, szNazwa) + "\n").c_str());
 }

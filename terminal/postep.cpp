@@ -4,11 +4,13 @@
 // A press that ends within the second shows nothing, and nothing at all goes
 // to a standard error that is a file or a pipe: a script reads the message
 // alone, as before.
+#include "argumenty.h"
 #include "tabela.h"
+#include "teksty.h"
 #include "terminal.h"
 
-#include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -20,8 +22,10 @@ const unsigned long long ODSTEP_MS = 200;
 unsigned long long g_ullPoczatek;
 unsigned long long g_ullOstatni;
 int g_bPokazywac;
-// The length of the line on the terminal now; 0: none is shown.
+// The width of the line on the terminal now, in characters; 0: none is shown.
 std::size_t g_iPokazany;
+// zetrzyj_postep covers at most this many.
+const std::size_t NAJDLUZSZA_LINIA = 127;
 
 } // namespace
 
@@ -42,20 +46,21 @@ void postep_zapisu(unsigned long long ullZapisane, unsigned long long ullCalosc)
         return;
     g_ullOstatni = ullTeraz;
     const unsigned long long ullMs = ullTeraz - g_ullPoczatek;
-    char szLinia[128];
-    int iDlugosc = std::snprintf(szLinia + 1, sizeof szLinia - 1, "Zapisywanie tabeli: %llu%%, %llu z %llu MB, %llu MB/s",
-                                 ullZapisane * 100 / ullCalosc, ullZapisane / 1000000, ullCalosc / 1000000,
-                                 ullZapisane / 1000 / ullMs);
-    if (iDlugosc < 0)
+    const std::string liczby[] = {std::to_string(ullZapisane * 100 / ullCalosc), std::to_string(ullZapisane / 1000000),
+                                  std::to_string(ullCalosc / 1000000), std::to_string(ullZapisane / 1000 / ullMs)};
+    std::string linia = wstaw(TEKSTY[iJezykTerminala][TEKST_POSTEP], {liczby[0].c_str(), liczby[1].c_str(),
+                                                                       liczby[2].c_str(), liczby[3].c_str()});
+    // The terminal's columns: characters, not the bytes of their UTF-8.
+    std::size_t iZnakow = 0;
+    for (unsigned char b : linia)
+        iZnakow += (b & 0xC0) != 0x80;
+    if (iZnakow > NAJDLUZSZA_LINIA)
         return;
-    std::size_t iLinia = static_cast<std::size_t>(iDlugosc) + 1;
-    szLinia[0] = '\r';
     // A shorter line than the one shown covers what is left of it with spaces.
-    while (iLinia < g_iPokazany + 1 && iLinia + 1 < sizeof szLinia)
-        szLinia[iLinia++] = ' ';
-    szLinia[iLinia] = '\0';
-    wypisz(BLEDY, szLinia);
-    g_iPokazany = iLinia - 1;
+    if (iZnakow < g_iPokazany)
+        linia.append(g_iPokazany - iZnakow, ' ');
+    wypisz(BLEDY, ("\r" + linia).c_str());
+    g_iPokazany = iZnakow > g_iPokazany ? iZnakow : g_iPokazany;
 }
 
 // Spaces over the line and back to its start, which every terminal and every

@@ -4,6 +4,7 @@
 #ifndef QUORVEL_TERMINAL_TERMINAL_H
 #define QUORVEL_TERMINAL_TERMINAL_H
 
+#include <string>
 
 enum Strumien { WYJSCIE = 1, BLEDY = 2 };
 
@@ -27,6 +28,18 @@ int jest_terminalem(int iStrumien);
 // Nonzero when the table goes to the terminal that standard error shows, by
 // whatever name: a progress line there would land in the table.
 int wyjscie_na_terminalu_bledow();
+
+// The user's language, JEZYK_PL or JEZYK_EN: on Linux from the environment
+// as gettext reads it (jezyk.h), on Windows the user's UI language.
+int jezyk_uzytkownika();
+
+// The full path of the file szNazwa (as the command line gave it) now
+// names, for the confirmation; the name as it is when the system cannot say.
+std::string pelna_nazwa(const char* szNazwa);
+
+// The system's own words for its failure code ulKod (errno, GetLastError),
+// UTF-8, in language iJezyk where the system has them; empty for none.
+std::string powod_bledu(unsigned long ulKod, int iJezyk);
 
 // Milliseconds from some fixed moment; never goes back, whatever the clock on
 // the wall does.

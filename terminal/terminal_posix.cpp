@@ -2,13 +2,19 @@
 // go out as they are.
 #include "terminal.h"
 
+#include "jezyk.h"
+#include "katalog_tekstow.h"
 #include "pliki_posix.h"
 
+#include <climits>
+#include <clocale>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
+#include <locale.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -95,4 +101,49 @@ unsigned long long milisekundy()
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return static_cast<unsigned long long>(t.tv_sec) * 1000u + static_cast<unsigned long long>(t.tv_nsec) / 1000000u;
+}
+
+int jezyk_uzytkownika()
+{
+    return jezyk_ze_srodowiska(std::getenv("LANGUAGE"), std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                               std::getenv("LANG"));
+}
+
+std::string pelna_nazwa(const char* szNazwa)
+{
+    char* szPelna = realpath(szNazwa, nullptr);
+    if (szPelna == nullptr)
+        return szNazwa;
+    std::string wynik = szPelna;
+    std::free(szPelna);
+    return wynik;
+}
+
+// glibc's reasons come in the language of the locale's messages (and of
+// LANGUAGE, as every message of its own does), in the locale's character
+// set: the user's locale for Polish, with UTF-8 characters whatever it has,
+// since everything else the program writes is UTF-8; for English the C
+// locale, whose words are English.
+std::string powod_bledu(unsigned long ulKod, int iJezyk)
+{
+    if (ulKod == 0 || ulKod > INT_MAX)
+        return std::string();
+    locale_t lokalizacja = nullptr;
+    if (iJezyk == JEZYK_PL) {
+        lokalizacja = newlocale(LC_ALL_MASK, "", nullptr);
+        if (lokalizacja == nullptr)
+            lokalizacja = newlocale(LC_ALL_MASK, "pl_PL.UTF-8", nullptr);
+        if (lokalizacja != nullptr) {
+            locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", lokalizacja);
+            if (utf8 != nullptr)
+                lokalizacja = utf8;
+        }
+    }
+    if (lokalizacja == nullptr)
+        lokalizacja = newlocale(LC_ALL_MASK, "C", nullptr);
+    if (lokalizacja == nullptr)
+        return std::string();
+    std::string wynik = strerror_l(static_cast<int>(ulKod), lokalizacja);
+    freelocale(lokalizacja);
+    return wynik;
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "katalog_tekstow.h"
 #include "pliki_win32.h"
 #include "tabela.h"
 #include "terminal.h"
@@ -148,4 +149,43 @@ int jest_terminalem(int iStrumien)
 unsigned long long milisekundy()
 {
     return GetTickCount64();
+}
+
+int jezyk_uzytkownika()
+{
+    return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_POLISH ? JEZYK_PL : JEZYK_EN;
+}
+
+std::string pelna_nazwa(const char* szNazwa)
+{
+    const std::wstring nazwa = szeroki(szNazwa);
+    const DWORD ile = GetFullPathNameW(nazwa.c_str(), 0, nullptr, nullptr);
+    if (nazwa.empty() || ile == 0)
+        return szNazwa;
+    std::wstring pelna(ile, L'\0');
+    const DWORD dlugosc = GetFullPathNameW(nazwa.c_str(), ile, &pelna[0], nullptr);
+    if (dlugosc == 0 || dlugosc >= ile)
+        return szNazwa;
+    pelna.resize(dlugosc);
+    return utf8(pelna.c_str());
+}
+
+// The system's words in the language asked for where Windows has that
+// language's messages, else in its own default; without the line break
+// FormatMessage ends them with.
+std::string powod_bledu(unsigned long ulKod, int iJezyk)
+{
+    if (ulKod == 0)
+        return std::string();
+    const DWORD dwJezyk = MAKELANGID(iJezyk == JEZYK_PL ? LANG_POLISH : LANG_ENGLISH,
+                                     iJezyk == JEZYK_PL ? SUBLANG_DEFAULT : SUBLANG_ENGLISH_US);
+    const DWORD dwFlagi = FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
+    wchar_t szTekst[512];
+    DWORD n = FormatMessageW(dwFlagi, nullptr, ulKod, dwJezyk, szTekst, sizeof szTekst / sizeof szTekst[0], nullptr);
+    if (n == 0)
+        n = FormatMessageW(dwFlagi, nullptr, ulKod, 0, szTekst, sizeof szTekst / sizeof szTekst[0], nullptr);
+    while (n > 0 && (szTekst[n - 1] == L'\r' || szTekst[n - 1] == L'\n' || szTekst[n - 1] == L' '))
+        --n;
+    szTekst[n] = L'\0';
+    return utf8(szTekst);
 }

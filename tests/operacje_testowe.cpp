@@ -1,4 +1,5 @@
 #include "operacje_testowe.h"
+#include "teksty.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -93,14 +94,16 @@ void zwolnij_tekst_pola(char* pTekst)
     std::free(pTekst);
 }
 
-void pokaz_informacje(HWND hWlasciciel, const char* szTekst, const char* szNazwa, const char* szDalej)
+// The message as the window shows it, and the outcome it is of.
+void pokaz_wynik(HWND hWlasciciel, WynikNacisniecia wynik, const char* szNazwa)
 {
-    std::string tekst = szTekst;
-    if (szNazwa != nullptr)
-        tekst += szNazwa;
-    if (szDalej != nullptr)
-        tekst += szDalej;
-    g_stan.komunikaty.push_back(Komunikat{hWlasciciel, tekst});
+    const KomunikatOkna k = komunikat_okna(wynik, szNazwa);
+    std::string tekst = k.szTekst;
+    if (k.szNazwa != nullptr)
+        tekst += k.szNazwa;
+    if (k.szDalej != nullptr)
+        tekst += k.szDalej;
+    g_stan.komunikaty.push_back(Komunikat{hWlasciciel, tekst, wynik});
 }
 
 char* przydziel_pamiec(std::size_t rozmiar)

@@ -13,9 +13,11 @@
 #include <string>
 #include <vector>
 
+// A message as the window words it (Windows-1250), and the outcome it is of.
 struct Komunikat {
     HWND hWlasciciel;
     std::string tekst;
+    WynikNacisniecia wynik;
 };
 
 // The process number the operations report, so temporary names are known.

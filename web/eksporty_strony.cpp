@@ -1,59 +1,45 @@
 // What the worker calls: one press from the list's choice and the fields'
-// UTF-8 bytes, its message, the page's file, the speeds for the page's list,
+// UTF-8 bytes, its message in each of the catalogue's languages, the page's file, the speeds for the page's list,
 // the values for the preview and the text a piece at a time.
 #include "strona.h"
 #include "szybkosci.h"
+#include "teksty.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
-
-// The page's own words, as UTF-8, where the window's name its file: the
-// table is in the page, to download or copy. The form's file name goes in
-// place of each %.
-const char szWygenerowanaNaStronie[] =
-    "Tabela wygenerowana: pobierz plik % przyciskiem „Pobierz %” albo skopiuj ją przyciskiem „Kopiuj”";
-
-// A table longer than the page keeps in its memory: made again, a piece at a
-// time, as it is saved. The length in bytes goes in place of the #.
-const char szWKawalkach[] = "Tabela wygenerowana: ma # bajtów, za dużo na pamięć strony; przycisk „Pobierz %” "
-                            "zapisze ją w kawałkach";
 
 bool jest_forma(int iForma)
 {
     return iForma >= 0 && iForma < ILE_FORM;
 }
 
-void dopisz_tekst(const char* szTekst)
+void dopisz_tekst(const std::string& tekst)
 {
-    dopisz(szTekst, std::strlen(szTekst));
+    dopisz(tekst.data(), tekst.size());
 }
 
-void dopisz_liczbe(unsigned long long v);
-
-// szWzor with the form's file name for each % and the table's length for #.
-void dopisz_wzor(const char* szWzor, const Forma* pForma, unsigned long long ullDlugosc)
+// The press's message in language iJezyk. Where the window names its file
+// the page says where the table is in the page, and a table that passed
+// every check but is too long to hold here (the page's output refused it,
+// or the memory for its block) is told to be made in pieces.
+void opisz_wynik(int iJezyk)
 {
-    for (const char* p = szWzor; *p; ++p) {
-        if (*p == '%')
-            dopisz_tekst(pForma->szDomyslnyPlik);
-        else if (*p == '#')
-            dopisz_liczbe(ullDlugosc);
-        else
-            dopisz(p, 1);
+    const char* const* teksty = TEKSTY[iJezyk];
+    zacznij_komunikat();
+    const int iOdmowa = g_iWynik >= 0 ? tekst_odmowy(static_cast<WynikNacisniecia>(g_iWynik)) : -1;
+    if (g_iWynik == WYNIK_ZAPISANA) {
+        dopisz_tekst(wstaw(teksty[TEKST_ZAPISANA_NA_STRONIE],
+                           {pFormaTabeli->szDomyslnyPlik, pFormaTabeli->szDomyslnyPlik}));
+    } else if (g_iWynik == WYNIK_NIE_ZAPISANA || g_iWynik == WYNIK_ZA_MALO_PAMIECI) {
+        const std::string dlugosc = std::to_string(dlugosc_tekstu_tabeli(fast, liczba, liczba2, pFormaTabeli));
+        dopisz_tekst(wstaw(teksty[TEKST_W_KAWALKACH], {dlugosc.c_str(), pFormaTabeli->szDomyslnyPlik}));
+    } else if (iOdmowa >= 0) {
+        dopisz_tekst(teksty[iOdmowa]);
     }
-}
-
-void dopisz_liczbe(unsigned long long v)
-{
-    char cyfry[20];
-    std::size_t k = sizeof cyfry;
-    do {
-        cyfry[--k] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    dopisz(cyfry + k, sizeof cyfry - k);
+    zakoncz_komunikat();
 }
 
 // The text made a piece at a time.
@@ -79,25 +65,38 @@ EKSPORT(strona_zwolnij) void strona_zwolnij(char* p)
 }
 
 // One press of the button; returns its outcome (strona_nazwa_wyniku names
-// it). The module is instantiated afresh for every press, so the settings
-// start at 0 as in a window just opened. Where the window names its file the
-// page says where the table is in the page, and a table that passed every
-// check but is too long to hold here (the page's output refused it, or the
-// memory for its block) is told to be made in pieces.
+// it), and its message is the Polish one until strona_opisz_wynik asks for
+// another language. The module is instantiated afresh for every press, so
+// the settings start at 0 as in a window just opened.
 EKSPORT(strona_generuj) int strona_generuj(int iWybor, const char* pPoziomy, DWORD dlPoziomy, const char* pMnoznik,
                                            DWORD dlMnoznik, int iForma)
 {
     const Forma* pForma = FORMY[jest_forma(iForma) ? iForma : 0];
+    g_iWynik = -1;
     const WynikNacisniecia wynik = nacisnij(nullptr, iWybor, pPoziomy, dlPoziomy, pMnoznik, dlMnoznik, nullptr, pForma);
-    if (wynik != WYNIK_ZAPISANA && wynik != WYNIK_NIE_ZAPISANA && wynik != WYNIK_ZA_MALO_PAMIECI)
-        return wynik; // a check's message, as the press showed it
-    zacznij_komunikat();
-    if (wynik == WYNIK_ZAPISANA)
-        dopisz_wzor(szWygenerowanaNaStronie, pForma, 0);
-    else
-        dopisz_wzor(szWKawalkach, pForma, dlugosc_tekstu_tabeli(fast, liczba, liczba2, pForma));
-    zakoncz_komunikat();
+    g_iWynik = wynik;
+    opisz_wynik(JEZYK_PL);
     return wynik;
+}
+
+// The catalogue's languages, by their codes ("en", "pl"), for the page to ask
+// for its message in the one it shows.
+EKSPORT(strona_ile_jezykow) int strona_ile_jezykow()
+{
+    return ILE_JEZYKOW;
+}
+
+EKSPORT(strona_kod_jezyka) const char* strona_kod_jezyka(int iJezyk)
+{
+    return iJezyk == JEZYK_PL ? "pl" : iJezyk == JEZYK_EN ? "en" : "";
+}
+
+// The last press's message in language iJezyk, in place of the one
+// strona_komunikat gives.
+EKSPORT(strona_opisz_wynik) void strona_opisz_wynik(int iJezyk)
+{
+    if (iJezyk >= 0 && iJezyk < ILE_JEZYKOW)
+        opisz_wynik(iJezyk);
 }
 
 EKSPORT(strona_nazwa_wyniku) const char* strona_nazwa_wyniku(int iWynik)

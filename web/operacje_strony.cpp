@@ -1,5 +1,5 @@
 // The page's platform operations of the table code, over WebAssembly memory:
-// a press's one message is kept as UTF-8 text for the worker to post, and
+// a press's outcome is kept for the worker to have it worded, and
 // the table goes to "standard output", which here is a block of this memory
 // that the worker reads in place. No table logic lives here: the checks,
 // their order, the text and its length are all the table code's.
@@ -14,6 +14,7 @@ unsigned long long g_ullZapisane;
 
 char g_szKomunikat[1024];
 std::size_t g_dlKomunikatu;
+int g_iWynik = -1;
 
 namespace {
 
@@ -40,27 +41,18 @@ void dopisz(const char* p, std::size_t ile)
     g_dlKomunikatu += ile;
 }
 
-void dopisz_z_cp1250(const char* szTekst)
-{
-    g_dlKomunikatu +=
-        utf8_z_cp1250(szTekst, g_szKomunikat + g_dlKomunikatu, sizeof g_szKomunikat - 1 - g_dlKomunikatu);
-}
-
 void zakoncz_komunikat()
 {
     g_szKomunikat[g_dlKomunikatu] = '\0';
 }
 
-void pokaz_informacje(HWND hWlasciciel, const char* szTekst, const char* szNazwa, const char* szDalej)
+// The page words the press's outcome itself, in the language it asks for
+// (eksporty_strony.cpp): the outcome is all it keeps of the message.
+void pokaz_wynik(HWND hWlasciciel, WynikNacisniecia wynik, const char* szNazwa)
 {
     (void)hWlasciciel;
-    zacznij_komunikat();
-    dopisz_z_cp1250(szTekst);
-    if (szNazwa != nullptr)
-        dopisz(szNazwa, std::strlen(szNazwa));
-    if (szDalej != nullptr)
-        dopisz_z_cp1250(szDalej);
-    zakoncz_komunikat();
+    (void)szNazwa;
+    g_iWynik = wynik;
 }
 
 char* przydziel_pamiec(std::size_t rozmiar)

@@ -21,12 +21,13 @@ extern char* g_pPlik;
 extern unsigned long long g_ullPlik;
 extern unsigned long long g_ullZapisane;
 
-// The press's one message, UTF-8, zero-terminated.
+// The outcome of the last press, -1 before the first, and its message as the
+// page words it, UTF-8, zero-terminated.
+extern int g_iWynik;
 extern char g_szKomunikat[1024];
 extern std::size_t g_dlKomunikatu;
 void zacznij_komunikat();
 void dopisz(const char* p, std::size_t ile);
-void dopisz_z_cp1250(const char* szTekst);
 void zakoncz_komunikat();
 
 #endif

@@ -167,7 +167,9 @@ function po_bledzie(o) {
 // The field a refused press was refused for: marked, told why, and given
 // the focus, so the user is at the place to put right. The Pawn bound is
 // the level count's, and so is a table too large: fewer levels always fit.
-const WINNE_POLE = { BRAK_SZYBKOSCI: 'rodzaj', ZLE_POZIOMY: 'poziomy', ZLY_MNOZNIK: 'mnoznik', ZA_DUZA: 'poziomy' };
+const WINNE_POLE = {
+    BRAK_SZYBKOSCI: 'rodzaj', ZLE_POZIOMY: 'poziomy', ZLY_MNOZNIK: 'mnoznik', ZA_DUZA: 'poziomy', ZA_DUZA_DLA_FORMY: 'poziomy',
+};
 const OPISY_POL = { rodzaj: '', poziomy: '', mnoznik: 'wskazowka' };
 
 function oznacz_winne(wynik) {
@@ -189,19 +191,9 @@ function oznacz_winne(wynik) {
         $(winne).focus();
 }
 
-// The press's message: the module's own words in Polish; in English the
-// same meaning, chosen by the outcome's name (the two causes of ZA_DUZA told
-// apart by the module's text, which names the Pawn compiler for the one).
+// The press's message, in the module's own words in the page's language.
 function tekst_komunikatu(o) {
-    if (jezyk === 'pl')
-        return o.komunikat;
-    if (o.wynik === 'ZAPISANA')
-        return t('zapisanaNaStronie', FORMY[o.forma].plik);
-    if (o.tabela === 'w_kawalkach')
-        return t('wKawalkach', o.dlugosc, FORMY[o.forma].plik);
-    if (o.wynik === 'ZA_DUZA' && o.komunikat.includes('Pawn'))
-        return t('ZA_DUZA_PAWN', (o.komunikat.match(/\d+/) || [''])[0]);
-    return t(o.wynik) || o.komunikat;
+    return o.komunikaty[jezyk] || o.komunikat;
 }
 
 let ostatniWynik = null;
@@ -449,17 +441,6 @@ const TEKSTY = {
         godziny: h => `${h} h`,
         odczyt: (p, v, d, h) => `Level ${liczba(p)}: ${liczba(v)} XP, ` +
             (d === null ? 'the last level' : `${liczba(d)} XP to the next`) + (h === null ? '' : `, ${h} h`),
-        BRAK_SZYBKOSCI: 'You have not chosen a levelling speed!',
-        ZLE_POZIOMY: 'The number of levels is not valid',
-        ZLY_MNOZNIK: 'The multiplier is not valid',
-        ZA_DUZA: 'The table is too large: its values exceed 2147483647',
-        ZA_DUZA_PAWN: n => `The table is too large for the Pawn compiler: at most ${n} levels`,
-        ZA_MALO_PAMIECI: 'Not enough memory for such a table',
-        NIE_ZAPISANA: 'The table could not be written',
-        zapisanaNaStronie: plik => `Table generated: download the file ${plik} with “Download ${plik}” or copy it ` +
-            'with “Copy”',
-        wKawalkach: (b, plik) => `Table generated: it has ${b} bytes, too many for the page's memory; ` +
-            `“Download ${plik}” saves it in pieces`,
     },
 };
 

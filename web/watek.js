@@ -104,15 +104,22 @@ function generuj(o) {
         postepProsby = 0;
     }
     const msRdzenia = performance.now() - t0;
-    const komunikat = KOMUNIKAT_UTF8.decode(
-        new Uint8Array(r.memory.buffer, r.strona_komunikat(), r.strona_dlugosc_komunikatu()));
+    // The message in each of the module's languages, so the page shows it in
+    // the one it speaks, then and after a change of language.
+    const komunikaty = {};
+    for (let j = 0; j < r.strona_ile_jezykow(); ++j) {
+        r.strona_opisz_wynik(j);
+        komunikaty[tekst(r, r.strona_kod_jezyka(j))] = KOMUNIKAT_UTF8.decode(
+            new Uint8Array(r.memory.buffer, r.strona_komunikat(), r.strona_dlugosc_komunikatu()));
+    }
+    const komunikat = komunikaty.pl;
     // How the page holds the table: whole, made again a piece at a time as it
     // is saved (it passed every check but is too long to hold), or not at all.
     const tabela = wynik === 'ZAPISANA' ? 'cala'
         : wynik === 'NIE_ZAPISANA' || wynik === 'ZA_MALO_PAMIECI' ? 'w_kawalkach' : null;
     // The bytes the instance's memory has grown to: a memory never shrinks, so
     // the page replaces a worker that has grown large once it has answered.
-    const odpowiedz = { rodzaj: 'generuj', id: o.id, wynik, tabela, komunikat, msRdzenia,
+    const odpowiedz = { rodzaj: 'generuj', id: o.id, wynik, tabela, komunikat, komunikaty, msRdzenia,
                         pamiec: r.memory.buffer.byteLength };
     const przenies = [];
     if (tabela !== null) {
