@@ -372,6 +372,8 @@ HANDLE otworz_urzadzenie(const char* szNazwa)
     int fd = -1;
     if (g_iDeskryptorCelu >= 0) {
         fd = fcntl(g_iDeskryptorCelu, F_DUPFD_CLOEXEC, 3);
+        if (fd < 0)
+            niepowodzenie(errno);
         g_iDeskryptorCelu = -1;
     } else if (g_fdFolderu >= 0) {
         fd = openat(g_fdFolderu, szNazwa, O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);

@@ -12,6 +12,8 @@ worked out here, not taken from the program.
     cli.py --program PATH --wersja X.Y.Z CASE...     run cases (77: all skipped)
 """
 import argparse
+import errno
+import locale
 import os
 import pwd
 import re
@@ -22,12 +24,20 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from przypadki import Pominiety, Porazka, sprawdz, uruchom_wszystkie  # noqa: E402
+from przypadki import Pominiety, Porazka, uruchom_wszystkie  # noqa: E402
+from przypadki import sprawdz as sprawdz_wprost  # noqa: E402
 from formy import PRZYPADKI_FORM  # noqa: E402
 from odpornosc import PRZYPADKI_ODPORNOSCI  # noqa: E402
 
 # ---------------------------------------------------------------------------
-# What the user is told.
+# What the user is told. The cases read the program's Polish, so they run it
+# as a Polish user does: the Polish locale, no LANGUAGE (jezyki.py has the
+# languages themselves). The system's reasons then come in Polish too: this
+# process takes them from the same locale.
+
+os.environ["LC_ALL"] = "pl_PL.UTF-8"
+os.environ.pop("LANGUAGE", None)
+locale.setlocale(locale.LC_MESSAGES, "pl_PL.UTF-8")
 
 NIE_WYBRALES = "Nie wybrałeś rodzaju gry!\n"
 ZLE_LEVELE = "Nie poprawna ilosc leveli\n"
@@ -36,19 +46,41 @@ ZA_DUZA = "Tabela jest za duża: wartości przekraczają 2147483647\n"
 ZA_MALO_PAMIECI = "Za mało pamięci na taką tabelę\n"
 NA_WYJSCIE = "Tabela wygenerowana na standardowe wyjście\n"
 NIE_NA_WYJSCIE = "Nie można zapisać tabeli na standardowe wyjście\n"
+
+
+def nie_na_wyjscie(blad):
+    return "Nie można zapisać tabeli na standardowe wyjście: %s\n" % os.strerror(blad)
 UZYCIE = ("Użycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier M [--format pawn|include|csv|json] [--output PLIK]\n"
           "Więcej: quorvel-cli --help\n")
 
 
+# The folder of the case that runs (Uruchomienie), for the full path the
+# confirmation names: a text of the table below, made before any case runs,
+# names its file relative to the case's folder between two NUL characters,
+# and sprawdz puts the file's full path in its place.
+FOLDER_PRZYPADKU = [None]
+ZNACZNIK = re.compile("\0([^\0]*)\0")
+
+
 def zapisana(nazwa="tabela.txt"):
-    # Only the default tabela.txt is said to be beside the program; another file may be anywhere.
-    if nazwa != "tabela.txt":
-        return "Tabela wygenerowana poszukaj pliku %s\n" % nazwa
-    return "Tabela wygenerowana poszukaj pliku %s (znajduje się w tym samym folderze co program)\n" % nazwa
+    return "Tabela wygenerowana: \0%s\0\n" % nazwa
 
 
-def nie_zapisana(nazwa="tabela.txt"):
-    return "Nie można zapisać pliku %s\n" % nazwa
+def na_miejscu(ma_byc):
+    if isinstance(ma_byc, str):
+        return ZNACZNIK.sub(lambda m: os.path.realpath(os.path.join(FOLDER_PRZYPADKU[0], m.group(1))), ma_byc)
+    if isinstance(ma_byc, (tuple, list)):
+        return type(ma_byc)(na_miejscu(x) for x in ma_byc)
+    return ma_byc
+
+
+def sprawdz(jest, ma_byc, co):
+    sprawdz_wprost(jest, na_miejscu(ma_byc), co)
+
+
+def nie_zapisana(nazwa="tabela.txt", blad=None):
+    """The failure, and after it the system's reason for errno blad."""
+    return "Nie można zapisać pliku %s%s\n" % (nazwa, "" if blad is None else ": " + os.strerror(blad))
 
 
 def blad_uzycia(opis, argument):
@@ -136,7 +168,8 @@ zapisana_tabela("ponad_500_znakow", ["-s", "fast", "-l", "120", "-m", "3"], "fas
 # The checks, one message each, in the window's order: speed, levels,
 # multiplier, then the size of the values; the old file stays.
 for nazwa, argumenty, bledy in [
-    ("bez_szybkosci", [], NIE_WYBRALES),
+    # With no argument at all, where to read what it takes.
+    ("bez_szybkosci", [], NIE_WYBRALES + "Więcej: quorvel-cli --help\n"),
     ("bez_szybkosci_przed_zlymi_polami", ["-l", "12a", "-m", "x"], NIE_WYBRALES),
     ("bez_szybkosci_przed_za_duza", ["-l", "46341", "-m", "1"], NIE_WYBRALES),
     ("poziomy_z_litera", ["-s", "fast", "-l", "12a", "-m", "1"], ZLE_LEVELE),
@@ -201,18 +234,19 @@ przypadek("na_standardowe_wyjscie_wiele_linii", ["-o-", "-s", "normal", "-l", "2
 przypadek("na_standardowe_wyjscie_sprawdzenie", ["-o", "-", "-s", "fast", "-l", "46341", "-m", "1"], 1, ZA_DUZA)
 
 # Faults a terminal user meets.
-przypadek("wyjscie_jest_folderem", ["-s", "fast", "-l", "3", "-m", "10"], 1, nie_zapisana(),
+przypadek("wyjscie_jest_folderem", ["-s", "fast", "-l", "3", "-m", "10"], 1, nie_zapisana(blad=errno.EISDIR),
           przed={"tabela.txt/": None, "tabela.txt/w_srodku": STARA}, awaria="folder",
           po_naprawie={"tabela.txt": tabela("fast", 3, 10)})
 przypadek("folder_nie_istnieje", ["-s", "fast", "-l", "3", "-m", "10", "-o", "nie/ma/levels.inc"], 1,
-          nie_zapisana("nie/ma/levels.inc"))
-przypadek("folder_tylko_do_odczytu", ["-s", "fast", "-l", "3", "-m", "10"], 1, nie_zapisana(),
+          nie_zapisana("nie/ma/levels.inc", errno.ENOENT))
+przypadek("folder_tylko_do_odczytu", ["-s", "fast", "-l", "3", "-m", "10"], 1, nie_zapisana(blad=errno.EACCES),
           awaria="tylko_do_odczytu", po_naprawie={"tabela.txt": tabela("fast", 3, 10)})
-przypadek("pelny_dysk", ["-s", "fast", "-l", "46340", "-m", "1"], 1, nie_zapisana(), awaria="pelny_dysk",
+przypadek("pelny_dysk", ["-s", "fast", "-l", "46340", "-m", "1"], 1, nie_zapisana(blad=errno.ENOSPC),
+          awaria="pelny_dysk",
           po={"tabela.txt": STARA, "wypelniacz": "WYPELNIACZ"}, po_naprawie={"tabela.txt": tabela("fast", 46340, 1)})
-przypadek("pelne_standardowe_wyjscie", ["-s", "fast", "-l", "3", "-m", "10", "-o", "-"], 1, NIE_NA_WYJSCIE,
+przypadek("pelne_standardowe_wyjscie", ["-s", "fast", "-l", "3", "-m", "10", "-o", "-"], 1, nie_na_wyjscie(errno.ENOSPC),
           awaria="dev_full")
-przypadek("zamkniety_potok", ["-s", "fast", "-l", "3", "-m", "10", "-o", "-"], 1, NIE_NA_WYJSCIE,
+przypadek("zamkniety_potok", ["-s", "fast", "-l", "3", "-m", "10", "-o", "-"], 1, nie_na_wyjscie(errno.EPIPE),
           awaria="zamkniety_potok")
 # The text goes out in blocks of 4 MiB; with 1 MiB of address space left over
 # what the smallest table needs, not even one block can be had.
@@ -237,7 +271,8 @@ przypadek("postep_bledy_do_pliku_w_terminalu", STO_MILIONOW, 0, NA_WYJSCIE, awar
 # The largest table, 4.3 GB, written a block at a time in little memory (by a
 # 32-bit build too): its SHA-256 as the whole-text layout wrote it.
 przypadek("najwieksza_tabela", ["-s", "fast", "-l", "2147483646", "-m", "0"], 0, zapisana(), awaria="najwieksza")
-przypadek("pelny_maly_dysk_przed_pierwszym_blokiem", ["-s", "slow", "-l", "9999999", "-m", "0"], 1, nie_zapisana(),
+przypadek("pelny_maly_dysk_przed_pierwszym_blokiem", ["-s", "slow", "-l", "9999999", "-m", "0"], 1,
+          nie_zapisana(blad=errno.ENOSPC),
           awaria="pelny_maly_dysk")
 
 
@@ -341,6 +376,17 @@ NOWA = tabela("fast", 3, 10)
 
 # Outputs the name stands for: the folder before, the output option, the exit
 # status, the name in the message, the folder after.
+# Each refused output's reason, as the system words it after the message.
+POWODY_ODMOW = {
+    "link_wiszacy_bez_folderu": errno.ENOENT,
+    "petla_linkow": errno.ELOOP,
+    "link_do_siebie": errno.ELOOP,
+    "link_do_folderu": errno.EISDIR,
+    "urzadzenie_full": errno.ENOSPC,
+    "gniazdo": errno.ENXIO,  # a socket cannot be opened as a file
+    "folder_o_nazwie_wyjscia": errno.EISDIR,
+}
+
 for nazwa, przed, wyjscie, kod, po in [
     # A link is followed to the file it finally names; every link stays.
     ("link_do_innego_folderu", {"gm/": None, "gm/levels.inc": STARA, "tabela.txt": "-> gm/levels.inc"}, None, 0,
@@ -377,12 +423,13 @@ for nazwa, przed, wyjscie, kod, po in [
     ("nazwa_pelnej_szerokosci", {"ab.txt": STARA}, "ａｂ.txt", 0, {"ab.txt": STARA, "ａｂ.txt": NOWA}),
     ("nazwa_z_a_z_kreska", {"A.txt": STARA}, "Ā.txt", 0, {"A.txt": STARA, "Ā.txt": NOWA}),
 ]:
-    def sprawdz_wyjscie(u, przed=przed, wyjscie=wyjscie, kod=kod, po=po):
+    def sprawdz_wyjscie(u, przed=przed, wyjscie=wyjscie, kod=kod, po=po, blad=POWODY_ODMOW.get(nazwa)):
         buduj(u.folder, przed)
         argumenty = ARG + ([] if wyjscie is None else ["-o", wyjscie])
         kod_, wyjscie_, bledy, _ = uruchom_w(u, argumenty)
         nazwa_ = wyjscie or "tabela.txt"
-        sprawdz((kod_, wyjscie_, bledy), (kod, b"", zapisana(nazwa_) if kod == 0 else nie_zapisana(nazwa_)),
+        sprawdz((kod_, wyjscie_, bledy),
+                (kod, b"", zapisana(nazwa_) if kod == 0 else nie_zapisana(nazwa_, blad)),
                 "exit status, output and message")
         sprawdz(stan(u.folder), {k: v.replace("{folder}", u.folder) if isinstance(v, str) else v
                                  for k, v in po.items()}, "folder afterwards")
@@ -454,7 +501,8 @@ def szybka_odmowa(u):
     for wyjscie in ("tylko_odczyt.txt", "folder"):
         kod, bledy, wywolania = pod_strace(u, ARG + ["-o", wyjscie],
                                            sledzone="openat,creat,write,nanosleep,clock_nanosleep")
-        sprawdz((kod, bledy), (1, nie_zapisana(wyjscie)), "exit status and message for " + wyjscie)
+        sprawdz((kod, bledy), (1, nie_zapisana(wyjscie, errno.EACCES if wyjscie == "tylko_odczyt.txt" else errno.EISDIR)),
+                "exit status and message for " + wyjscie)
         sprawdz([w for w in wywolania if w[0] in ("creat", "nanosleep", "clock_nanosleep")
                  or (w[0] == "openat" and "O_CREAT" in w[1]) or (w[0] == "write" and w[1].split(",")[0] != "2")],
                 [], "calls that make, write or wait for " + wyjscie)
@@ -473,7 +521,7 @@ def tylko_do_odczytu_jako_uzytkownik(u):
     os.chmod(os.path.join(u.folder, "swoj.txt"), 0o444)
     os.chmod(os.path.join(u.folder, "roota.txt"), 0o644)
     for wyjscie in ("swoj.txt", "roota.txt"):
-        sprawdz(uruchom_w(u, ARG + ["-o", wyjscie])[:3], (1, b"", nie_zapisana(wyjscie)),
+        sprawdz(uruchom_w(u, ARG + ["-o", wyjscie])[:3], (1, b"", nie_zapisana(wyjscie, errno.EACCES)),
                 "exit status, output and message for " + wyjscie)
     sprawdz(stan(u.folder), {"swoj.txt": STARA, "roota.txt": STARA}, "folder afterwards")
     sprawdz(os.stat(os.path.join(u.folder, "roota.txt")).st_uid, 0, "root's file's owner")
@@ -627,7 +675,8 @@ for nazwa, ktory, blad, kod, plik in [
         fsynci = [w for w in wywolania if w[0] == "fsync"]
         if len(fsynci) < ktory:
             raise Porazka("only %d fsync calls: %s" % (len(fsynci), wywolania[-12:]))
-        sprawdz((kod_, bledy), (kod, zapisana() if kod == 0 else nie_zapisana()), "exit status and message")
+        sprawdz((kod_, bledy), (kod, zapisana() if kod == 0 else nie_zapisana(blad=errno.EIO)),
+                "exit status and message")
         sprawdz(stan(u.folder), {"tabela.txt": plik}, "folder afterwards")
     przypadek(nazwa, None, None, None, funkcja=sprawdz_fsync)
 
@@ -645,7 +694,7 @@ def strace_krotki_zapis(u):
     krotkie = [w for w in wywolania if w[0] == "write" and 0 < w[2] < int(w[1].rsplit(",", 1)[1])]
     if not krotkie:
         raise Porazka("no short write happened: %s" % [w for w in wywolania if w[0] == "write"])
-    sprawdz((kod, bledy), (1, nie_zapisana()), "exit status and message")
+    sprawdz((kod, bledy), (1, nie_zapisana(blad=errno.ENOSPC)), "exit status and message")
     sprawdz(stan(u.folder), {"tabela.txt": STARA, "wypelniacz": wypelniacz}, "folder afterwards")
 
 
@@ -724,6 +773,7 @@ class Uruchomienie:
     def __init__(self, program, opcje):
         self.opcje = opcje
         self.folder = tempfile.mkdtemp(prefix="quorvel-cli-")
+        FOLDER_PRZYPADKU[0] = self.folder
         self.zamontowany = False
         self.konto = None
         self.program = program
@@ -913,7 +963,7 @@ def tekst_pomocy(wyjscie):
         if "%s, %s" % (krotka, dluga) not in tekst:
             raise Porazka("--help does not name %s, %s" % (krotka, dluga))
     for forma, plik in (("pawn", "tabela.txt"), ("include", "tabela.inc"), ("csv", "tabela.csv"), ("json", "tabela.json")):
-        if not re.search(r"\n +%s +%s: " % (forma, re.escape(plik)), tekst):
+        if not re.search(r"\n +%s +%s +\S[^\n]*\n" % (forma, re.escape(plik)), tekst):
             raise Porazka("--help does not list the form %s and its file %s" % (forma, plik))
 
 

@@ -71,9 +71,8 @@ def kazda_forma_bajt_w_bajt(u):
     for forma, (plik, bajty) in list(BAJTY.items()) + [("include", ("tabela.inc", None))]:
         wyczysc(u)
         kod, wyjscie, bledy = uruchom(u, "-s", "normal", "-l", "3", "-m", "10", "-f", forma)
-        sprawdz((kod, wyjscie, bledy), (0, b"", "Tabela wygenerowana poszukaj pliku %s%s\n" % (
-            plik, " (znajduje się w tym samym folderze co program)" if plik == "tabela.txt" else "")),
-            "exit status, output and message of --format " + forma)
+        sprawdz((kod, wyjscie, bledy), (0, b"", "Tabela wygenerowana: %s\n" % os.path.join(
+            os.path.realpath(u.folder), plik)), "exit status, output and message of --format " + forma)
         zapisane = pliki(u)
         sprawdz(list(zapisane), [plik], "files of --format " + forma)
         if bajty is not None:
@@ -155,7 +154,8 @@ def csv_i_json_10_milionow(u):
     wyczysc(u)
     for forma in ("csv", "json"):
         kod, _, bledy = uruchom(u, "-s", "slow", "-l", str(n), "-m", "0", "-f", forma)
-        sprawdz((kod, bledy), (0, "Tabela wygenerowana poszukaj pliku tabela.%s\n" % forma), "the " + forma)
+        sprawdz((kod, bledy), (0, "Tabela wygenerowana: %s/tabela.%s\n" % (os.path.realpath(u.folder), forma)),
+                "the " + forma)
     with open(os.path.join(u.folder, "tabela.csv"), newline="") as f:
         czytnik = csv.reader(f, strict=True)
         sprawdz(next(czytnik), ["level", "xp", "xp_to_next"], "the CSV's header")
@@ -183,9 +183,9 @@ def granica_tablic_pawn(u):
             (1, b"", "Tabela jest za duża dla kompilatora Pawn: najwyżej 536870910 poziomów\n"), "one level too many")
     sprawdz(pliki(u), {}, "files after the refusal")
     kod, _, bledy = uruchom(u, "-s", "fast", "-l", "536870910", "-m", "0", "-f", "include", "-o", "/dev/null")
-    sprawdz((kod, bledy), (0, "Tabela wygenerowana poszukaj pliku /dev/null\n"), "the largest include")
+    sprawdz((kod, bledy), (0, "Tabela wygenerowana: /dev/null\n"), "the largest include")
     kod, _, bledy = uruchom(u, "-s", "fast", "-l", "536870911", "-m", "0", "-o", "/dev/null")
-    sprawdz((kod, bledy), (0, "Tabela wygenerowana poszukaj pliku /dev/null\n"), "the same table as a declaration")
+    sprawdz((kod, bledy), (0, "Tabela wygenerowana: /dev/null\n"), "the same table as a declaration")
 
 
 def nieznany_format(u):

@@ -5,6 +5,7 @@ replaced, a terminal reached by another name, a name near PATH_MAX, and a
 folder whose entries are swapped while root saves into it. Scratch folders
 only: device nodes are made in them with mknod, descriptors point at scratch
 files."""
+import errno
 import os
 import shutil
 import signal
@@ -17,6 +18,17 @@ from przypadki import Pominiety, Porazka, sprawdz
 TABELA = b"new LevelXP[4] = {0,1,4,9}"
 ARG = ["-s", "fast", "-l", "3", "-m", "1"]
 NA_WYJSCIE = "Tabela wygenerowana na standardowe wyjście\n"
+
+
+def zapisana(sciezka):
+    """The confirmation names the file by its full path."""
+    return "Tabela wygenerowana: %s\n" % os.path.realpath(sciezka)
+
+
+def nie_zapisana(nazwa, blad):
+    """The failure, and the system's reason for errno blad (cli.py has set the
+    Polish locale of the messages)."""
+    return "Nie można zapisać pliku %s: %s\n" % (nazwa, os.strerror(blad))
 
 
 def pliki(folder):
@@ -53,7 +65,7 @@ def wlasne_deskryptory(u):
          {"err.log": b"old\n" + TABELA + NA_WYJSCIE.encode()}),
         ("exec 3>>fd.txt; echo before >&3; $Q %s -o /proc/self/fd/3" % " ".join(ARG), 0, NA_WYJSCIE,
          {"fd.txt": b"before\n" + TABELA}),
-        ("$Q %s -o /dev/fd/7" % " ".join(ARG), 1, "Nie można zapisać pliku /dev/fd/7\n", {}),
+        ("$Q %s -o /dev/fd/7" % " ".join(ARG), 1, nie_zapisana("/dev/fd/7", errno.EBADF), {}),
         # A link to such a name is that descriptor too, confirmed as such.
         ("ln -s /dev/stdout out.txt; echo line1 >log; $Q %s -o out.txt >>log" % " ".join(ARG), 0, NA_WYJSCIE,
          {"log": b"line1\n" + TABELA, "out.txt": "-> /dev/stdout"}),
@@ -88,7 +100,7 @@ def limit_rozmiaru_pliku(u):
     with open(os.path.join(u.folder, "tabela.txt"), "wb") as f:
         f.write(b"old")
     wynik = powloka(u, "ulimit -f 100; $Q -s fast -l 46340 -m 1")
-    sprawdz((wynik.returncode, wynik.stderr.decode()), (1, "Nie można zapisać pliku tabela.txt\n"),
+    sprawdz((wynik.returncode, wynik.stderr.decode()), (1, nie_zapisana("tabela.txt", errno.EFBIG)),
             "exit status and message")
     sprawdz(pliki(u.folder), {"tabela.txt": b"old"}, "the folder afterwards")
 
@@ -146,7 +158,7 @@ def bez_wlasciciela_i_trybu(u):
         wynik = subprocess.run([u.program] + ARG, cwd=u.folder, env=dict(os.environ, LD_PRELOAD=biblioteka),
                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300)
         sprawdz((wynik.returncode, wynik.stderr.decode()),
-                (0, "Tabela wygenerowana poszukaj pliku tabela.txt (znajduje się w tym samym folderze co program)\n"),
+                (0, zapisana(os.path.join(u.folder, "tabela.txt"))),
                 "exit status and message")
         sprawdz(pliki(u.folder), {"tabela.txt": TABELA}, "the folder afterwards")
     finally:
@@ -176,7 +188,7 @@ def niezmienny_i_dopisywany(u):
             with open(slad) as f:
                 wywolania = f.read().splitlines()
             shutil.rmtree(os.path.dirname(slad))
-            sprawdz((wynik.returncode, wynik.stderr.decode()), (1, "Nie można zapisać pliku tabela.txt\n"),
+            sprawdz((wynik.returncode, wynik.stderr.decode()), (1, nie_zapisana("tabela.txt", errno.EACCES)),
                     "exit status and message with chattr " + flaga)
             sprawdz([w for w in wywolania if "O_CREAT" in w], [], "files made with chattr " + flaga)
             sprawdz(pliki(u.folder), {"tabela.txt": b"old"}, "the folder with chattr " + flaga)
@@ -191,7 +203,7 @@ def postep_przez_inna_nazwe(u):
     second shows none either."""
     if shutil.which("script") is None:
         raise Pominiety("script(1) is not installed")
-    for wyjscie, potwierdzenie in (("/dev/stdout", NA_WYJSCIE), ("/dev/tty", "Tabela wygenerowana poszukaj pliku /dev/tty\n")):
+    for wyjscie, potwierdzenie in (("/dev/stdout", NA_WYJSCIE), ("/dev/tty", zapisana("/dev/tty"))):
         # 20 MB: some two seconds through a pseudo-terminal, past the second
         # after which a progress line would show.
         wynik = subprocess.run(["script", "-qec", "%s -s fast -l 9999999 -m 0 -o %s" % (u.program, wyjscie),
@@ -202,8 +214,8 @@ def postep_przez_inna_nazwe(u):
                 "the confirmation after the table with -o " + wyjscie)
     wynik = subprocess.run(["script", "-qec", "%s -s fast -l 3 -m 1" % u.program, "/dev/null"], cwd=u.folder,
                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, timeout=300)
-    sprawdz(wynik.stdout, "Tabela wygenerowana poszukaj pliku tabela.txt (znajduje się w tym samym folderze co "
-                          "program)\r\n".encode(), "what a short press shows on the terminal")
+    sprawdz(wynik.stdout, zapisana(os.path.join(u.folder, "tabela.txt")).replace("\n", "\r\n").encode(),
+            "what a short press shows on the terminal")
 
 
 def nazwa_przy_path_max(u):
@@ -219,7 +231,7 @@ def nazwa_przy_path_max(u):
         f.write(b"old")
     wynik = subprocess.run([u.program] + ARG + ["-o", nazwa], cwd=u.folder, stdout=subprocess.PIPE,
                            stderr=subprocess.PIPE, timeout=300)
-    sprawdz((wynik.returncode, wynik.stderr.decode()), (0, "Tabela wygenerowana poszukaj pliku %s\n" % nazwa),
+    sprawdz((wynik.returncode, wynik.stderr.decode()), (0, zapisana(nazwa)),
             "exit status and message")
     sprawdz(pliki(sciezka), {"f" * 100: TABELA}, "the folder afterwards")
     shutil.rmtree(os.path.join(u.folder, "d" * 200))
@@ -350,7 +362,7 @@ def bez_rezerwacji_na_ext2(u):
                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300, env=env)
         with open(slad) as f:
             wywolania = [l.split(None, 1)[1] for l in f.read().splitlines() if l.strip()]
-        sprawdz((wynik.returncode, wynik.stderr.decode()), (0, "Tabela wygenerowana poszukaj pliku t.txt\n"),
+        sprawdz((wynik.returncode, wynik.stderr.decode()), (0, zapisana(os.path.join(punkt, "t.txt"))),
                 "exit status and message on ext2")
         sprawdz([w for w in wywolania if w.startswith("fallocate(")][:1] != [] and
                 all("EOPNOTSUPP" in w for w in wywolania if w.startswith("fallocate(")), True,
