@@ -51,16 +51,19 @@ export function rozmiar_pl(b) {
     return (Math.floor(b / d * 10) / 10).toFixed(1).replace('.', ',') + ' ' + j + ' (' + ile_pl(b, BAJTY) + ')';
 }
 
-// One run of the native program in a fresh folder: its message (without the
-// line break), its exit status and the bytes of the file it wrote (null: none).
-export function quorvel_cli(szybkosc, poziomy, mnoznik, forma = 'pawn') {
+// One run of the native program in a fresh folder, in the page's language
+// (jezyk, its locale): its message (without the line break), its exit status
+// and the bytes of the file it wrote (null: none).
+export function quorvel_cli(szybkosc, poziomy, mnoznik, forma = 'pawn', jezyk = 'pl') {
     const folder = mkdtempSync(join(tmpdir(), 'quorvel-web-'));
     try {
         const argumenty = [];
         if (szybkosc !== null)
             argumenty.push('--speed', szybkosc);
         argumenty.push('--levels', poziomy, '--multiplier', mnoznik, '--format', forma, '--output', 'tabela.txt');
-        const wynik = spawnSync(CLI, argumenty, { cwd: folder, maxBuffer: 1 << 20 });
+        const env = { ...process.env, LC_ALL: jezyk === 'pl' ? 'pl_PL.UTF-8' : 'en_US.UTF-8' };
+        delete env.LANGUAGE;
+        const wynik = spawnSync(CLI, argumenty, { cwd: folder, maxBuffer: 1 << 20, env });
         if (wynik.error)
             throw wynik.error;
         const plik = join(folder, 'tabela.txt');

@@ -26,13 +26,20 @@ test.describe('po angielsku', () => {
             await czekaj_na_wynik(page, przed);
             return page.locator('#komunikat').textContent();
         };
-        expect(await naciśnij(null, '5', '1')).toBe('You have not chosen a levelling speed!');
-        expect(await naciśnij('Fast Exp', '5x', '1')).toBe('The number of levels is not valid');
-        expect(await naciśnij('Fast Exp', '5', 'x')).toBe('The multiplier is not valid');
-        expect(await naciśnij('Fast Exp', '46341', '1')).toBe('The table is too large: its values exceed 2147483647');
-        await page.getByLabel('Format').selectOption('include');
-        expect(await naciśnij('Fast Exp', '536870911', '0')).toBe(
-            'The table is too large for the Pawn compiler: at most 536870910 levels');
+        // Each refusal in the words quorvel-cli says it in English too.
+        for (const [szybkosc, poziomy, mnoznik, forma, komunikat] of [
+            [null, '5', '1', 'pawn', 'You have not chosen a levelling speed!'],
+            ['Fast Exp', '5x', '1', 'pawn', 'The number of levels is not valid'],
+            ['Fast Exp', '5', 'x', 'pawn', 'The multiplier is not valid'],
+            ['Fast Exp', '46341', '1', 'pawn', 'The table is too large: its values exceed 2147483647'],
+            ['Fast Exp', '536870911', '0', 'include', 'The table is too large for the Pawn compiler: at most 536870910 levels'],
+        ]) {
+            await page.getByLabel('Format').selectOption(forma);
+            expect(await naciśnij(szybkosc, poziomy, mnoznik)).toBe(komunikat);
+            const cli = quorvel_cli(szybkosc === null ? null : szybkosc.split(' ')[0].toLowerCase(), poziomy, mnoznik,
+                                    forma, 'en');
+            expect([cli.kod, cli.komunikat]).toEqual([1, komunikat]);
+        }
         await page.getByLabel('Format').selectOption('pawn');
         expect(await naciśnij('Slow Exp', '1290', '1')).toBe(
             'Table generated: download the file tabela.txt with “Download tabela.txt” or copy it with “Copy”');
