@@ -270,6 +270,25 @@ unsigned long identyfikator_procesu()
     return GetCurrentProcessId();
 }
 
+namespace {
+
+// The reason of a failure, for the message, unless an earlier one of the
+// same save has given its own; returns 0, the failure, to pass on.
+int niepowodzenie(DWORD dwBlad)
+{
+    if (ulKodBledu == 0)
+        ulKodBledu = dwBlad;
+    return 0;
+}
+
+int niedostepne(DWORD dwBlad)
+{
+    niepowodzenie(dwBlad);
+    return WYJSCIE_NIEDOSTEPNE;
+}
+
+} // namespace
+
 // The name is opened as it is, following every link (a query handle, which
 // no other program's sharing can refuse): its type tells a device from a
 // file, and the final path names the file a link stands for. A link whose
@@ -292,12 +311,12 @@ int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, st
         if (h == INVALID_HANDLE_VALUE) {
             const DWORD dwBlad = GetLastError();
             if (dwBlad != ERROR_FILE_NOT_FOUND && dwBlad != ERROR_PATH_NOT_FOUND)
-                return WYJSCIE_NIEDOSTEPNE;
+                return niedostepne(dwBlad);
             std::wstring cel;
             if (!cel_dowiazania(sciezka, &cel))
                 break; // nothing there yet: the file is made new
             if (skok == NAJWIECEJ_DOWIAZAN)
-                return WYJSCIE_NIEDOSTEPNE;
+                return niedostepne(ERROR_CANT_RESOLVE_FILENAME);
             sciezka = cel;
             continue;
         }
@@ -314,8 +333,11 @@ int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, st
             return kopiuj_cel(szNazwa, szCel, iMiejsce, piNazwa) ? WYJSCIE_URZADZENIE : WYJSCIE_NIEDOSTEPNE;
         // A read-only file is refused for good at once, not retried as a file
         // another program holds open for a moment.
-        if (!bInfo || (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)))
-            return WYJSCIE_NIEDOSTEPNE;
+        if (!bInfo)
+            return niedostepne(GetLastError());
+        // Access denied is what Windows itself says of writing either.
+        if (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))
+            return niedostepne(ERROR_ACCESS_DENIED);
         if (dwKoncowa > 0 && dwKoncowa < 32768)
             sciezka.assign(koncowa, dwKoncowa);
         break;
@@ -350,6 +372,8 @@ HANDLE utworz_plik(const char* szNazwa, int* pbIstnieje)
     // existing; it is taken all the same.
     *pbIstnieje = dwBlad == ERROR_FILE_EXISTS || dwBlad == ERROR_ALREADY_EXISTS ||
                   GetFileAttributesW(sciezka.c_str()) != INVALID_FILE_ATTRIBUTES;
+    if (!*pbIstnieje)
+        niepowodzenie(dwBlad);
     return nullptr;
 }
 
@@ -367,7 +391,7 @@ int przejmij_tozsamosc(HANDLE hPlik, const char* szWzor)
     if (info.FileAttributes == 0)
         return 1;
     info.FileAttributes |= FILE_ATTRIBUTE_ARCHIVE;
-    return SetFileInformationByHandle(hPlik, FileBasicInfo, &info, sizeof info) != FALSE;
+    return SetFileInformationByHandle(hPlik, FileBasicInfo, &info, sizeof info) != FALSE || niepowodzenie(GetLastError());
 }
 
 // Setting the end of file far out makes the file system find room for the
@@ -377,15 +401,20 @@ int zarezerwuj_miejsce(HANDLE hPlik, unsigned long long ullDlugosc)
     LARGE_INTEGER liKoniec, liPoczatek;
     liKoniec.QuadPart = static_cast<LONGLONG>(ullDlugosc);
     liPoczatek.QuadPart = 0;
-    return SetFilePointerEx(hPlik, liKoniec, nullptr, FILE_BEGIN) && SetEndOfFile(hPlik) &&
-           SetFilePointerEx(hPlik, liPoczatek, nullptr, FILE_BEGIN);
+    return (SetFilePointerEx(hPlik, liKoniec, nullptr, FILE_BEGIN) && SetEndOfFile(hPlik) &&
+            SetFilePointerEx(hPlik, liPoczatek, nullptr, FILE_BEGIN)) ||
+           niepowodzenie(GetLastError());
 }
 
 HANDLE otworz_urzadzenie(const char* szNazwa)
 {
     HANDLE hPlik = CreateFileW(szeroka(szNazwa).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                OPEN_EXISTING, 0, nullptr);
-    return hPlik == INVALID_HANDLE_VALUE ? nullptr : hPlik;
+    if (hPlik == INVALID_HANDLE_VALUE) {
+        niepowodzenie(GetLastError());
+        return nullptr;
+    }
+    return hPlik;
 }
 
 HANDLE wyjscie_standardowe()
@@ -398,12 +427,12 @@ HANDLE wyjscie_standardowe()
 // goes out whole or fails.
 int zapisz_blok(HANDLE hPlik, const char* pDane, DWORD dwIle, DWORD* pdwZapisane)
 {
-    return WriteFile(hPlik, pDane, dwIle, pdwZapisane, nullptr) != FALSE;
+    return WriteFile(hPlik, pDane, dwIle, pdwZapisane, nullptr) != FALSE || niepowodzenie(GetLastError());
 }
 
 int splucz_plik(HANDLE hPlik)
 {
-    return FlushFileBuffers(hPlik) != FALSE;
+    return FlushFileBuffers(hPlik) != FALSE || niepowodzenie(GetLastError());
 }
 
 int zamknij_plik(HANDLE hPlik)
@@ -413,7 +442,7 @@ int zamknij_plik(HANDLE hPlik)
         g_hTymczasowy = nullptr;
     const BOOL bZamkniety = CloseHandle(hPlik);
     ReleaseSRWLockExclusive(&g_blokadaTymczasowego);
-    return bZamkniety != FALSE;
+    return bZamkniety != FALSE || niepowodzenie(GetLastError());
 }
 
 // MOVEFILE_WRITE_THROUGH: the call returns once the rename is on disk. A scanner
@@ -435,13 +464,15 @@ int zastap_plik(const char* szZrodlo, const char* szCel)
         return ZASTAPIONY;
     if (dwBlad == ERROR_SHARING_VIOLATION)
         return ODMOWA_CHWILOWA;
-    if (dwBlad != ERROR_ACCESS_DENIED)
+    if (dwBlad != ERROR_ACCESS_DENIED) {
+        niepowodzenie(dwBlad);
         return ODMOWA;
+    }
     const DWORD dwAtrybuty = GetFileAttributesW(cel.c_str());
-    return dwAtrybuty != INVALID_FILE_ATTRIBUTES &&
-                   !(dwAtrybuty & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))
-               ? ODMOWA_CHWILOWA
-               : ODMOWA;
+    if (dwAtrybuty != INVALID_FILE_ATTRIBUTES && !(dwAtrybuty & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)))
+        return ODMOWA_CHWILOWA;
+    niepowodzenie(dwBlad);
+    return ODMOWA;
 }
 
 void usun_plik(const char* szNazwa)
