@@ -156,11 +156,34 @@ int jezyk_uzytkownika()
     return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_POLISH ? JEZYK_PL : JEZYK_EN;
 }
 
+// A file is named as the system names it once every link on the way is
+// followed, the file the table went into; a device (NUL, CON) by its full
+// name.
 std::string pelna_nazwa(const char* szNazwa)
 {
     const std::wstring nazwa = szeroki(szNazwa);
+    if (nazwa.empty())
+        return szNazwa;
+    HANDLE h = CreateFileW(nazwa.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h != INVALID_HANDLE_VALUE) {
+        std::wstring koncowa(32768, L'\0');
+        const DWORD dwDlugosc = GetFileType(h) == FILE_TYPE_DISK
+                                    ? GetFinalPathNameByHandleW(h, &koncowa[0], 32768, FILE_NAME_NORMALIZED)
+                                    : 0;
+        CloseHandle(h);
+        if (dwDlugosc > 0 && dwDlugosc < 32768) {
+            koncowa.resize(dwDlugosc);
+            // \\?\C:\... and \\?\UNC\server\... as a person writes them.
+            if (koncowa.compare(0, 8, L"\\\\?\\UNC\\") == 0)
+                koncowa = L"\\" + koncowa.substr(7);
+            else if (koncowa.compare(0, 4, L"\\\\?\\") == 0)
+                koncowa = koncowa.substr(4);
+            return utf8(koncowa.c_str());
+        }
+    }
     const DWORD ile = GetFullPathNameW(nazwa.c_str(), 0, nullptr, nullptr);
-    if (nazwa.empty() || ile == 0)
+    if (ile == 0)
         return szNazwa;
     std::wstring pelna(ile, L'\0');
     const DWORD dlugosc = GetFullPathNameW(nazwa.c_str(), ile, &pelna[0], nullptr);

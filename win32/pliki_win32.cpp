@@ -328,7 +328,7 @@ int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, st
         const DWORD dwKoncowa = GetFinalPathNameByHandleW(h, koncowa, 32768, FILE_NAME_NORMALIZED);
         CloseHandle(h);
         if (!bTenSam)
-            return WYJSCIE_NIEDOSTEPNE;
+            return niedostepne(ERROR_ACCESS_DENIED);
         if (dwTyp != FILE_TYPE_DISK)
             return kopiuj_cel(szNazwa, szCel, iMiejsce, piNazwa) ? WYJSCIE_URZADZENIE : WYJSCIE_NIEDOSTEPNE;
         // A read-only file is refused for good at once, not retried as a file

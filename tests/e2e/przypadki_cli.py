@@ -12,19 +12,35 @@ STARA = b"new LevelXP[3] = {0,10,40}"
 SZYBKOSCI = ["fast", "normal", "slow"]
 UZYCIE = ("Użycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier M [--format pawn|include|csv|json] [--output PLIK]\n"
           "Więcej: quorvel-cli --help\n")
+UZYCIE_EN = ("Usage: quorvel-cli --speed fast|normal|slow --levels N --multiplier M "
+             "[--format pawn|include|csv|json] [--output FILE]\nMore: quorvel-cli --help\n")
+# Lines --help holds whole in each language.
+POMOC_EN = [
+    "Writes the experience points table of levels 0 to N, in one of the forms",
+    "                                  pawn     tabela.txt   the Pawn array declaration, as the window writes it",
+    "Exit status: 0 the table written, 1 any other message, 2 a usage error.",
+]
+POMOC_PL = [
+    "Zapisuje tabelę punktów doświadczenia poziomów od 0 do N w jednej z postaci",
+    "                                  pawn     tabela.txt   deklaracja tablicy Pawn, jak zapisuje ją okno",
+    "Kod wyjścia: 0 tabela zapisana, 1 każdy inny komunikat, 2 błąd użycia.",
+]
 
 
-def terminal(s, *argumenty):
+def terminal(s, *argumenty, lokalizacja=None):
     """Runs quorvel-cli.exe in the case's folder, standard error into a file;
     gives back the exit status, standard output and that file's bytes. A case
-    with no window running has its Wine session started apart first."""
+    with no window running has its Wine session started apart first. Wine
+    takes the user's UI language from the locale (lokalizacja, the session's
+    Polish one unless given)."""
     if s.program is None and not s.w_tle:
         s.wine_w_tle()
     bledy = os.path.join(s.folder, "bledy.txt")
     with open(bledy, "wb") as plik:
         wynik = subprocess.run(["wine", os.path.join(s.s.binaria, "quorvel-cli.exe")] + list(argumenty),
-                               cwd=s.folder, env=s.env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                               stderr=plik, timeout=300, **s.s.konto())
+                               cwd=s.folder, env=s.env if lokalizacja is None else dict(s.env, LC_ALL=lokalizacja),
+                               stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=plik, timeout=300,
+                               **s.s.konto())
     with open(bledy, "rb") as plik:
         tekst = plik.read()
     os.remove(bledy)
@@ -37,12 +53,20 @@ def natywny(s):
     return sciezka if os.access(sciezka, os.X_OK) else None
 
 
-def komunikat_dla(komunikat, nazwa):
-    """The window's message as quorvel-cli gives it for another output than tabela.txt:
-    named, and not said to be beside the program."""
-    if komunikat == POTWIERDZENIE:
-        return "Tabela wygenerowana poszukaj pliku " + nazwa
-    return komunikat.replace("tabela.txt", nazwa)
+def pod_wine(folder, nazwa):
+    """The full path Windows names a file of the folder by under Wine (its Z: drive)."""
+    return "Z:" + os.path.realpath(os.path.join(folder, nazwa)).replace("/", "\\")
+
+
+def zapisana_cli(pelna):
+    """quorvel-cli's confirmation: the file by its full path, wherever it is."""
+    return "Tabela wygenerowana: " + pelna
+
+
+def komunikat_dla(komunikat, pelna):
+    """The window's message as quorvel-cli gives it: a confirmation names the
+    file by its full path; a refusal is the same."""
+    return zapisana_cli(pelna) if komunikat == POTWIERDZENIE else komunikat
 
 
 def argumenty(wybor, poziomy, mnoznik):
@@ -73,14 +97,16 @@ def cli_te_same_tabele_co_okno(s):
         sprawdz(s.nacisnij(wybor, poziomy, mnoznik), komunikat, "the window's message for " + opis)
         sprawdz(s.plik(), plik or STARA, "the window's tabela.txt for " + opis)
         kod, wyjscie, bledy = terminal(s, *argumenty(wybor, poziomy, mnoznik), "--output", "cli.txt")
-        sprawdz(bledy, (komunikat_dla(komunikat, "cli.txt") + "\n").encode(),
+        sprawdz(bledy, (komunikat_dla(komunikat, pod_wine(s.folder, "cli.txt")) + "\n").encode(),
                 "quorvel-cli.exe's message for " + opis)
         sprawdz((kod, wyjscie), (0 if plik else 1, b""), "quorvel-cli.exe's exit status and output for " + opis)
         sprawdz(s.plik("cli.txt"), s.plik(), "quorvel-cli.exe's file against the window's for " + opis)
         if program is not None:
             wynik = subprocess.run([program] + argumenty(wybor, poziomy, mnoznik) + ["-o", "natywny.txt"],
-                                   cwd=s.folder, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300)
-            sprawdz(wynik.stderr.decode(), komunikat_dla(komunikat, "natywny.txt") + "\n",
+                                   cwd=s.folder, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300,
+                                   env=s.env)
+            sprawdz(wynik.stderr.decode(),
+                    komunikat_dla(komunikat, os.path.realpath(s.sciezka("natywny.txt"))) + "\n",
                     "native quorvel-cli's message for " + opis)
             sprawdz(wynik.returncode, 0 if plik else 1, "native quorvel-cli's exit status for " + opis)
             sprawdz(s.plik("natywny.txt"), s.plik(), "native quorvel-cli's file against the window's for " + opis)
@@ -94,7 +120,8 @@ def cli_te_same_tabele_co_okno(s):
 def cli_exe_zapisuje(s):
     s.zapisz(STARA)
     sprawdz(terminal(s, "--speed", "normal", "--levels", "20724", "--multiplier", "1"),
-            (0, b"", (POTWIERDZENIE + "\n").encode()), "exit status, output and message")
+            (0, b"", (zapisana_cli(pod_wine(s.folder, "tabela.txt")) + "\n").encode()),
+            "exit status, output and message")
     sprawdz(s.plik(), tabela_wzorcowa(2, 20724, 1), "tabela.txt")
 
     sprawdz(terminal(s, "-sfast", "-l3", "-m10", "-o", "-"),
@@ -103,7 +130,7 @@ def cli_exe_zapisuje(s):
 
     # A Polish name: read from the wide command line, the file and the message have it right.
     sprawdz(terminal(s, "-s", "slow", "-l", "2", "-m", "1", "-o", "poziomy-żółć.inc"),
-            (0, b"", (komunikat_dla(POTWIERDZENIE, "poziomy-żółć.inc") + "\n").encode()),
+            (0, b"", (zapisana_cli(pod_wine(s.folder, "poziomy-żółć.inc")) + "\n").encode()),
             "exit status, output and message with a Polish name")
     sprawdz(s.plik("poziomy-żółć.inc"), b"new LevelXP[3] = {0,1,8}", "poziomy-żółć.inc")
     sprawdz(sorted(os.listdir(s.folder)), ["poziomy-żółć.inc", "tabela.txt"], "files")
@@ -115,7 +142,7 @@ def cli_exe_komunikaty_utf8(s):
     """A failed check or write: exit status 1, the message as UTF-8 bytes, the old file kept."""
     s.zapisz(STARA)
     for argumenty_, komunikat, bajty in [
-        ([], NIE_WYBRALES, b"Nie wybra\xc5\x82e\xc5\x9b rodzaju gry!\n"),
+        (["-l", "3"], NIE_WYBRALES, b"Nie wybra\xc5\x82e\xc5\x9b rodzaju gry!\n"),
         (["-s", "fast", "-l", "12a", "-m", "1"], ZLE_LEVELE, b"Nie poprawna ilosc leveli\n"),
         (["-s", "slow", "-l", "3", "-m", "ę"], ZLY_MNOZNIK, b"Mno\xc5\xbcnik jest do niczego\n"),
         (["-s", "fast", "-l", "46341", "-m", "1"], ZA_DUZA,
@@ -125,14 +152,75 @@ def cli_exe_komunikaty_utf8(s):
         sprawdz(terminal(s, *argumenty_), (1, b"", bajty), "exit status, output and message for %r" % argumenty_)
         sprawdz(s.plik(), STARA, "old tabela.txt after %r" % argumenty_)
 
-    # The shared Win32 file operations refuse a folder of the output's name.
+    # The shared Win32 file operations refuse a folder of the output's name,
+    # with Windows's own reason, in Polish as Wine has it.
     os.remove(s.sciezka())
     os.mkdir(s.sciezka())
     sprawdz(terminal(s, "-s", "fast", "-l", "3", "-m", "10"),
-            (1, b"", b"Nie mo\xc5\xbcna zapisa\xc4\x87 pliku tabela.txt\n"), "exit status and message with a folder")
+            (1, b"", b"Nie mo\xc5\xbcna zapisa\xc4\x87 pliku tabela.txt: Odm\xc3\xb3wiono dost\xc4\x99pu.\n"),
+            "exit status and message with a folder")
     sprawdz(NIE_MOZNA_ZAPISAC.encode() + b"\n", b"Nie mo\xc5\xbcna zapisa\xc4\x87 pliku tabela.txt\n", "bytes")
     sprawdz(os.listdir(s.folder), ["tabela.txt"], "files with the folder")
     os.rmdir(s.sciezka())
+
+
+# quorvel-cli.exe's words in each UI language: the arguments, what the folder
+# holds first, the exit status, the message ({plik}: the file's full path
+# under Wine).
+JEZYKI = [
+    ([], {}, 1, {"en_US.UTF-8": "You have not chosen a levelling speed!\nMore: quorvel-cli --help\n",
+                 "pl_PL.UTF-8": "Nie wybrałeś rodzaju gry!\nWięcej: quorvel-cli --help\n"}),
+    (["-s", "fast", "-l", "536870911", "-f", "include"], {}, 1, {
+        "en_US.UTF-8": "The table is too large for the Pawn compiler: at most 536870910 levels\n",
+        "pl_PL.UTF-8": "Tabela jest za duża dla kompilatora Pawn: najwyżej 536870910 poziomów\n"}),
+    (["-s", "fast", "-l", "3"], {}, 0, {"en_US.UTF-8": "Table generated: {plik}\n",
+                                       "pl_PL.UTF-8": "Tabela wygenerowana: {plik}\n"}),
+    (["-s", "fast", "-l", "3", "-o", "gamemodes/include/levels.inc"], {}, 1, {
+        "en_US.UTF-8": "The file gamemodes/include/levels.inc could not be written: Path not found.\n",
+        "pl_PL.UTF-8": "Nie można zapisać pliku gamemodes/include/levels.inc: Nie znaleziono ścieżki.\n"}),
+    (["-s", "fast", "-l", "3", "-o", "gm"], {"gm": None}, 1, {
+        "en_US.UTF-8": "The file gm could not be written: Access denied.\n",
+        "pl_PL.UTF-8": "Nie można zapisać pliku gm: Odmówiono dostępu.\n"}),
+    (["-s", "fast", "-l", "3", "-o", "tylko.txt"], {"tylko.txt": STARA}, 1, {
+        "en_US.UTF-8": "The file tylko.txt could not be written: Access denied.\n",
+        "pl_PL.UTF-8": "Nie można zapisać pliku tylko.txt: Odmówiono dostępu.\n"}),
+    (["--help=x"], {}, 2, {
+        "en_US.UTF-8": "quorvel-cli: the option takes no value: --help=x\n" + UZYCIE_EN,
+        "pl_PL.UTF-8": "quorvel-cli: opcja nie przyjmuje wartości: --help=x\n" + UZYCIE}),
+]
+
+
+@przypadek(uruchom=False)
+def cli_exe_w_jezyku_uzytkownika(s):
+    """quorvel-cli.exe in Polish where the user's UI language is Polish, in
+    English otherwise: every message, a failed write's reason as Windows words
+    it, the usage and --help; the exit status the same in both."""
+    for argumenty_, przed, kod, komunikaty in JEZYKI:
+        for lokalizacja, komunikat in komunikaty.items():
+            for nazwa in os.listdir(s.folder):
+                sciezka = s.sciezka(nazwa)
+                os.chmod(sciezka, 0o755)
+                os.rmdir(sciezka) if os.path.isdir(sciezka) else os.remove(sciezka)
+            for nazwa, co in przed.items():
+                if co is None:
+                    os.mkdir(s.sciezka(nazwa))
+                else:
+                    s.zapisz(co, nazwa)
+                    os.chmod(s.sciezka(nazwa), 0o444)
+            opis = "%r under %s" % (argumenty_, lokalizacja)
+            sprawdz(terminal(s, *argumenty_, lokalizacja=lokalizacja),
+                    (kod, b"", komunikat.replace("{plik}", pod_wine(s.folder, "tabela.txt")).encode()),
+                    "exit status, output and message for " + opis)
+    for lokalizacja, linie in (("en_US.UTF-8", POMOC_EN), ("pl_PL.UTF-8", POMOC_PL)):
+        kod, wyjscie, bledy = terminal(s, "--help", lokalizacja=lokalizacja)
+        sprawdz((kod, bledy), (0, b""), "--help's exit status and standard error under " + lokalizacja)
+        for linia in linie:
+            if linia not in wyjscie.decode("utf-8").replace("\r\n", "\n").split("\n"):
+                raise Porazka("--help under %s has no line %r: %r" % (lokalizacja, linia, wyjscie))
+    for nazwa in os.listdir(s.folder):
+        sciezka = s.sciezka(nazwa)
+        os.chmod(sciezka, 0o755)
+        os.rmdir(sciezka) if os.path.isdir(sciezka) else os.remove(sciezka)
 
 
 def wersja_projektu(s):

@@ -8,7 +8,7 @@ import subprocess
 import tempfile
 import time
 
-from przypadki_cli import STARA, terminal
+from przypadki_cli import STARA, pod_wine, terminal
 from sesja import NIE_MOZNA_ZAPISAC, POTWIERDZENIE, Porazka, przypadek, sprawdz
 
 NOWA = b"new LevelXP[4] = {0,50,200,450}"
@@ -53,14 +53,16 @@ def bez_ponowien(opis, zwykly, odmowa):
                   % (opis, ", ".join("%.2f" % c for c in czasy), zwykly))
 
 
-def zapisana(nazwa):
-    if nazwa == "tabela.txt":
-        return (POTWIERDZENIE + "\n").encode()
-    return ("Tabela wygenerowana poszukaj pliku %s\n" % nazwa).encode()
+def zapisana(folder, nazwa, pelna=None):
+    """quorvel-cli.exe's confirmation: the file by its full path under Wine, the
+    file a link leads to, or a device's own name (pelna)."""
+    return ("Tabela wygenerowana: %s\n" % (pelna or pod_wine(folder, nazwa))).encode()
 
 
-def nie_zapisana(nazwa):
-    return (NIE_MOZNA_ZAPISAC.replace("tabela.txt", nazwa) + "\n").encode()
+def nie_zapisana(nazwa, powod=None):
+    """The failure, and after it Windows's reason as Wine words it in Polish."""
+    tekst = NIE_MOZNA_ZAPISAC.replace("tabela.txt", nazwa)
+    return (tekst + ("" if powod is None else ": " + powod) + "\n").encode()
 
 
 @przypadek
@@ -141,6 +143,12 @@ WYJSCIA = [
 ]
 
 
+# The names devices are confirmed by, and the reasons of the refusals.
+URZADZENIA = {"NUL": "\\\\.\\NUL", "nul.txt": "\\\\.\\nul", "\\\\.\\NUL": "\\\\.\\NUL",
+              "tryb\\NUL": "\\\\.\\NUL"}
+POWODY = {"tryb": "Odmówiono dostępu."}
+
+
 def buduj(folder, wpisy):
     for sciezka, co in sorted(wpisy.items(), key=lambda w: (w[0].count("/"), w[0])):
         pelna = os.path.join(folder, sciezka)
@@ -170,7 +178,8 @@ def cli_exe_wyjscia(s):
         buduj(s.folder, przed)
         nazwa = wyjscie or "tabela.txt"
         wynik = terminal(s, *ARG + ([] if wyjscie is None else ["-o", wyjscie]))
-        sprawdz(wynik, (kod, b"", zapisana(nazwa) if kod == 0 else nie_zapisana(nazwa)),
+        sprawdz(wynik, (kod, b"", zapisana(s.folder, nazwa, URZADZENIA.get(nazwa)) if kod == 0
+                        else nie_zapisana(nazwa, POWODY.get(nazwa))),
                 "exit status, output and message for %r" % nazwa)
         sprawdz(stan(s.folder), {k: v.replace("{folder}", s.folder) if isinstance(v, str) else v
                                  for k, v in po.items()}, "folder afterwards for %r" % nazwa)
@@ -185,12 +194,13 @@ def cli_exe_tylko_do_odczytu_od_razu(s):
     czasy = []
     for _ in range(2):
         start = time.monotonic()
-        sprawdz(terminal(s, *ARG, "-o", "zwykly.txt"), (0, b"", zapisana("zwykly.txt")), "a normal run")
+        sprawdz(terminal(s, *ARG, "-o", "zwykly.txt"), (0, b"", zapisana(s.folder, "zwykly.txt")), "a normal run")
         czasy.append(time.monotonic() - start)
 
     def odmowa():
         start = time.monotonic()
-        sprawdz(terminal(s, *ARG, "-o", "tylko_odczyt.txt"), (1, b"", nie_zapisana("tylko_odczyt.txt")),
+        sprawdz(terminal(s, *ARG, "-o", "tylko_odczyt.txt"),
+                (1, b"", nie_zapisana("tylko_odczyt.txt", "Odmówiono dostępu.")),
                 "exit status, output and message for the read-only file")
         return time.monotonic() - start
     bez_ponowien("the read-only file", min(czasy), odmowa)
@@ -263,7 +273,7 @@ def cli_exe_linki_do_deskryptorow(s):
                                        stderr=bledy, timeout=300)
             s.zatrzymaj_wine()
             sprawdz(wynik.returncode, 1, "exit status for " + opis)
-            po = dict(przed, **{"bledy.txt": b"stare bledy\n" + nie_zapisana(nazwa)})
+            po = dict(przed, **{"bledy.txt": b"stare bledy\n" + nie_zapisana(nazwa, "Odmówiono dostępu.")})
             sprawdz(stan(s.folder), po, "folder afterwards for " + opis)
             sprawdz(stan(serwerowy), {"serwer.log": b"log serwera\n"}, "the Wine server's log for " + opis)
     finally:
