@@ -1,8 +1,9 @@
 # The texts' catalogue, teksty/pl.po, made at build time into the header every
-# program's texts come from (katalog_tekstow.h): msgfmt --check first, so that
-# a broken entry or header stops the build, then teksty/katalog.py, which
-# stops it on a text without its Polish or its name. Nothing of it is loaded
-# at run time.
+# program's texts come from (katalog_tekstow.h) and the page's module of its
+# own words (katalog_strony.mjs, bundled into the page's script): msgfmt
+# --check first, so that a broken entry or header stops the build, then
+# teksty/katalog.py, which stops it on a text without its Polish or its name.
+# Nothing of it is loaded at run time.
 find_program(MSGFMT msgfmt)
 if(NOT MSGFMT)
     message(FATAL_ERROR "msgfmt not found: the texts' catalogue is checked by GNU gettext (scripts/install-deps.sh installs it)")
@@ -29,9 +30,10 @@ set(KATALOG_PY ${PROJECT_SOURCE_DIR}/teksty/katalog.py)
 set(KATALOG_DIR ${PROJECT_BINARY_DIR}/teksty)
 file(MAKE_DIRECTORY ${KATALOG_DIR})
 add_custom_command(
-    OUTPUT ${KATALOG_DIR}/katalog_tekstow.h ${KATALOG_DIR}/pl.mo
+    OUTPUT ${KATALOG_DIR}/katalog_tekstow.h ${KATALOG_DIR}/katalog_strony.mjs ${KATALOG_DIR}/pl.mo
     COMMAND ${MSGFMT} --check --statistics -o ${KATALOG_DIR}/pl.mo ${KATALOG_PO}
     COMMAND ${PYTHON_KATALOGU} ${KATALOG_PY} --po ${KATALOG_PO} --cpp ${KATALOG_DIR}/katalog_tekstow.h
+            --js ${KATALOG_DIR}/katalog_strony.mjs
     DEPENDS ${KATALOG_PO} ${KATALOG_PY}
     COMMENT "Checking the texts' catalogue and making its tables")
-add_custom_target(katalog_tekstow DEPENDS ${KATALOG_DIR}/katalog_tekstow.h)
+add_custom_target(katalog_tekstow DEPENDS ${KATALOG_DIR}/katalog_tekstow.h ${KATALOG_DIR}/katalog_strony.mjs)

@@ -5,10 +5,16 @@
     katalog.py --po teksty/pl.po --js OUT.mjs      the page's module of texts
     katalog.py --po teksty/pl.po --sprawdz         only the checks
 
-Every entry must have its name (msgctxt, a C identifier, once), its English
-(msgid) and its Polish (msgstr), not be fuzzy, and put in the same number of
-%s in both languages; anything else stops the build with the entry's line.
-msgfmt --check has looked at the file's syntax and header before this runs.
+Every entry must have its name (msgctxt, once), its English (msgid) and its
+Polish (msgstr), not be fuzzy, and put in the same pieces in both languages;
+anything else stops the build with the entry's line. msgfmt --check has
+looked at the file's syntax and header before this runs.
+
+A name in capitals (ZA_DUZA) is a text of the table code's, with %s for its
+pieces, for the C++ header. A name strona.<key> is one of the page's, with
+{0}, {1} … for its pieces, for the page's module of texts: a plural entry
+there is a noun's forms for one, a few and many, and strona.<key>.0, .1 …
+make the list <key> of the words in their order.
 """
 import argparse
 import re
@@ -17,6 +23,8 @@ import sys
 import polib
 
 NAZWA = re.compile(r"^[A-Z][A-Z0-9_]*$")
+NAZWA_STRONY = re.compile(r"^strona\.([A-Za-z][A-Za-z0-9]*)(?:\.(\d+))?$")
+WSTAWKA_STRONY = re.compile(r"\{(\d)\}")
 # %s and %% only: the programs put their pieces in by order.
 WSTAWKA = re.compile(r"%(.)")
 
@@ -42,26 +50,40 @@ def wczytaj(sciezka):
         gdzie = "%s:%d" % (sciezka, w.linenum)
         if w.obsolete:
             continue
-        if not w.msgctxt or not NAZWA.match(w.msgctxt):
-            bledy.append("%s: the text needs its name as msgctxt (A_NAME_LIKE_THIS)" % gdzie)
+        strony = NAZWA_STRONY.match(w.msgctxt or "")
+        if not w.msgctxt or not (NAZWA.match(w.msgctxt) or strony):
+            bledy.append("%s: the text needs its name as msgctxt (A_NAME_LIKE_THIS, or strona.key)" % gdzie)
             continue
         if w.msgctxt in nazwy:
             bledy.append("%s: the name %s is taken" % (gdzie, w.msgctxt))
         nazwy.add(w.msgctxt)
         if w.msgid_plural:
-            bledy.append("%s: %s: plural forms are not taken" % (gdzie, w.msgctxt))
+            formy = [w.msgstr_plural.get(k, "") for k in range(3)]
+            if not strony or strony.group(2) is not None:
+                bledy.append("%s: %s: only the page's nouns have plural forms" % (gdzie, w.msgctxt))
+            elif not all(formy) or len(w.msgstr_plural) != 3:
+                bledy.append("%s: %s has not its three Polish forms" % (gdzie, w.msgctxt))
+            if "fuzzy" in w.flags:
+                bledy.append("%s: %s is marked fuzzy: its Polish is to be checked" % (gdzie, w.msgctxt))
+            teksty.append((w.msgctxt, [w.msgid, w.msgid_plural, w.msgid_plural], formy))
+            continue
         if "fuzzy" in w.flags:
             bledy.append("%s: %s is marked fuzzy: its Polish is to be checked" % (gdzie, w.msgctxt))
         if not w.msgid:
             bledy.append("%s: %s has no English" % (gdzie, w.msgctxt))
         if not w.msgstr:
             bledy.append("%s: %s has no Polish" % (gdzie, w.msgctxt))
-        try:
-            if wstawki(w.msgid, gdzie) != wstawki(w.msgstr, gdzie):
-                bledy.append("%s: %s: the English and the Polish put in a different number of %%s"
+        if strony:
+            if sorted(WSTAWKA_STRONY.findall(w.msgid)) != sorted(WSTAWKA_STRONY.findall(w.msgstr)):
+                bledy.append("%s: %s: the English and the Polish put in different {0}, {1} …"
                              % (gdzie, w.msgctxt))
-        except ValueError as e:
-            bledy.append(str(e))
+        else:
+            try:
+                if wstawki(w.msgid, gdzie) != wstawki(w.msgstr, gdzie):
+                    bledy.append("%s: %s: the English and the Polish put in a different number of %%s"
+                                 % (gdzie, w.msgctxt))
+            except ValueError as e:
+                bledy.append(str(e))
         teksty.append((w.msgctxt, w.msgid, w.msgstr))
     if not teksty:
         bledy.append("%s: no texts" % sciezka)
@@ -101,6 +123,7 @@ def naglowek_cpp(teksty):
         "// Each text of the catalogue by its name.",
         "enum Tekst {",
     ]
+    teksty = [t for t in teksty if NAZWA.match(t[0])]
     linie += ["    TEKST_%s," % n for n, _, _ in teksty]
     linie += [
         "};",
@@ -131,16 +154,35 @@ def naglowek_cpp(teksty):
 
 
 def modul_js(teksty):
+    """The page's texts as web/jezyk.js takes them: TEKSTY.pl and TEKSTY.en,
+    each key a string, or a list (a noun's forms, or words in order)."""
     import json
+    jezyki = {"en": {}, "pl": {}}
+    for nazwa, en, pl in teksty:
+        m = NAZWA_STRONY.match(nazwa)
+        if not m:
+            continue
+        klucz, numer = m.group(1), m.group(2)
+        for jezyk, tekst in (("en", en), ("pl", pl)):
+            if numer is None:
+                jezyki[jezyk][klucz] = tekst
+            else:
+                lista = jezyki[jezyk].setdefault(klucz, [])
+                if not isinstance(lista, list) or int(numer) != len(lista):
+                    raise SystemExit("%s: the words of the list %s must come in order, .0 first" % (nazwa, klucz))
+                lista.append(tekst)
     linie = [
         "// Made at build time by teksty/katalog.py from teksty/pl.po: edit the",
-        "// catalogue, not this file. Each text by its name, in each language.",
-        "export const KATALOG = {",
+        "// catalogue, not this file. The page's own words in both languages (a",
+        "// press's message is the module's own, in the language asked for). Plain",
+        "// data: a text is a string in which {0}, {1} … stand for t()'s arguments,",
+        "// or a list: a noun's forms for one, a few and many, or the formula's words.",
+        "export const TEKSTY = {",
     ]
-    for jezyk, k in (("en", 1), ("pl", 2)):
+    for jezyk in ("pl", "en"):
         linie.append("    %s: {" % jezyk)
-        for t in teksty:
-            linie.append("        %s: %s," % (t[0], json.dumps(t[k], ensure_ascii=False)))
+        for klucz, tekst in jezyki[jezyk].items():
+            linie.append("        %s: %s," % (klucz, json.dumps(tekst, ensure_ascii=False)))
         linie.append("    },")
     linie += ["};", ""]
     return "\n".join(linie)

@@ -15,15 +15,21 @@
 // module the same way, taken word for word from THIRD-PARTY-NOTICES.
 //
 //   node zloz.mjs --zrodla web --uplot node_modules/uplot/dist --licencja-uplot node_modules/uplot/LICENSE \
-//                 --uwagi THIRD-PARTY-NOTICES --modul quorvel.wasm --cel build/web
+//                 --uwagi THIRD-PARTY-NOTICES --modul quorvel.wasm --cel build/web \
+//                 --teksty build/web/teksty/katalog_strony.mjs
+//
+// The page's texts are made from the texts' catalogue (teksty/pl.po) at
+// build time: --teksty is that module, which the page's modules import as
+// teksty.js.
 import { createHash } from 'node:crypto';
-import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { buildSync } from 'esbuild';
 
 const argumenty = {};
 for (let k = 2; k + 1 < process.argv.length; k += 2)
     argumenty[process.argv[k].replace(/^--/, '')] = process.argv[k + 1];
-for (const nazwa of ['zrodla', 'uplot', 'licencja-uplot', 'uwagi', 'modul', 'cel']) {
+for (const nazwa of ['zrodla', 'uplot', 'licencja-uplot', 'uwagi', 'modul', 'cel', 'teksty']) {
     if (!argumenty[nazwa]) {
         console.error(`zloz.mjs: --${nazwa} is missing`);
         process.exit(2);
@@ -53,7 +59,27 @@ if (!/Copyright/.test(licencjaWykresu) || licencjaWykresu.includes('*/')) {
     process.exit(1);
 }
 const skryptWykresu = `/*! uPlot's licence:\n${licencjaWykresu}\n*/\n` + czytaj(join(uplot, 'uPlot.iife.min.js'));
-const skryptStrony = czytaj(join(zrodla, 'strona.js'));
+// Bundled as they stand (no minifying, no syntax lowered), the modules named
+// in comments by their paths in web/, so that the same sources give the same
+// script, and the same hash, wherever they are built: web/'s modules and the
+// texts made from the catalogue are gathered into one folder of the build,
+// the texts as teksty.js, and bundled there.
+const moduly = join(cel, 'moduly-strony');
+rmSync(moduly, { recursive: true, force: true });
+mkdirSync(moduly, { recursive: true });
+for (const plik of readdirSync(zrodla).filter(p => p.endsWith('.js') && p !== 'teksty.js'))
+    copyFileSync(join(zrodla, plik), join(moduly, plik));
+copyFileSync(argumenty.teksty, join(moduly, 'teksty.js'));
+let skryptStrony;
+try {
+    skryptStrony = buildSync({
+        absWorkingDir: resolve(moduly), entryPoints: ['strona.js'], bundle: true, format: 'esm',
+        charset: 'utf8', write: false, logLevel: 'silent',
+    }).outputFiles[0].text;
+} catch (blad) {
+    console.error(`zloz.mjs: the page's modules cannot be bundled:\n${blad.message}`);
+    process.exit(1);
+}
 // THIRD-PARTY-NOTICES holds each notice under a heading such as
 // "G. musl, in wasi-libc (MIT licence)" underlined with dashes; the module's
 // are those whose heading says "in wasi-libc".
