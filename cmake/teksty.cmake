@@ -27,7 +27,7 @@ endif()
 
 set(KATALOG_PO ${PROJECT_SOURCE_DIR}/teksty/pl.po)
 set(KATALOG_PY ${PROJECT_SOURCE_DIR}/teksty/katalog.py)
-set(KATALOG_DIR ${PROJECT_BINARY_DIR}/teksty)
+set(KATALOG_DIR ${PROJECT_BINARY_DIR}/katalog)
 file(MAKE_DIRECTORY ${KATALOG_DIR})
 add_custom_command(
     OUTPUT ${KATALOG_DIR}/katalog_tekstow.h ${KATALOG_DIR}/katalog_strony.mjs ${KATALOG_DIR}/pl.mo

@@ -4,7 +4,8 @@
 #
 # It runs as the user who started it: sudo is asked for only to install. Started
 # with sudo, it installs as root and then builds and runs Wine as the user who
-# called sudo, with that user's home and Wine prefix, never root's.
+# called sudo, with that user's home and Wine prefix, never root's; started
+# as root itself, with no sudo, it runs Wine as root, in root's prefix.
 set -euo pipefail
 zrodla="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -46,4 +47,14 @@ fi
 export LC_ALL=pl_PL.UTF-8
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEDEBUG="${WINEDEBUG:--all}"
+# The first start makes the prefix, which takes a while and has Wine print
+# lines that read like failures (a rundll32.exe it cannot open yet): said
+# here, and Wine's own lines kept in a log in the prefix.
+prefiks="${WINEPREFIX:-$HOME/.wine}"
+if [ ! -f "$prefiks/system.reg" ]; then
+    echo "Preparing Wine's prefix $prefiks (the first start only, a minute or so);"
+    echo "Wine's own output of it goes to $prefiks/wine-prefix.log"
+    mkdir -p "$prefiks"
+    wineboot --init >"$prefiks/wine-prefix.log" 2>&1 && wineserver -w
+fi
 exec wine "$zrodla/build/windows/quorvel.exe"

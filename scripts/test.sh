@@ -217,6 +217,12 @@ pakiety() {
       "./usr/bin/quorvel-cli ./usr/share/doc/quorvel-cli/changelog.gz ./usr/share/doc/quorvel-cli/copyright ./usr/share/man/man1/quorvel-cli.1.gz ./usr/share/quorvel/quorvel.html " ] \
         || nie "the .deb should hold only quorvel-cli, its changelog, copyright and manual page, and the page: $(dpkg-deb -c "$deb")"
     deb_jak_debian "$deb" "$wersja"
+    # The README's commands for the packages, as written, name these very files.
+    grep -qxF "    sudo apt-get install ./build/native/pakiety/quorvel-cli_${wersja}_amd64.deb" README.md \
+        || nie "README.md does not install ./build/native/pakiety/$(basename "$deb")"
+    grep -qxF "    cmake --preset windows && cmake --build --preset windows && (cd build/windows && cpack)" README.md \
+        && grep -qF "\`build/windows/pakiety/$(basename "$zip")\`" README.md \
+        || nie "README.md does not make the ZIP as this step does, or does not name build/windows/pakiety/$(basename "$zip")"
     # Installed already, as this version, it is tried reinstalled and kept; another
     # version is the machine's own, which the run must not take away.
     local przed
@@ -230,11 +236,12 @@ pakiety() {
     [ "$(/usr/bin/quorvel-cli --version)" = "quorvel-cli $wersja" ] || nie "installed quorvel-cli --version"
     folder=$(mktemp -d)
     g_tymczasowe+=("$folder")
-    (cd "$folder" && /usr/bin/quorvel-cli --speed normal --levels 3 --multiplier 10 -o levels.inc 2>bledy.txt) || kod=$?
+    (cd "$folder" && LC_ALL=pl_PL.UTF-8 LANGUAGE= /usr/bin/quorvel-cli --speed normal --levels 3 --multiplier 10 \
+        -o levels.inc 2>bledy.txt) || kod=$?
     [ "$kod" -eq 0 ] || nie "installed quorvel-cli exited with $kod"
     printf 'new LevelXP[4] = {0,50,200,450}' | cmp -s - "$folder/levels.inc" \
         || nie "levels.inc written by the installed quorvel-cli: $(cat "$folder/levels.inc")"
-    printf 'Tabela wygenerowana poszukaj pliku levels.inc\n' \
+    printf 'Tabela wygenerowana: %s/levels.inc\n' "$(realpath "$folder")" \
         | cmp -s - "$folder/bledy.txt" || nie "message of the installed quorvel-cli: $(cat "$folder/bledy.txt")"
     [ "$(ls -A "$folder" | tr '\n' ' ')" = "bledy.txt levels.inc " ] || nie "files left: $(ls -A "$folder")"
     cmp -s /usr/share/quorvel/quorvel.html build/web/quorvel.html || nie "the installed page is not the one built"

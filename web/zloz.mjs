@@ -16,7 +16,7 @@
 //
 //   node zloz.mjs --zrodla web --uplot node_modules/uplot/dist --licencja-uplot node_modules/uplot/LICENSE \
 //                 --uwagi THIRD-PARTY-NOTICES --modul quorvel.wasm --cel build/web \
-//                 --teksty build/web/teksty/katalog_strony.mjs
+//                 --teksty build/web/katalog/katalog_strony.mjs
 //
 // The page's texts are made from the texts' catalogue (teksty/pl.po) at
 // build time: --teksty is that module, which the page's modules import as

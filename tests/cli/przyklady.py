@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""The README's examples of quorvel-cli, run as written, each from an empty
+folder, with the program found on PATH as an installed one is: every example
+block of README.md (its indented lines that run quorvel-cli or make a
+folder, one after the other) must be one this file knows, and must end with
+exit status 0, the files it names, and its output.
+
+    przyklady.py --program PATH --readme README.md
+"""
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from przypadki import Porazka, sprawdz  # noqa: E402
+
+# Each example, as the README writes it: what its folder holds afterwards
+# (each file's first bytes) and the start of what it prints on standard output.
+PRZYKLADY = {
+    ("quorvel-cli -s normal -l 3 -m 10 -o -",): ({}, b"new LevelXP[4] = {0,50,200,450}"),
+    ("mkdir -p gamemodes/include",
+     "quorvel-cli -s normal -l 100 -m 3 -f include -o gamemodes/include/levels.inc"):
+        ({"gamemodes/include/levels.inc": b"#if defined _quorvel_levels_included\r\n"}, b""),
+    ("quorvel-cli -s fast -l 50 -m 10 -f csv -o curve.csv",): ({"curve.csv": b"level,xp,xp_to_next\r\n0,0,10\r\n"}, b""),
+    ("quorvel-cli -s slow -l 1000 -m 2 -f json -o - | python3 -c 'import json,sys; "
+     "print(json.load(sys.stdin)[\"xp\"][10])'",): ({}, b"2000\n"),
+    ("mkdir -p include",
+     "quorvel-cli -s slow -l 500 -m 7 -f include -o include/levels.inc || exit 1"):
+        ({"include/levels.inc": b"#if defined _quorvel_levels_included\r\n"}, b""),
+}
+
+# An example line: indented in a code block, running the program or making
+# a folder for it. The usage lines (fast|normal|slow) are not examples.
+LINIA = re.compile(r"^ {4,6}((?:quorvel-cli|mkdir) .*)$")
+
+
+def bloki(readme):
+    """The README's example blocks: runs of example lines one after another."""
+    wynik, blok = [], []
+    with open(readme, encoding="utf-8") as f:
+        for linia in f.read().splitlines():
+            m = LINIA.match(linia)
+            if m and "fast|normal|slow" not in m.group(1) and "--help" != m.group(1).split()[-1] \
+                    and "--version" != m.group(1).split()[-1]:
+                blok.append(m.group(1))
+                continue
+            if blok:
+                wynik.append(tuple(blok))
+            blok = []
+    if blok:
+        wynik.append(tuple(blok))
+    return wynik
+
+
+def pliki(folder):
+    wynik = {}
+    for korzen, _, nazwy in os.walk(folder):
+        for nazwa in nazwy:
+            sciezka = os.path.join(korzen, nazwa)
+            with open(sciezka, "rb") as f:
+                wynik[os.path.relpath(sciezka, folder)] = f.read()
+    return wynik
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--program", required=True)
+    p.add_argument("--readme", required=True)
+    a = p.parse_args()
+    # quorvel-cli on PATH, as an installed one is: a folder of its own with it alone.
+    katalog_programu = tempfile.mkdtemp(prefix="quorvel-przyklady-bin-")
+    try:
+        os.symlink(os.path.abspath(a.program), os.path.join(katalog_programu, "quorvel-cli"))
+        env = dict(os.environ, PATH=katalog_programu + os.pathsep + os.environ.get("PATH", ""))
+        znalezione = bloki(a.readme)
+        nieznane = [b for b in znalezione if b not in PRZYKLADY]
+        if nieznane:
+            raise Porazka("README.md has examples this test does not know: %r" % nieznane)
+        brakujace = [b for b in PRZYKLADY if b not in znalezione]
+        if brakujace:
+            raise Porazka("examples no longer in README.md: %r" % brakujace)
+        for blok in znalezione:
+            oczekiwane, wyjscie = PRZYKLADY[blok]
+            folder = tempfile.mkdtemp(prefix="quorvel-przyklad-")
+            try:
+                wynik = subprocess.run(["bash", "-e", "-c", "\n".join(blok)], cwd=folder, env=env,
+                                       stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                       timeout=120)
+                sprawdz(wynik.returncode, 0, "exit status of %r (%s)" % (blok, wynik.stderr.decode()))
+                sprawdz(wynik.stdout[:len(wyjscie)], wyjscie, "standard output of %r" % (blok,))
+                zapisane = pliki(folder)
+                sprawdz(sorted(zapisane), sorted(oczekiwane), "files of %r" % (blok,))
+                for nazwa, poczatek in oczekiwane.items():
+                    sprawdz(zapisane[nazwa][:len(poczatek)], poczatek, "%s of %r" % (nazwa, blok))
+            finally:
+                shutil.rmtree(folder, ignore_errors=True)
+            print("ok: " + " && ".join(blok))
+    except Porazka as e:
+        print("FAILED: %s" % e)
+        return 1
+    finally:
+        shutil.rmtree(katalog_programu, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
