@@ -2,6 +2,7 @@
 its exit status and its one message as UTF-8 text when standard error is a
 file; and the version resource of both programs as Windows reads it."""
 import os
+import shutil
 import subprocess
 
 from przypadki_granic import tabela_wzorcowa
@@ -221,6 +222,46 @@ def cli_exe_w_jezyku_uzytkownika(s):
         sciezka = s.sciezka(nazwa)
         os.chmod(sciezka, 0o755)
         os.rmdir(sciezka) if os.path.isdir(sciezka) else os.remove(sciezka)
+
+
+@przypadek(uruchom=False)
+def cli_exe_przyklady_readme_txt(s):
+    """The ZIP's README.txt's examples for cmd, as written, one after another
+    in a batch file in a folder that holds quorvel-cli.exe alone, as the ZIP
+    unpacked: every one writes its table, none is reported not written."""
+    with open(os.path.join(s.s.zrodlo, "teksty", "README.txt"), encoding="utf-8", newline="") as f:
+        tekst = f.read()
+    blok = tekst.split("In cmd, in the folder the ZIP was unpacked into")[1].split("\r\n\r\n")[1]
+    linie = [l[4:] for l in blok.split("\r\n")]
+    sprawdz(linie[0], 'cd /d "%USERPROFILE%\\Downloads\\quorvel"', "the block's first line, the ZIP's folder")
+    wyczysc = [n for n in os.listdir(s.folder)]
+    for nazwa in wyczysc:
+        os.remove(s.sciezka(nazwa))
+    shutil.copy(os.path.join(s.s.binaria, "quorvel-cli.exe"), s.folder)
+    with open(s.sciezka("przyklady.bat"), "w", newline="\r\n") as f:
+        f.write("@echo off\n" + "\n".join(linie[1:]) + "\n")
+    if s.program is None and not s.w_tle:
+        s.wine_w_tle()
+    wynik = subprocess.run(["wine", "cmd", "/c", "przyklady.bat"], cwd=s.folder, env=s.env,
+                           stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300,
+                           **s.s.konto())
+    sprawdz(wynik.returncode, 0, "the examples' exit status (%r)" % wynik.stderr)
+    sprawdz(b"The table was not written" in wynik.stdout, False, "a table reported not written")
+    sprawdz(b"new LevelXP[4] = {0,50,200,450}" in wynik.stdout, True, "the table of -o - on the console")
+    zapisane = {}
+    for korzen, _, nazwy in os.walk(s.folder):
+        for nazwa in nazwy:
+            sciezka = os.path.join(korzen, nazwa)
+            with open(sciezka, "rb") as f:
+                zapisane[os.path.relpath(sciezka, s.folder)] = f.read()
+    sprawdz(sorted(zapisane), ["curve.csv", "gamemodes/include/levels.inc", "levels.inc", "przyklady.bat",
+                               "quorvel-cli.exe", "tabela.txt"], "files the examples wrote")
+    sprawdz(zapisane["tabela.txt"], tabela_wzorcowa(2, 100, 3), "tabela.txt")
+    sprawdz(zapisane["gamemodes/include/levels.inc"][:38], b"#if defined _quorvel_levels_included\r\n", "the include")
+    sprawdz(zapisane["curve.csv"][:27], b"level,xp,xp_to_next\r\n0,0,10", "the CSV")
+    for nazwa in ("quorvel-cli.exe", "przyklady.bat", "tabela.txt", "curve.csv", "levels.inc"):
+        os.remove(s.sciezka(nazwa))
+    shutil.rmtree(s.sciezka("gamemodes"))
 
 
 def wersja_projektu(s):
