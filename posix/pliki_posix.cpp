@@ -2,9 +2,10 @@
 // terminal program on Linux: open, write, fsync, close, rename, then fsync of
 // the folder, so that both the new file's data and its name are on disk
 // before the confirmation. The output is looked at first: links are followed
-// to the file they name, a device or a FIFO is written straight into, a name
-// for one of the program's own descriptors into that descriptor, and a folder
-// or a read-only file is refused.
+// to the file they name (none that the kernel's rules for sticky folders
+// would not follow), a device or a FIFO is written straight into, a name for
+// one of the program's own descriptors into that descriptor, and a folder, a
+// read-only file and whatever a shell's > would refuse are refused.
 #include "tabela.h"
 
 #include "pliki_posix.h"
