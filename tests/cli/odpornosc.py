@@ -198,21 +198,58 @@ def niezmienny_i_dopisywany(u):
             os.remove(sciezka)
 
 
+def przez_terminal(polecenie, przed=()):
+    """polecenie under script(1), whose terminal is read slowly, so that the
+    press lasts past the second after which a progress line would show: (exit
+    status, whether the progress line's words came, the last bytes, seconds)."""
+    proces = subprocess.Popen(list(przed) + ["script", "-qec", polecenie, "/dev/null"], stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, stdin=subprocess.DEVNULL)
+    start = time.monotonic()
+    ogon = b""
+    postep = False
+    while True:
+        kawalek = proces.stdout.read1(16384)
+        if not kawalek:
+            break
+        ogon = (ogon + kawalek)[-400:]
+        postep = postep or b"Zapisywanie tabeli" in ogon
+        time.sleep(0.002)
+    proces.wait(timeout=300)
+    return proces.returncode, postep, ogon, time.monotonic() - start
+
+
 def postep_przez_inna_nazwe(u):
-    """The table sent to the terminal by another name than -o - (/dev/stdout,
-    /dev/tty) holds no progress line; a press that ends within its first
-    second shows none either."""
+    """The table sent to the terminal by another name than -o - holds no
+    progress line, by any name: a name of standard output in any spelling,
+    /dev/tty, a device node of the case's own for the controlling terminal, a
+    link to /dev/tty. (A node of a pseudo-terminal's own numbers outside
+    /dev/pts is one the kernel does not open.) /dev/tty is a node of the case's own
+    bound over it in a mount namespace of the case's own, so that a fault
+    that took it for a file replaces nothing of the machine's. A press that
+    ends within its first second shows none either."""
     if shutil.which("script") is None:
         raise Pominiety("script(1) is not installed")
-    for wyjscie, potwierdzenie in (("/dev/stdout", NA_WYJSCIE), ("/dev/tty", "Tabela wygenerowana poszukaj pliku /dev/tty\n")):
-        # 20 MB: some two seconds through a pseudo-terminal, past the second
-        # after which a progress line would show.
-        wynik = subprocess.run(["script", "-qec", "%s -s fast -l 9999999 -m 0 -o %s" % (u.program, wyjscie),
-                                "/dev/null"], cwd=u.folder, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                               stdin=subprocess.DEVNULL, timeout=300)
-        sprawdz(b"Zapisywanie tabeli" in wynik.stdout, False, "a progress line on the terminal with -o " + wyjscie)
-        sprawdz(wynik.stdout.endswith(potwierdzenie.replace("\n", "\r\n").encode()), True,
-                "the confirmation after the table with -o " + wyjscie)
+    nazwy = [("/dev/stdout", NA_WYJSCIE), ("/dev/fd/1", NA_WYJSCIE), ("/proc/self/fd//1", NA_WYJSCIE)]
+    przed = []
+    if os.geteuid() == 0 and shutil.which("unshare") is not None:
+        tty = os.path.join(u.folder, "tty")
+        os.mknod(tty, 0o666 | 0o020000, os.makedev(5, 0))
+        os.symlink("/dev/tty", os.path.join(u.folder, "link"))
+        przed = ["unshare", "-m", "--propagation", "private", "sh", "-c",
+                 'mount --bind "$0" /dev/tty && exec "$@"', tty]
+        nazwy += [(n, "Tabela wygenerowana poszukaj pliku %s\n" % n)
+                  for n in ("/dev/tty", tty, os.path.join(u.folder, "link"))]
+    for wyjscie, potwierdzenie in nazwy:
+        polecenie = "%s -s fast -l 9999999 -m 0 -o %s" % (u.program, wyjscie)
+        kod, postep, ogon, sekundy = przez_terminal(polecenie, przed)
+        sprawdz(kod, 0, "exit status with -o %s: %r" % (wyjscie, ogon))
+        if sekundy < 1.5:
+            raise Porazka("the press to %s took %.1f s, too short for a progress line to be due" % (wyjscie, sekundy))
+        sprawdz(postep, False, "a progress line on the terminal with -o " + wyjscie)
+        sprawdz(ogon.endswith(potwierdzenie.replace("\n", "\r\n").encode()), True,
+                "the confirmation after the table with -o %s: %r" % (wyjscie, ogon))
+    if przed:
+        sprawdz(stan_folderu(u.folder), {"link": "-> /dev/tty", "tty": "<chr>"}, "the case's folder afterwards")
     wynik = subprocess.run(["script", "-qec", "%s -s fast -l 3 -m 1" % u.program, "/dev/null"], cwd=u.folder,
                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, timeout=300)
     sprawdz(wynik.stdout, "Tabela wygenerowana poszukaj pliku tabela.txt (znajduje się w tym samym folderze co "
@@ -759,6 +796,8 @@ def sygnaly_konczace(u):
         proces.send_signal(sygnal)
         proces.communicate(timeout=60)
         sprawdz(proces.returncode, -sygnal, "how signal %d ended the program" % sygnal)
+        # The names first: a temporary file left behind holds gigabytes.
+        sprawdz(sorted(os.listdir(u.folder)), ["tabela.txt"], "the folder after signal %d" % sygnal)
         sprawdz(pliki(u.folder), {"tabela.txt": b"old"}, "the folder after signal %d" % sygnal)
 
 
@@ -767,7 +806,8 @@ def zignorowane_zostaja(u):
     is, stay ignored: sent over and over during the press, it finishes, is
     confirmed, and the table is written whole."""
     from __main__ import tabela  # cli.py, which runs these cases, works the tables out
-    n = 9999999
+    n = 2999999
+    nowa = tabela("fast", n, 0)
     for sygnal in (signal.SIGHUP, signal.SIGINT):
         with open(os.path.join(u.folder, "tabela.txt"), "wb") as f:
             f.write(b"old")
@@ -790,7 +830,7 @@ def zignorowane_zostaja(u):
         sprawdz((proces.returncode, bledy.decode()),
                 (0, "Tabela wygenerowana poszukaj pliku tabela.txt (znajduje się w tym samym folderze co program)\n"),
                 "exit status and message with %s ignored (%d sent)" % (sygnal.name, wyslane))
-        sprawdz(pliki(u.folder), {"tabela.txt": tabela("fast", n, 0)}, "the folder with %s ignored" % sygnal.name)
+        sprawdz(pliki(u.folder), {"tabela.txt": nowa}, "the folder with %s ignored" % sygnal.name)
 
 
 def folder_niezmienny_i_dopisywany(u):
