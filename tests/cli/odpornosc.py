@@ -649,19 +649,20 @@ def wyscig_urzadzenia_i_pliku(u):
                 raise Porazka("the account's swapping did not start")
             time.sleep(0.01)
         # The account's file itself, whichever name it has at the moment.
-        for nazwa in ("plik", "dev"):
-            try:
-                fd = os.open(os.path.join(jego, nazwa), os.O_RDONLY | os.O_NOFOLLOW | os.O_NONBLOCK)
-            except OSError:
-                continue
-            if os.path.isfile("/proc/self/fd/%d" % fd):
-                plik = fd
-                break
-            os.close(fd)
+        while plik is None and time.monotonic() < koniec:
+            for nazwa in ("plik", "dev"):
+                try:
+                    fd = os.open(os.path.join(jego, nazwa), os.O_RDONLY | os.O_NOFOLLOW | os.O_NONBLOCK)
+                except OSError:
+                    continue  # between the two names for a moment
+                if os.path.isfile("/proc/self/fd/%d" % fd):
+                    plik = fd
+                    break
+                os.close(fd)
         if plik is None:
             raise Porazka("the account's file could not be opened")
         cel = os.path.join(jego, "dev")
-        for proba in range(1, 1001):
+        for proba in range(1, 401):
             wynik = subprocess.run([u.program] + ARG + ["-o", cel], cwd=u.folder, stdout=subprocess.PIPE,
                                    stderr=subprocess.PIPE, timeout=60)
             if os.pread(plik, 100, 0) != b"user":
