@@ -268,9 +268,15 @@ bool wlasne_deskryptory(int fdFolderu)
 void sygnaly_konczace(sigset_t* pSygnaly)
 {
     sigemptyset(pSygnaly);
-    for (int iSygnal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
-                        SIGPWR, SIGSTKFLT})
+    for (int iSygnal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU})
         sigaddset(pSygnaly, iSygnal);
+    // Linux's own, which not every processor's Linux has.
+#ifdef SIGPWR
+    sigaddset(pSygnaly, SIGPWR);
+#endif
+#ifdef SIGSTKFLT
+    sigaddset(pSygnaly, SIGSTKFLT);
+#endif
     for (int iSygnal = SIGRTMIN; iSygnal <= SIGRTMAX; ++iSygnal)
         sigaddset(pSygnaly, iSygnal);
 }

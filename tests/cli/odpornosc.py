@@ -780,7 +780,7 @@ def sygnaly_konczace(u):
     stays whole."""
     import resource
     sygnaly = [signal.SIGQUIT, signal.SIGUSR1, signal.SIGUSR2, signal.SIGALRM, signal.SIGVTALRM, signal.SIGPROF,
-               signal.SIGXCPU, signal.SIGPWR] + list(range(signal.SIGRTMIN, signal.SIGRTMAX + 1))
+               signal.SIGXCPU, signal.SIGPWR, signal.SIGSTKFLT] + list(range(signal.SIGRTMIN, signal.SIGRTMAX + 1))
     for sygnal in sygnaly:
         with open(os.path.join(u.folder, "tabela.txt"), "wb") as f:
             f.write(b"old")
