@@ -128,8 +128,10 @@ void dopisz_czesci(std::vector<std::string>* pCzesci, const std::string& nazwa)
 // "Not a directory"), and neither does the save.
 bool nazwa_folderu(const std::string& nazwa)
 {
-    if (nazwa.empty() || nazwa.back() == '/')
-        return !nazwa.empty();
+    if (nazwa.empty())
+        return false;
+    if (nazwa.back() == '/')
+        return true;
     const std::size_t ukosnik = nazwa.rfind('/');
     const std::string ostatnia = nazwa.substr(ukosnik == std::string::npos ? 0 : ukosnik + 1);
     return ostatnia == "." || ostatnia == "..";
