@@ -750,6 +750,7 @@ def tymczasowy_zamkniety_dla_innych(u):
         f.write(b"old")
     os.chmod(sciezka, 0o644)
     szpieg = ("import os, sys, time\n"
+              "print('ready', flush=True)\n"
               "koniec = time.monotonic() + 60\n"
               "while time.monotonic() < koniec:\n"
               "    for n in os.listdir(sys.argv[1]):\n"
@@ -763,6 +764,7 @@ def tymczasowy_zamkniety_dla_innych(u):
               "            os.write(fd, b'INTRUDER'); print('opened'); sys.exit(0)\n"
               "print('never seen')\n")
     proces = subprocess.Popen(["python3", "-c", szpieg, u.folder], stdout=subprocess.PIPE, **jako(konto))
+    sprawdz(proces.stdout.readline(), b"ready\n", "the account's spinning started")
     kod, bledy, _ = pod_strace(u.opcje.program, ARG + ["-o", "levels.inc"], u.folder, sledzone="fchmod",
                                wstrzykniecia=["fchmod:delay_enter=1000000"], preexec_fn=lambda: os.umask(0))
     wynik = proces.communicate(timeout=120)[0].decode().strip()
