@@ -551,7 +551,8 @@ def obce_w_lepkim_folderze(u):
         # The account against root's file in root's sticky folder: refused too.
         kod, bledy, wywolania = pod_strace(u.program, ARG + ["-o", os.path.join(wspolny, "roota.txt")], u.folder,
                                            konto=konto)
-        sprawdz((kod, bledy), (1, nie_zapisana(os.path.join(wspolny, "roota.txt"))), "the account's press to root's file")
+        sprawdz((kod, bledy), (1, nie_zapisana(os.path.join(wspolny, "roota.txt"))),
+                "the account's press to root's file")
         sprawdz(bez_tworzenia(wywolania), [], "files made for root's file")
         sprawdz(stan_folderu(tajny), {"secret": b"root's secret", "jego.txt": b"old"}, "root's folder afterwards")
         sprawdz(stan_folderu(wspolny), wspolny_po, "the sticky folder afterwards")
@@ -715,7 +716,8 @@ def tryb_nowego_pliku(u):
     for umask, tryb in ((0o002, 0o664), (0o000, 0o666), (0o022, 0o644), (0o077, 0o600)):
         for nazwa in os.listdir(u.folder):
             os.remove(os.path.join(u.folder, nazwa))
-        kod, bledy, wywolania = pod_strace(u.program, ARG + ["-o", "nowy.txt"], u.folder, sledzone="openat,fchmod,write",
+        kod, bledy, wywolania = pod_strace(u.program, ARG + ["-o", "nowy.txt"], u.folder,
+                                           sledzone="openat,fchmod,write",
                                            preexec_fn=lambda umask=umask: os.umask(umask))
         sprawdz((kod, bledy), (0, zapisana("nowy.txt")), "exit status and message under umask %03o" % umask)
         sprawdz(pliki(u.folder), {"nowy.txt": TABELA}, "the folder under umask %03o" % umask)
@@ -852,7 +854,8 @@ def folder_niezmienny_i_dopisywany(u):
         try:
             for nazwa in ("gm/levels.inc", "gm/nowy.inc"):
                 kod, bledy, wywolania = pod_strace(u.program, ARG + ["-o", nazwa], u.folder)
-                sprawdz((kod, bledy), (1, nie_zapisana(nazwa)), "exit status and message with chattr %s, %s" % (flaga, nazwa))
+                sprawdz((kod, bledy), (1, nie_zapisana(nazwa)),
+                        "exit status and message with chattr %s, %s" % (flaga, nazwa))
                 sprawdz(bez_tworzenia(wywolania), [], "files made with chattr %s, %s" % (flaga, nazwa))
                 sprawdz(pliki(folder), {"levels.inc": b"old"}, "the folder with chattr %s" % flaga)
         finally:
