@@ -27,7 +27,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from przypadki import Pominiety, Porazka, uruchom_wszystkie  # noqa: E402
 from przypadki import sprawdz as sprawdz_wprost  # noqa: E402
 from formy import PRZYPADKI_FORM  # noqa: E402
-from odpornosc import PRZYPADKI_ODPORNOSCI  # noqa: E402
+from odpornosc import FOLDER_PRZYPADKU, PRZYPADKI_ODPORNOSCI  # noqa: E402
 
 # ---------------------------------------------------------------------------
 # What the user is told. The cases read the program's Polish, so they run it
@@ -58,7 +58,6 @@ UZYCIE = ("Użycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier
 # confirmation names: a text of the table below, made before any case runs,
 # names its file relative to the case's folder between two NUL characters,
 # and sprawdz puts the file's full path in its place.
-FOLDER_PRZYPADKU = [None]
 ZNACZNIK = re.compile("\0([^\0]*)\0")
 
 
