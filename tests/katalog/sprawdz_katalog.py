@@ -2,7 +2,7 @@
 """The texts' catalogue: every text of teksty/pl.po has its name, its English
 and its Polish and is not marked fuzzy; and each kind of broken catalogue
 (a text without its Polish, fuzzy, a different number of %s, no name, a
-syntax error, a format msgfmt rejects) stops the build's own steps, msgfmt
+syntax error, a format msgfmt rejects, a noun without its three Polish forms) stops the build's own steps, msgfmt
 --check and katalog.py, with a message that says where.
 
     sprawdz_katalog.py --katalog teksty/pl.po --generator teksty/katalog.py --msgfmt MSGFMT
@@ -25,6 +25,7 @@ ZLAMANE = [
     ("bez_nazwy.po", "katalog", "the text needs its name as msgctxt"),
     ("zlamany.po", "msgfmt", "zlamany.po:7"),
     ("zly_format.po", "msgfmt", "zly_format.po:8"),
+    ("bez_formy.po", "katalog", "strona.pliki has not its three Polish forms"),
 ]
 
 
@@ -52,7 +53,9 @@ def main():
     if len(wpisy) < 10:
         bledy.append("only %d texts in %s" % (len(wpisy), a.katalog))
     for w in wpisy:
-        if not w.msgctxt or not w.msgid.strip() or not w.msgstr.strip() or "fuzzy" in w.flags:
+        polski = [w.msgstr_plural.get(k, "") for k in range(3)] if w.msgid_plural else [w.msgstr]
+        angielski = [w.msgid, w.msgid_plural] if w.msgid_plural else [w.msgid]
+        if not w.msgctxt or not all(t.strip() for t in polski + angielski) or "fuzzy" in w.flags:
             bledy.append("%s:%d: %r lacks a language, its name, or is fuzzy" % (a.katalog, w.linenum, w.msgid))
     with tempfile.TemporaryDirectory(prefix="quorvel-katalog-") as cel:
         ktory, wyjscie = krok(a.msgfmt, a.generator, a.katalog, cel)
