@@ -200,11 +200,6 @@ unsigned long long dlugosc_tekstu_tabeli(int iSzybkosc, int iN, int iM, const Fo
 // length.
 unsigned long long zloz_tekst_tabeli(int iSzybkosc, int iN, int iM, char* pCel, const Forma* pForma = &FORMA_PAWN);
 
-// The Windows-1250 text szTekst as UTF-8, for a front end that shows Unicode:
-// at most iMiejsce bytes into pCel, whole characters only, no terminating
-// zero; returns how many. A byte the code page leaves empty becomes '?'.
-std::size_t utf8_z_cp1250(const char* szTekst, char* pCel, std::size_t iMiejsce);
-
 // ---------------------------------------------------------------------------
 // What the table code needs from the platform. Every operation reports its
 // failure in the return value and never shows anything by itself.
