@@ -11,6 +11,7 @@
 // of the name given is taken, and one that could not be a file of its own
 // there becomes tabela.txt.
 #include "argumenty.h"
+#include "katalog_tekstow.h"
 #include "model.h"
 
 #include <cstdint>
@@ -197,6 +198,8 @@ std::string nazwa_w_folderze(const std::string& wyjscie)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar)
 {
+    // The model words its usage errors in Polish, as a Polish user reads them.
+    iJezykTerminala = JEZYK_PL;
     // Each argument in a block of its own of exactly its size, so that a read
     // past its end is reported by AddressSanitizer.
     std::vector<std::string> argumenty{"quorvel-cli"};
