@@ -22,6 +22,10 @@ import subprocess
 import sys
 import tempfile
 
+# The cases read the program's Polish: they run it as a Polish user does.
+os.environ["LC_ALL"] = "pl_PL.UTF-8"
+os.environ.pop("LANGUAGE", None)
+
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from przypadki import Pominiety, Porazka, sprawdz, uruchom_wszystkie  # noqa: E402
 
@@ -94,10 +98,9 @@ class Przebieg:
         """quorvel-cli ARGS -o PLIK: it must say it wrote the file, and exit 0."""
         wynik = subprocess.run([self.opcje.program] + argumenty + ["-o", plik], cwd=self.folder,
                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300)
-        # Only the default tabela.txt is said to be beside the program.
-        gdzie = " (znajduje się w tym samym folderze co program)" if plik == "tabela.txt" else ""
+        # The confirmation names the file by its full path.
         sprawdz((wynik.returncode, wynik.stdout, wynik.stderr.decode("utf-8", "replace")),
-                (0, b"", "Tabela wygenerowana poszukaj pliku %s%s\n" % (plik, gdzie)),
+                (0, b"", "Tabela wygenerowana: %s\n" % os.path.realpath(os.path.join(self.folder, plik))),
                 "quorvel-cli %s" % " ".join(argumenty))
         with open(os.path.join(self.folder, plik), "rb") as f:
             return f.read()
