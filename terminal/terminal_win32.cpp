@@ -120,6 +120,10 @@ char** argumenty_utf8(int* pArgc, char** argv)
     return wynik;
 }
 
+// A backslash parts folders in every name here, as / does; doubling it would
+// only make every path harder to read.
+const bool UKOSNIK_JEST_ZNAKIEM = false;
+
 void przygotuj_terminal()
 {
     SetConsoleCtrlHandler(po_przerwaniu, TRUE);
