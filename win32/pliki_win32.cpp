@@ -80,11 +80,14 @@ std::wstring pelna(const char* szNazwa)
 }
 
 // CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, also with an extension or
-// a folder before them, and every \\.\ name: devices, whatever the folder.
+// a folder before them: devices, whatever the folder. A name in the system's
+// own spelling, \\?\ or \\.\ first, is taken as it stands: \\?\C:\d\NUL is
+// a file of that name, \\.\NUL the device, and what it is is told by what
+// opening it finds.
 bool nazwa_urzadzenia(const std::wstring& nazwa)
 {
-    if (nazwa.compare(0, 4, L"\\\\.\\") == 0)
-        return true;
+    if (nazwa.compare(0, 2, L"\\\\") == 0)
+        return false;
     const std::size_t poczatek = nazwa.find_last_of(L"\\/:");
     std::wstring czesc = nazwa.substr(poczatek == std::wstring::npos ? 0 : poczatek + 1);
     czesc = czesc.substr(0, czesc.find(L'.'));
@@ -210,6 +213,20 @@ bool ten_sam_pod_wine(const std::wstring& sciezka, HANDLE h, DWORD dwTyp, const 
     return true;
 }
 
+// A name that ends in \ or /, or in a last part . or .., names a folder,
+// whatever stands there: the system would drop that end and find the file
+// or the link before it, which the name does not mean.
+bool nazwa_folderu(const std::wstring& nazwa)
+{
+    std::size_t koniec = nazwa.size();
+    if (koniec > 0 && (nazwa[koniec - 1] == L'\\' || nazwa[koniec - 1] == L'/'))
+        return true;
+    while (koniec > 0 && nazwa[koniec - 1] == L'.')
+        --koniec;
+    const std::size_t kropki = nazwa.size() - koniec;
+    return (kropki == 1 || kropki == 2) && (koniec == 0 || nazwa[koniec - 1] == L'\\' || nazwa[koniec - 1] == L'/');
+}
+
 int kopiuj_cel(const char* szNazwa, char* szCel, std::size_t iMiejsce, std::size_t* piNazwa)
 {
     const std::size_t dlugosc = lstrlenA(szNazwa);
@@ -278,7 +295,7 @@ unsigned long identyfikator_procesu()
 int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, std::size_t* piNazwa)
 {
     const std::wstring nazwa = szeroka(szNazwa);
-    if (nazwa.empty())
+    if (nazwa.empty() || nazwa_folderu(nazwa))
         return WYJSCIE_NIEDOSTEPNE;
     if (nazwa_urzadzenia(nazwa))
         return kopiuj_cel(szNazwa, szCel, iMiejsce, piNazwa) ? WYJSCIE_URZADZENIE : WYJSCIE_NIEDOSTEPNE;
@@ -381,11 +398,21 @@ int zarezerwuj_miejsce(HANDLE hPlik, unsigned long long ullDlugosc)
            SetFilePointerEx(hPlik, liPoczatek, nullptr, FILE_BEGIN);
 }
 
+// What the open finds is looked at again: a file on a disk (a system where
+// nul.txt is a file, one put in place since the first look, a disk or a
+// volume by its \\.\ name) is never written into in place, where the table
+// would overwrite the start of it and leave the rest.
 HANDLE otworz_urzadzenie(const char* szNazwa)
 {
     HANDLE hPlik = CreateFileW(szeroka(szNazwa).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                OPEN_EXISTING, 0, nullptr);
-    return hPlik == INVALID_HANDLE_VALUE ? nullptr : hPlik;
+    if (hPlik == INVALID_HANDLE_VALUE)
+        return nullptr;
+    if (GetFileType(hPlik) == FILE_TYPE_DISK) {
+        CloseHandle(hPlik);
+        return nullptr;
+    }
+    return hPlik;
 }
 
 HANDLE wyjscie_standardowe()
