@@ -101,6 +101,16 @@ bool nazwa_urzadzenia(const std::wstring& nazwa)
            czesc[3] >= L'1' && czesc[3] <= L'9';
 }
 
+// A name of the system's device namespace, \\.\X or \\?\X with no folder in
+// X (\\.\NUL, \\?\COM5, \\.\PhysicalDrive0, \\.\C:), which is also what the
+// full path of a device name such as NUL: or COM5: is: a device, whatever
+// the name is made to stand for, so never a file to replace.
+bool nazwa_w_urzadzeniach(const std::wstring& sciezka)
+{
+    return (sciezka.compare(0, 4, L"\\\\.\\") == 0 || sciezka.compare(0, 4, L"\\\\?\\") == 0) &&
+           sciezka.find(L'\\', 4) == std::wstring::npos;
+}
+
 // The reparse data of a symbolic link, as FSCTL_GET_REPARSE_POINT gives it
 // (the driver kit's REPARSE_DATA_BUFFER, of which the SDK has no copy).
 struct DaneDowiazania {
@@ -300,6 +310,8 @@ int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, st
     if (nazwa_urzadzenia(nazwa))
         return kopiuj_cel(szNazwa, szCel, iMiejsce, piNazwa) ? WYJSCIE_URZADZENIE : WYJSCIE_NIEDOSTEPNE;
     const std::wstring podana = pelna(nazwa);
+    if (nazwa_w_urzadzeniach(podana))
+        return kopiuj_cel(szNazwa, szCel, iMiejsce, piNazwa) ? WYJSCIE_URZADZENIE : WYJSCIE_NIEDOSTEPNE;
     std::wstring sciezka = podana;
     const bool bPodWine = pod_wine();
     for (int skok = 0;; ++skok) {
