@@ -259,6 +259,8 @@ SRWLOCK g_blokadaTymczasowego = SRWLOCK_INIT;
 std::wstring g_tymczasowy;
 HANDLE g_hTymczasowy;
 
+HANDLE g_hUrzadzenie;
+
 } // namespace
 
 // The lock is taken and kept: the press waits at its next step on the file
@@ -424,7 +426,13 @@ HANDLE otworz_urzadzenie(const char* szNazwa)
         CloseHandle(hPlik);
         return nullptr;
     }
+    g_hUrzadzenie = hPlik;
     return hPlik;
+}
+
+HANDLE urzadzenie_zapisu()
+{
+    return g_hUrzadzenie;
 }
 
 HANDLE wyjscie_standardowe()
@@ -450,6 +458,8 @@ int zamknij_plik(HANDLE hPlik)
     AcquireSRWLockExclusive(&g_blokadaTymczasowego);
     if (hPlik == g_hTymczasowy)
         g_hTymczasowy = nullptr;
+    if (hPlik == g_hUrzadzenie)
+        g_hUrzadzenie = nullptr;
     const BOOL bZamkniety = CloseHandle(hPlik);
     ReleaseSRWLockExclusive(&g_blokadaTymczasowego);
     return bZamkniety != FALSE;

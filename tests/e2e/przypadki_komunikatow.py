@@ -144,3 +144,18 @@ def cli_exe_port_com(s):
             if os.path.lexists(link):
                 os.remove(link)
     wyczysc(s.folder)
+
+
+@przypadek(uruchom=False)
+def cli_exe_tabela_na_konsoli(s):
+    """-o CON writes the table into the console, which is also where standard
+    error goes: a press long enough for a progress line shows none, so the
+    table's last line stays whole on the screen with the message after it."""
+    n = 60000000
+    # Values of 0: the first line holds the header and 237 of them (499
+    # characters), every other line 250 (500), cut after a comma.
+    ostatnie = (n + 1 - 237) % 250 or 250
+    kod, ekran = konsola(s, ["-s", "fast", "-l", str(n), "-m", "0", "-o", "CON"])
+    sprawdz((kod, ekran[-3:]), (0, ["0," * 50, "0," * (ostatnie - 1) + "0}" + zapisana("CON"), ""]),
+            "exit status and the console's last lines")
+    sprawdz(os.listdir(s.folder), [], "files after the press")
