@@ -215,7 +215,9 @@ void zwolnij_tekst_pola(char* pTekst);
 // The press's one message, of its outcome, owned by hWlasciciel; each front
 // end words it in its own language (teksty.h). szNazwa is the output the
 // save went to, spelled as the platform spells names, or NULL for standard
-// output (and for a refusal). Returns once the user has dismissed it.
+// output (and for a refusal); it is shown as it stands but for what the
+// front end's display would act on (a terminal shows its control characters
+// as escapes). Returns once the user has dismissed it.
 void pokaz_wynik(HWND hWlasciciel, WynikNacisniecia wynik, const char* szNazwa);
 
 // Why the last save failed, as the system's own code (errno, GetLastError),

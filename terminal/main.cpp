@@ -6,6 +6,7 @@
 #include "tabela.h"
 #include "terminal.h"
 #include "teksty.h"
+#include "widoczne.h"
 
 #include <cstring>
 #include <string>
@@ -27,7 +28,7 @@ int main(int argc, char** argv)
         return 0;
     case BLAD_UZYCIA:
         wypisz(BLEDY, ("quorvel-cli: " + blad + ": ").c_str());
-        wypisz(BLEDY, szCo);
+        wypisz(BLEDY, widoczny(szCo, UKOSNIK_JEST_ZNAKIEM).c_str());
         wypisz(BLEDY, "\n");
         wypisz(BLEDY, tekst_uzycia_krotki().c_str());
         return 2;

@@ -28,6 +28,7 @@ from przypadki import Pominiety, Porazka, uruchom_wszystkie  # noqa: E402
 from przypadki import sprawdz as sprawdz_wprost  # noqa: E402
 from formy import PRZYPADKI_FORM  # noqa: E402
 from odpornosc import FOLDER_PRZYPADKU, PRZYPADKI_ODPORNOSCI  # noqa: E402
+from komunikaty import PRZYPADKI_KOMUNIKATOW  # noqa: E402
 
 # ---------------------------------------------------------------------------
 # What the user is told. The cases read the program's Polish, so they run it
@@ -580,7 +581,7 @@ def wyjscie_bezwzgledne(u):
     sprawdz(stan(u.folder), {"o/": None, "o/abs.txt": NOWA}, "folder afterwards")
 
 
-for funkcja in PRZYPADKI_FORM + PRZYPADKI_ODPORNOSCI:
+for funkcja in PRZYPADKI_FORM + PRZYPADKI_ODPORNOSCI + PRZYPADKI_KOMUNIKATOW:
     przypadek(funkcja.__name__, None, None, None, funkcja=funkcja)
 
 for funkcja in (fifo_z_czytelnikiem, stdout_przez_link_do_potoku, niezablokowany_potok, szybka_odmowa,
