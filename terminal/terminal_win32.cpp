@@ -184,12 +184,17 @@ std::string pelna_nazwa(const char* szNazwa)
         CloseHandle(h);
         if (dwDlugosc > 0 && dwDlugosc < 32768) {
             koncowa.resize(dwDlugosc);
-            // \\?\C:\... and \\?\UNC\server\... as a person writes them.
+            // \\?\C:\... and \\?\UNC\server\... as a person writes them, where
+            // that names the same file: a last part such as NUL or nul.txt
+            // would name a device without the prefix, and keeps it.
+            std::wstring krotka = koncowa;
             if (koncowa.compare(0, 8, L"\\\\?\\UNC\\") == 0)
-                koncowa = L"\\" + koncowa.substr(7);
+                krotka = L"\\" + koncowa.substr(7);
             else if (koncowa.compare(0, 4, L"\\\\?\\") == 0)
-                koncowa = koncowa.substr(4);
-            return utf8(koncowa.c_str());
+                krotka = koncowa.substr(4);
+            WCHAR szTa[32768];
+            const DWORD dwTa = GetFullPathNameW(krotka.c_str(), 32768, szTa, nullptr);
+            return utf8(dwTa > 0 && dwTa < 32768 && krotka == szTa ? krotka.c_str() : koncowa.c_str());
         }
     }
     const DWORD ile = GetFullPathNameW(nazwa.c_str(), 0, nullptr, nullptr);

@@ -326,8 +326,10 @@ int niedostepne(DWORD dwBlad)
 int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, std::size_t* piNazwa)
 {
     const std::wstring nazwa = szeroka(szNazwa);
+    // A name that ends like a folder's names one, which is not written:
+    // access denied, as Windows itself says of writing a folder.
     if (nazwa.empty() || nazwa_folderu(nazwa))
-        return WYJSCIE_NIEDOSTEPNE;
+        return niedostepne(nazwa.empty() ? ERROR_INVALID_NAME : ERROR_ACCESS_DENIED);
     if (nazwa_urzadzenia(nazwa))
         return kopiuj_cel(szNazwa, szCel, iMiejsce, piNazwa) ? WYJSCIE_URZADZENIE : WYJSCIE_NIEDOSTEPNE;
     const std::wstring podana = pelna(nazwa);

@@ -17,12 +17,18 @@ UZYCIE = ["Użycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier
 SZYBKOSC = "quorvel-cli: nieznana szybkość (fast, normal albo slow): "
 
 
-def nie_zapisana(pokazana):
-    return "Nie można zapisać pliku " + pokazana
+def nie_zapisana(pokazana, powod):
+    """The failure, and Windows's reason as Wine words it in Polish."""
+    return "Nie można zapisać pliku " + pokazana + ": " + powod
 
 
-def zapisana(pokazana):
-    return "Tabela wygenerowana poszukaj pliku " + pokazana
+def zapisana(pelna):
+    """The confirmation names the file by its full path, as Windows names it."""
+    return "Tabela wygenerowana: " + pelna
+
+
+ODMOWA = "Odmówiono dostępu."
+ZLA_NAZWA = "Niepoprawna nazwa."
 
 
 # The arguments, the exit status and the lines of the message. Windows takes
@@ -30,13 +36,13 @@ def zapisana(pokazana):
 # named on one line; a backslash parts folders there and is shown as it is.
 KOMUNIKATY = [
     (ARG + ["-o", "nodir\\x\nTabela wygenerowana poszukaj pliku tabela.txt\x1b[8m"], 1,
-     [nie_zapisana("nodir\\x\\nTabela wygenerowana poszukaj pliku tabela.txt\\x1b[8m")]),
+     [nie_zapisana("nodir\\x\\nTabela wygenerowana poszukaj pliku tabela.txt\\x1b[8m", ZLA_NAZWA)]),
     (["--speed", "\x1b]0;pwned\x07"], 2, [SZYBKOSC + "\\x1b]0;pwned\\a"] + UZYCIE),
     (["-s", "fast", "--out\rput=x"], 2, ["quorvel-cli: nieznana opcja: --out\\rput=x"] + UZYCIE),
     (["-s", "fast", "\b\b\x7f\tok"], 2, ["quorvel-cli: nadmiarowy argument: \\b\\b\\x7f\\tok"] + UZYCIE),
     (["-s", "fast", "-f", "\u009b31mcsv\u0085"], 2,
      ["quorvel-cli: nieznany format (pawn, include, csv albo json): \\u009b31mcsv\\u0085"] + UZYCIE),
-    (ARG + ["-o", "tryb\\żółć\x01.txt"], 1, [nie_zapisana("tryb\\żółć\\x01.txt")]),
+    (ARG + ["-o", "tryb\\żółć\x01.txt"], 1, [nie_zapisana("tryb\\żółć\\x01.txt", ZLA_NAZWA)]),
 ]
 
 
@@ -78,36 +84,42 @@ def cli_exe_nazwy_windows(s):
     status and the folder after. A name that ends like a folder's is refused
     at once, whatever stands before its end; a \\\\?\\ name is the file it
     spells, even one called NUL; a device name writes into the device."""
+    # The folder before, the name, the exit status, the folder after, and
+    # the full name a confirmation gives or the reason a refusal gives.
     przypadki = [
-        ({"f.txt": STARA}, "f.txt\\", 1, {"f.txt": STARA}),
-        ({"f.txt": STARA}, "f.txt/", 1, {"f.txt": STARA}),
-        ({}, "new.txt\\", 1, {}),
-        ({"f.txt": STARA}, "f.txt\\.", 1, {"f.txt": STARA}),
-        ({"f.txt": STARA, "l": "-> f.txt"}, "l\\.", 1, {"f.txt": STARA, "l": "-> f.txt"}),
-        ({"f.txt": STARA, "l": "-> f.txt"}, "l/..", 1, {"f.txt": STARA, "l": "-> f.txt"}),
-        ({"tryb/": None}, "tryb\\", 1, {"tryb/": None}),
-        ({"d/": None, "d/f.txt": STARA}, okienna(s, "d/f.txt") + "\\", 1, {"d/": None, "d/f.txt": STARA}),
-        ({"d/": None, "d/f.txt": STARA}, "\\\\?\\" + okienna(s, "d/f.txt") + "\\", 1, {"d/": None, "d/f.txt": STARA}),
-        # A \\?\ name takes the last part as it stands.
-        ({"d/": None, "d/NUL": STARA}, "\\\\?\\" + okienna(s, "d/NUL"), 0, {"d/": None, "d/NUL": NOWA}),
-        ({"d/": None, "d/nul.txt": STARA}, "\\\\?\\" + okienna(s, "d/nul.txt"), 0, {"d/": None, "d/nul.txt": NOWA}),
-        ({"d/": None}, "\\\\?\\" + okienna(s, "d/CON"), 0, {"d/": None, "d/CON": NOWA}),
+        ({"f.txt": STARA}, "f.txt\\", 1, {"f.txt": STARA}, ODMOWA),
+        ({"f.txt": STARA}, "f.txt/", 1, {"f.txt": STARA}, ODMOWA),
+        ({}, "new.txt\\", 1, {}, ODMOWA),
+        ({"f.txt": STARA}, "f.txt\\.", 1, {"f.txt": STARA}, ODMOWA),
+        ({"f.txt": STARA, "l": "-> f.txt"}, "l\\.", 1, {"f.txt": STARA, "l": "-> f.txt"}, ODMOWA),
+        ({"f.txt": STARA, "l": "-> f.txt"}, "l/..", 1, {"f.txt": STARA, "l": "-> f.txt"}, ODMOWA),
+        ({"tryb/": None}, "tryb\\", 1, {"tryb/": None}, ODMOWA),
+        ({"d/": None, "d/f.txt": STARA}, okienna(s, "d/f.txt") + "\\", 1, {"d/": None, "d/f.txt": STARA}, ODMOWA),
+        ({"d/": None, "d/f.txt": STARA}, "\\\\?\\" + okienna(s, "d/f.txt") + "\\", 1, {"d/": None, "d/f.txt": STARA},
+         ODMOWA),
+        # A \\?\ name takes the last part as it stands, and so does its
+        # confirmation, where the name without the prefix would be a device.
+        ({"d/": None, "d/NUL": STARA}, "\\\\?\\" + okienna(s, "d/NUL"), 0, {"d/": None, "d/NUL": NOWA},
+         "\\\\?\\" + okienna(s, "d/NUL")),
+        ({"d/": None, "d/nul.txt": STARA}, "\\\\?\\" + okienna(s, "d/nul.txt"), 0, {"d/": None, "d/nul.txt": NOWA},
+         "\\\\?\\" + okienna(s, "d/nul.txt")),
+        ({"d/": None}, "\\\\?\\" + okienna(s, "d/CON"), 0, {"d/": None, "d/CON": NOWA}, "\\\\?\\" + okienna(s, "d/CON")),
         # A file by its \\.\ name is saved as a file, never written over in place.
-        ({"f.txt": STARA}, "\\\\.\\" + okienna(s, "f.txt"), 0, {"f.txt": NOWA}),
+        ({"f.txt": STARA}, "\\\\.\\" + okienna(s, "f.txt"), 0, {"f.txt": NOWA}, okienna(s, "f.txt")),
         # Device names, the system's own spelling included: nothing made or changed.
-        ({"d/": None, "d/nul.txt": STARA}, "NUL:", 0, {"d/": None, "d/nul.txt": STARA}),
-        ({"d/": None, "d/nul.txt": STARA}, "nul", 0, {"d/": None, "d/nul.txt": STARA}),
-        ({"d/": None, "d/nul.txt": STARA}, "d\\nul.txt", 0, {"d/": None, "d/nul.txt": STARA}),
-        ({"d/": None, "d/nul.txt": STARA}, "\\\\?\\NUL", 0, {"d/": None, "d/nul.txt": STARA}),
+        ({"d/": None, "d/nul.txt": STARA}, "NUL:", 0, {"d/": None, "d/nul.txt": STARA}, "\\\\.\\NUL"),
+        ({"d/": None, "d/nul.txt": STARA}, "nul", 0, {"d/": None, "d/nul.txt": STARA}, "\\\\.\\nul"),
+        ({"d/": None, "d/nul.txt": STARA}, "d\\nul.txt", 0, {"d/": None, "d/nul.txt": STARA}, "\\\\.\\nul"),
+        ({"d/": None, "d/nul.txt": STARA}, "\\\\?\\NUL", 0, {"d/": None, "d/nul.txt": STARA}, "\\\\?\\NUL"),
         # No console to write into here: refused, and no file called CON made.
-        ({}, "CON", 1, {}),
-        ({}, "CON:", 1, {}),
+        ({}, "CON", 1, {}, "Nieprawidłowy uchwyt."),
+        ({}, "CON:", 1, {}, "Nieprawidłowy uchwyt."),
     ]
-    for przed, nazwa, kod, po in przypadki:
+    for przed, nazwa, kod, po, slowa in przypadki:
         wyczysc(s.folder)
         buduj(s.folder, przed)
         sprawdz(terminal(s, *ARG, "-o", nazwa),
-                (kod, b"", ((zapisana(nazwa) if kod == 0 else nie_zapisana(nazwa)) + "\n").encode()),
+                (kod, b"", ((zapisana(slowa) if kod == 0 else nie_zapisana(nazwa, slowa)) + "\n").encode()),
                 "exit status, output and message for %r" % nazwa)
         sprawdz(stan(s.folder), po, "folder afterwards for %r" % nazwa)
     wyczysc(s.folder)
@@ -128,12 +140,14 @@ def cli_exe_port_com(s):
         os.symlink(os.path.join(s.folder, "plik"), com6)
         with open(os.path.join(s.folder, "plik"), "wb") as f:
             f.write(STARA)
-        sprawdz(terminal(s, *ARG, "-o", "COM5"), (0, b"", (zapisana("COM5") + "\n").encode()),
+        sprawdz(terminal(s, *ARG, "-o", "COM5"), (0, b"", (zapisana("\\\\.\\COM5") + "\n").encode()),
                 "exit status, output and message for COM5")
         sprawdz(czytelnik.communicate(timeout=60)[0], NOWA, "what the FIFO behind COM5 got")
         os.remove(fifo)
-        for nazwa in ("COM6", "com6:", "d\\COM6.txt", "\\\\.\\COM6", "\\\\?\\COM6"):
-            sprawdz(terminal(s, *ARG, "-o", nazwa), (1, b"", (nie_zapisana(nazwa) + "\n").encode()),
+        # A device that opens a file is refused; d\\COM6.txt has no folder d.
+        for nazwa, powod in (("COM6", ODMOWA), ("com6:", ODMOWA), ("d\\COM6.txt", "Nie znaleziono ścieżki."),
+                             ("\\\\.\\COM6", ODMOWA), ("\\\\?\\COM6", ODMOWA)):
+            sprawdz(terminal(s, *ARG, "-o", nazwa), (1, b"", (nie_zapisana(nazwa, powod) + "\n").encode()),
                     "exit status, output and message for %r" % nazwa)
             sprawdz(stan(s.folder), {"plik": STARA}, "folder afterwards for %r" % nazwa)
     finally:
@@ -156,6 +170,6 @@ def cli_exe_tabela_na_konsoli(s):
     # characters), every other line 250 (500), cut after a comma.
     ostatnie = (n + 1 - 237) % 250 or 250
     kod, ekran = konsola(s, ["-s", "fast", "-l", str(n), "-m", "0", "-o", "CON"])
-    sprawdz((kod, ekran[-3:]), (0, ["0," * 50, "0," * (ostatnie - 1) + "0}" + zapisana("CON"), ""]),
+    sprawdz((kod, ekran[-3:]), (0, ["0," * 50, "0," * (ostatnie - 1) + "0}" + zapisana("\\\\.\\CON"), ""]),
             "exit status and the console's last lines")
     sprawdz(os.listdir(s.folder), [], "files after the press")
