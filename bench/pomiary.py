@@ -231,6 +231,12 @@ def czasy(program, folder, rundy, okna):
     zrodlo = os.path.join(folder, "zrodlo.txt")
     subprocess.run([program] + NAJWIEKSZA + ["-o", zrodlo], check=True, stderr=subprocess.DEVNULL)
     subprocess.run(["cat", zrodlo], stdout=subprocess.DEVNULL, check=True)
+    # One press untimed first: whatever the set-up left to the disk and to
+    # the memory's first use (the memory benchmark's tables, just removed)
+    # is paid there rather than by the way that comes first.
+    subprocess.run([program] + NAJWIEKSZA + ["-o", "rozgrzewka.txt"], cwd=folder, check=True,
+                   stderr=subprocess.DEVNULL)
+    os.remove(os.path.join(folder, "rozgrzewka.txt"))
     sposoby = SPOSOBY + [("window of %d blocks (%d MiB)" % (n, 4 * n), "okno=%d" % n) for n in okna] + [(DD, "dd")]
     wyniki = {nazwa: [] for nazwa, _ in sposoby}
     try:
