@@ -269,14 +269,14 @@ def pokaz_czasy(wyniki, rundy):
           % (rundy, "" if rundy == 1 else "s"))
     print("own pages waiting for the disk, dirty or under writeback (cachestat, sampled every 5 ms)")
     print()
-    print("| %-28s | %-*s | %7s | %5s | %-13s |" % ("way", 7 * rundy - 1, "rounds (s)", "median", "/ dd",
+    print("| %-30s | %-*s | %7s | %5s | %-13s |" % ("way", 7 * rundy - 1, "rounds (s)", "median", "/ dd",
                                                  "peak waiting"))
-    print("|%s|%s|%s|%s|%s|" % ("-" * 30, "-" * (7 * rundy + 1), "-" * 9, "-" * 7, "-" * 15))
+    print("|%s|%s|%s|%s|%s|" % ("-" * 32, "-" * (7 * rundy + 1), "-" * 9, "-" * 7, "-" * 15))
     for nazwa, pomiary in wyniki.items():
         czasy_rund = [t for t, _ in pomiary]
         szczyty = [s / MIB for _, s in pomiary if s is not None]
         mediana = statistics.median(czasy_rund)
-        print("| %-28s | %-*s | %6.2fs | %5.2f | %-13s |" % (
+        print("| %-30s | %-*s | %6.2fs | %5.2f | %-13s |" % (
             nazwa, 7 * rundy - 1, " ".join("%6.2f" % t for t in czasy_rund), mediana, mediana / dd,
             "%.0f MiB" % max(szczyty) if szczyty else "(no cachestat)"))
 
