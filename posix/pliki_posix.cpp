@@ -377,8 +377,11 @@ namespace {
 // memory the save takes from the system bounded whatever the disk's speed
 // (with no bound the kernel lets gigabytes of the table wait), while the disk
 // always has several blocks queued, so the making of the text and the disk's
-// writing overlap. One block of slack kept the disk waiting for the press at
-// every block; see docs/wydajnosc.md for the measurement behind this size.
+// writing overlap. Measured on the largest table (docs/wydajnosc.md): with
+// one block of slack, each block waiting for the one before, the press was
+// the slowest in every run, with two in most; from four blocks on, more
+// slack bought nothing that stood out from the disk's own spread. Eight
+// blocks, 32 MiB, is twice that, for a disk slower or busier than that one.
 const off_t OKNO_ZAPISU = static_cast<off_t>(8 * ROZMIAR_BLOKU);
 
 // Before a block of dwIle bytes goes in at poczatek, the table up to where
