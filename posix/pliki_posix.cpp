@@ -618,9 +618,9 @@ void czekaj_na_koniec_okna(int fd, off_t poczatek, DWORD dwIle)
 // end of the window is waited for, so that with this one at most OKNO_ZAPISU
 // bytes of the table wait in the page cache; then the disk is started on this
 // block (SYNC_FILE_RANGE_WRITE) while the next is made. The final fsync has at
-// most the window left to do. A pipe refuses both calls and /dev/null has no
-// offset, which changes nothing; a failure here is the final fsync's to
-// report.
+// most the window left to do. A pipe has no offset to call them with, and a
+// character device (/dev/null, a terminal) refuses them, which changes
+// nothing; a failure here is the final fsync's to report.
 int zapisz_blok(HANDLE hPlik, const char* pDane, DWORD dwIle, DWORD* pdwZapisane)
 {
     const int fd = deskryptor(hPlik);
