@@ -24,6 +24,7 @@
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { buildSync } from 'esbuild';
 
 const argumenty = {};
@@ -49,7 +50,26 @@ if (importy.length > 0) {
     process.exit(1);
 }
 
-const szablon = czytaj(join(zrodla, 'strona.html'));
+// The page's words before its script runs (and without it) are the
+// catalogue's Polish too: each element marked data-t="key" gets the text of
+// key, each data-t-aria="key" its aria-label, so strona.html's own words are
+// only placeholders and the catalogue is the one place they are written.
+const { TEKSTY } = await import(pathToFileURL(resolve(argumenty.teksty)).href);
+const wHtml = t => t.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
+const brakujace = [];
+const slowo = klucz => {
+    const t = TEKSTY.pl[klucz];
+    if (typeof t !== 'string')
+        brakujace.push(klucz);
+    return wHtml(String(t));
+};
+const szablon = czytaj(join(zrodla, 'strona.html'))
+    .replace(/(data-t="(\w+)"[^>]*>)[^<]*</g, (_, przed, klucz) => przed + slowo(klucz) + '<')
+    .replace(/aria-label="[^"]*"(\s+data-t-aria="(\w+)")/g, (_, po, klucz) => `aria-label="${slowo(klucz)}"` + po);
+if (brakujace.length > 0) {
+    console.error(`zloz.mjs: strona.html names texts the catalogue has not: ${brakujace.join(', ')}`);
+    process.exit(1);
+}
 const styl = czytaj(join(zrodla, 'styl.css'));
 const stylWykresu = czytaj(join(uplot, 'uPlot.min.css'));
 // uPlot's notice, exactly as its LICENSE gives it, in a comment that keeps it.
