@@ -321,7 +321,8 @@ def konce_include(p, n):
 def najwiekszy_include(p):
     """The most levels Pawn takes: the whole include, 536870911 zeros, comes out."""
     poczatek, koniec = konce_include(p, 536870910)
-    sprawdz(poczatek.count(b"536870910"), 2, "the header names the levels twice")
+    # The line that makes it again, the line on what it holds, and MAX_LEVEL.
+    sprawdz(poczatek.count(b"536870910"), 3, "the header names the levels three times")
     wpisy = strumien_zer(p, ["-s", "fast", "-l", "536870910", "-m", "0", "-f", "include"], poczatek, 0, koniec)
     sprawdz(wpisy, 536870911, "entries written")
 
