@@ -17,6 +17,7 @@ import argparse
 import bisect
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -441,6 +442,53 @@ def kompresja_232(p, kompilator):
             "-E with #pragma compress 0")
 
 
+README = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
+
+
+def przyklady_readme():
+    """The README's include form, as a reader follows it: each quorvel-cli
+    command in turn and each Pawn block, with the commands before it."""
+    with open(README, encoding="utf-8") as f:
+        tekst = f.read()
+    poczatek = tekst.index("- **`include`**")
+    czesc = tekst[poczatek:tekst.index("\n- **", poczatek + 1)]
+    kroki, blok = [], None
+    for linia in czesc.splitlines():
+        linia = linia[2:] if linia.startswith("  ") else linia
+        if blok is not None:
+            if linia == "```":
+                kroki.append(("pawn", "\n".join(blok) + "\n"))
+                blok = None
+            else:
+                blok.append(linia)
+        elif linia == "```pawn":
+            blok = []
+        elif linia.startswith("    quorvel-cli "):
+            kroki.append(("polecenie", shlex.split(linia)[1:]))
+    return kroki
+
+
+def readme(p, kompilator):
+    """Each Pawn block of the README's include form compiles with the includes
+    its commands make, under the strict flags, with nothing said: the first
+    use, the XP that starts from 0 at each level, and two named curves side by
+    side. In front of each, what a SA-MP gamemode has from its own includes:
+    printf and MAX_PLAYERS."""
+    przed = b"#include <console>\n#define MAX_PLAYERS (100)\n"
+    bloki = 0
+    for rodzaj, tresc in przyklady_readme():
+        if rodzaj == "polecenie":
+            plik = tresc[tresc.index("-o") + 1]
+            os.makedirs(os.path.join(p.folder, os.path.dirname(plik)), exist_ok=True)
+            p.tabela(tresc[:tresc.index("-o")] + tresc[tresc.index("-o") + 2:], plik)
+            p.linie_tabeli(plik)
+        else:
+            bloki += 1
+            p.skrypt(kompilator, "readme%d" % bloki, przed + tresc.encode(), SCISLE + ("-igamemodes/include",),
+                     uruchom=False)
+    sprawdz(bloki, 3, "Pawn blocks in the README's include form")
+
+
 PRZYPADKI_KOMPILATORA = {}
 for nazwa, tabela in TABELE.items():
     PRZYPADKI_KOMPILATORA["%s.pawn" % nazwa] = lambda p, k, t=tabela: wartosci_pawn(p, k, t)
@@ -458,6 +506,7 @@ PRZYPADKI_KOMPILATORA["nazwy.wlasne_max_level"] = wlasne_nazwy
 PRZYPADKI_KOMPILATORA["nazwy.najdluzsza"] = najdluzsza_nazwa
 PRZYPADKI_KOMPILATORA["raport_xml"] = raport_xml
 PRZYPADKI_KOMPILATORA["kompresja_232"] = kompresja_232
+PRZYPADKI_KOMPILATORA["readme"] = readme
 
 KOMPILATORY = ("4095", "511")
 
