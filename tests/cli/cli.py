@@ -211,6 +211,9 @@ zapisana_tabela("nazwa_krotka_sklejona", ["-nPolice", "-s", "normal", "-l", "3",
                 nazwa_tabeli="Police")
 zapisana_tabela("nazwa_z_rownoscia", ["-s", "normal", "-l", "3", "-m", "10", "--name=Police"], "normal", 3, 10,
                 nazwa_tabeli="Police")
+# The name's length before the first line break: the declaration's lines still end within 500 characters.
+zapisana_tabela("nazwa_wiele_linii", ["-s", "fast", "-l", "1000", "-m", "1", "-n", "Abcdefghij12345"], "fast", 1000, 1,
+                nazwa_tabeli="Abcdefghij12345")
 przypadek("nazwa_pusta_z_rownoscia", ["-s", "fast", "--name="], 2, blad_uzycia(ZLA_NAZWA, ""))
 przypadek("zla_nazwa_przed_sprawdzeniem", ["-l", "x", "-n", "1st"], 2, blad_uzycia(ZLA_NAZWA, "1st"))
 przypadek("nazwa_bez_wartosci", ["-s", "fast", "--name"], 2, blad_uzycia("opcja wymaga wartości", "--name"))

@@ -442,6 +442,20 @@ def kompresja_232(p, kompilator):
             "-E with #pragma compress 0")
 
 
+def float_213(p, kompilator):
+    """What the include's comment says of Float: XP, as it says it: passed as
+    it is, warning 213; through floatround, clean under the strict flags.
+    (pawnruns has no floatround of its own to run it with.)"""
+    tekst = p.tabela(["-s", "normal", "-l", "3", "-m", "10", "-f", "include"], "levels.inc")
+    sprawdz(b"// XP held in a Float: goes through floatround first, as in GetLevelFromXP(floatround(xp)): a Float: "
+            b"passed as it is is warning 213, or silently the wrong level.\r\n" in tekst, True, "the comment")
+    skrypt = (b"#include <console>\n#include <float>\n#include \"levels.inc\"\n\nmain()\n{\n"
+              b"\tnew Float:xp = 60.0;\n\tprintf(\"%d\\n\", GetLevelFromXP(XP));\n}\n")
+    kod, said, _ = p.kompiluj(kompilator, "float", skrypt.replace(b"(XP)", b"(xp)"))
+    sprawdz((kod, [l for l in said if "warning 213" in l] != []), (0, True), "a Float: passed as it is: %r" % said)
+    p.skrypt(kompilator, "floatround", skrypt.replace(b"(XP)", b"(floatround(xp))"), SCISLE, uruchom=False)
+
+
 README = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
 
 
@@ -507,6 +521,7 @@ PRZYPADKI_KOMPILATORA["nazwy.najdluzsza"] = najdluzsza_nazwa
 PRZYPADKI_KOMPILATORA["raport_xml"] = raport_xml
 PRZYPADKI_KOMPILATORA["kompresja_232"] = kompresja_232
 PRZYPADKI_KOMPILATORA["readme"] = readme
+PRZYPADKI_KOMPILATORA["float_213"] = float_213
 
 KOMPILATORY = ("4095", "511")
 
