@@ -1,7 +1,7 @@
 // A press: the speed, the level count, the multiplier and, where a front end
 // gives one, the table's name are checked in that order, and tworz_tabele
-// makes the table. The first failed check shows its
-// message and ends the press, which returns what it ended with.
+// makes the table. The first failed check shows its message and ends the
+// press, which returns what it ended with.
 #include "nacisniecie.h"
 
 #include "szybkosci.h"
@@ -17,8 +17,8 @@ long long potega;
 long long potega2;
 
 const char* const NAZWY_WYNIKOW[ILE_WYNIKOW] = {
-    "BRAK_SZYBKOSCI", "ZLE_POZIOMY", "ZLY_MNOZNIK",  "ZLA_NAZWA",
-    "ZA_DUZA",        "ZA_MALO_PAMIECI", "NIE_ZAPISANA", "ZAPISANA",
+    "BRAK_SZYBKOSCI", "ZLE_POZIOMY", "ZLY_MNOZNIK", "ZLA_NAZWA",
+    "ZA_DUZA", "ZA_MALO_PAMIECI", "NIE_ZAPISANA", "ZAPISANA",
 };
 
 namespace {
@@ -145,7 +145,7 @@ WynikNacisniecia nacisnij(HWND hWlasciciel, int iWybor, const char* pPoziomy, DW
     g_pNazwa = pNazwa;
     g_dlNazwy = pNazwa != nullptr ? dlNazwa : 0;
     const WynikNacisniecia wynik = przebieg_nacisniecia(hWlasciciel, pole_podane);
-    // The window's next press, in a program that has both, has no name.
+    // A press of the window after it, in a program that has both, has no name.
     g_dlNazwy = 0;
     return wynik;
 }
