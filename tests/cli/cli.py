@@ -25,6 +25,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from przypadki import Pominiety, Porazka, sprawdz, uruchom_wszystkie  # noqa: E402
 from formy import PRZYPADKI_FORM  # noqa: E402
 from odpornosc import PRZYPADKI_ODPORNOSCI  # noqa: E402
+from komunikaty import PRZYPADKI_KOMUNIKATOW  # noqa: E402
 
 # ---------------------------------------------------------------------------
 # What the user is told.
@@ -573,7 +574,7 @@ def wyjscie_bezwzgledne(u):
     sprawdz(stan(u.folder), {"o/": None, "o/abs.txt": NOWA}, "folder afterwards")
 
 
-for funkcja in PRZYPADKI_FORM + PRZYPADKI_ODPORNOSCI:
+for funkcja in PRZYPADKI_FORM + PRZYPADKI_ODPORNOSCI + PRZYPADKI_KOMUNIKATOW:
     przypadek(funkcja.__name__, None, None, None, funkcja=funkcja)
 
 for funkcja in (fifo_z_czytelnikiem, stdout_przez_link_do_potoku, niezablokowany_potok, szybka_odmowa,
