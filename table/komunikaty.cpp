@@ -14,6 +14,8 @@ int tekst_odmowy(WynikNacisniecia wynik)
         return TEKST_ZLE_POZIOMY;
     case WYNIK_ZLY_MNOZNIK:
         return TEKST_ZLY_MNOZNIK;
+    case WYNIK_ZLA_NAZWA:
+        return TEKST_ZLA_NAZWA;
     case WYNIK_ZA_DUZA:
         return TEKST_ZA_DUZA;
     case WYNIK_ZA_DUZA_DLA_FORMY:
@@ -35,7 +37,8 @@ const struct {
     const char* szCp1250;
 } ODMOWY_OKNA[] = {
     {TEKST_BRAK_SZYBKOSCI, szNieWybrales},  {TEKST_ZLE_POZIOMY, szZlaIloscLeveli},
-    {TEKST_ZLY_MNOZNIK, szZlyMnoznik},      {TEKST_ZA_DUZA, szZaDuza},
+    {TEKST_ZLY_MNOZNIK, szZlyMnoznik},      {TEKST_ZLA_NAZWA, szZlaNazwa},
+    {TEKST_ZA_DUZA, szZaDuza},
     {TEKST_ZA_DUZA_DLA_PAWN, szZaDuzaDlaPawn}, {TEKST_ZA_MALO_PAMIECI, szZaMaloPamieci},
 };
 

@@ -93,6 +93,7 @@ constexpr TekstCp1250<N> cp1250(const char (&szUtf8)[N], int iCzesc = -1)
 inline constexpr auto szNieWybrales = cp1250(katalog::PL_BRAK_SZYBKOSCI);
 inline constexpr auto szZlaIloscLeveli = cp1250(katalog::PL_ZLE_POZIOMY);
 inline constexpr auto szZlyMnoznik = cp1250(katalog::PL_ZLY_MNOZNIK);
+inline constexpr auto szZlaNazwa = cp1250(katalog::PL_ZLA_NAZWA);
 inline constexpr auto szZaDuza = cp1250(katalog::PL_ZA_DUZA);
 inline constexpr auto szZaDuzaDlaPawn = cp1250(katalog::PL_ZA_DUZA_DLA_PAWN);
 inline constexpr auto szZaMaloPamieci = cp1250(katalog::PL_ZA_MALO_PAMIECI);

@@ -55,15 +55,19 @@ const std::size_t SZEROKOSC_POMOCY = 90;
 std::string linia_uzycia()
 {
     return std::string(tekst(TEKST_UZYCIE)) + " quorvel-cli --speed " + slowa_szybkosci("|", "|") +
-           " --levels N --multiplier M [--format " + nazwy_form("|", "|") + "] [--output " + tekst(TEKST_PLIK) +
-           "]\n";
+           " --levels N --multiplier M [--format " + nazwy_form("|", "|") + "] [--name " + tekst(TEKST_NAZWA) +
+           "] [--output " + tekst(TEKST_PLIK) + "]\n";
 }
 
 // An option and its description, the description from WCIECIE_OPISU on.
 std::string linia_opcji(const std::string& opcja, const std::string& opis)
 {
     const std::size_t n = znaki(opcja);
-    return opcja + std::string(n + 2 > WCIECIE_OPISU ? 2 : WCIECIE_OPISU - n, ' ') + opis + "\n";
+    std::string wynik = opcja + std::string(n + 2 > WCIECIE_OPISU ? 2 : WCIECIE_OPISU - n, ' ');
+    // A description of several lines keeps each under the first.
+    for (char z : opis)
+        wynik += z == '\n' ? "\n" + std::string(WCIECIE_OPISU, ' ') : std::string(1, z);
+    return wynik + "\n";
 }
 
 // Each form in a line of its own under the --format option: its name, its
@@ -122,6 +126,7 @@ std::string tekst_uzycia()
            tekst(TEKST_POMOC_OPIS) + "\n\n" + opis_szybkosci() +
            linia_opcji("  -l, --levels N", tekst(TEKST_POMOC_POZIOMY)) +
            linia_opcji("  -m, --multiplier M", tekst(TEKST_POMOC_MNOZNIK)) + opis_form() +
+           linia_opcji(std::string("  -n, --name ") + tekst(TEKST_NAZWA), tekst(TEKST_POMOC_NAZWA)) +
            linia_opcji(std::string("  -o, --output ") + tekst(TEKST_PLIK), tekst(TEKST_POMOC_WYJSCIE)) +
            linia_opcji("", tekst(TEKST_POMOC_WYJSCIE_MINUS)) + linia_opcji("  -h, --help", tekst(TEKST_POMOC_POMOC)) +
            linia_opcji("  -V, --version", tekst(TEKST_POMOC_WERSJA)) + "\n" + tekst(TEKST_POMOC_KONIEC) + "\n";
@@ -139,9 +144,9 @@ struct Opcja {
 const Opcja OPCJE[] = {
     {"speed", 's', true}, {"levels", 'l', true}, {"multiplier", 'm', true},
     {"output", 'o', true}, {"help", 'h', false}, {"version", 'V', false},
-    {"format", 'f', true},
+    {"format", 'f', true}, {"name", 'n', true},
 };
-enum { SPEED, LEVELS, MULTIPLIER, OUTPUT, HELP, VERSION, FORMAT };
+enum { SPEED, LEVELS, MULTIPLIER, OUTPUT, HELP, VERSION, FORMAT, NAME };
 const int ILE_OPCJI = sizeof OPCJE / sizeof OPCJE[0];
 
 int blad(std::string* pBlad, const char** pszCo, const std::string& opis, const char* szCo)
@@ -231,6 +236,11 @@ int parsuj_argumenty(int argc, char* const* argv, Argumenty* pArgumenty, std::st
         pArgumenty->iForma = forma(wartosci[FORMAT]);
         if (pArgumenty->iForma < 0)
             return blad(pBlad, pszCo, wstaw(tekst(TEKST_NIEZNANY_FORMAT), {nazwy_form(", ", tekst(TEKST_ALBO)).c_str()}), wartosci[FORMAT]);
+    }
+    if (podane[NAME]) {
+        if (!nazwa_tabeli_poprawna(wartosci[NAME], std::strlen(wartosci[NAME])))
+            return blad(pBlad, pszCo, tekst(TEKST_NIEPOPRAWNA_NAZWA), wartosci[NAME]);
+        pArgumenty->szNazwa = wartosci[NAME];
     }
     if (podane[LEVELS])
         pArgumenty->szPoziomy = wartosci[LEVELS];

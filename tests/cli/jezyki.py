@@ -50,9 +50,9 @@ REGULY = [
 
 UZYCIE = {
     "en": "Usage: quorvel-cli --speed fast|normal|slow --levels N --multiplier M "
-          "[--format pawn|include|csv|json] [--output FILE]\nMore: quorvel-cli --help\n",
+          "[--format pawn|include|csv|json] [--name NAME] [--output FILE]\nMore: quorvel-cli --help\n",
     "pl": "Użycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier M "
-          "[--format pawn|include|csv|json] [--output PLIK]\nWięcej: quorvel-cli --help\n",
+          "[--format pawn|include|csv|json] [--name NAZWA] [--output PLIK]\nWięcej: quorvel-cli --help\n",
 }
 
 # Each outcome: the arguments, what the folder holds first, the exit status,
@@ -128,7 +128,7 @@ WYNIKI = [
 POMOC = {
     "en": [
         "Usage: quorvel-cli --speed fast|normal|slow --levels N --multiplier M "
-        "[--format pawn|include|csv|json] [--output FILE]",
+        "[--format pawn|include|csv|json] [--name NAME] [--output FILE]",
         "Writes the experience points table of levels 0 to N, in one of the forms",
         "  -l, --levels N                the highest level: digits only, at most 2147483646 (empty: 0)",
         "  -f, --format FORMAT           the table's form (default pawn), one of:",
@@ -142,7 +142,7 @@ POMOC = {
     ],
     "pl": [
         "Użycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier M "
-        "[--format pawn|include|csv|json] [--output PLIK]",
+        "[--format pawn|include|csv|json] [--name NAZWA] [--output PLIK]",
         "Zapisuje tabelę punktów doświadczenia poziomów od 0 do N w jednej z postaci",
         "  -l, --levels N                najwyższy poziom: same cyfry, najwyżej 2147483646 (puste: 0)",
         "  -f, --format FORMAT           postać tabeli (domyślnie pawn), jedna z:",

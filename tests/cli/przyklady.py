@@ -28,6 +28,11 @@ PRZYKLADY = {
     ("quorvel-cli -s fast -l 50 -m 10 -f csv -o curve.csv",): ({"curve.csv": b"level,xp,xp_to_next\r\n0,0,10\r\n"}, b""),
     ("quorvel-cli -s slow -l 1000 -m 2 -f json -o - | python3 -c 'import json,sys; "
      "print(json.load(sys.stdin)[\"xp\"][10])'",): ({}, b"2000\n"),
+    ("mkdir -p gamemodes/include",
+     "quorvel-cli -s normal -l 50 -m 10 -f include --name Police -o gamemodes/include/police.inc",
+     "quorvel-cli -s slow -l 50 -m 2 -f include --name Robbery -o gamemodes/include/robbery.inc"):
+        ({"gamemodes/include/police.inc": b"#if defined _quorvel_Police_levels\r\n",
+          "gamemodes/include/robbery.inc": b"#if defined _quorvel_Robbery_levels\r\n"}, b""),
     ("mkdir -p include",
      "quorvel-cli -s slow -l 500 -m 7 -f include -o include/levels.inc || exit 1"):
         ({"include/levels.inc": b"#if defined _quorvel_levels_included\r\n"}, b""),
