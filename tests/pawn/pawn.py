@@ -459,19 +459,17 @@ def float_213(p, kompilator):
     p.skrypt(kompilator, "floatround", skrypt.replace(b"(XP)", b"(floatround(xp))"), SCISLE, uruchom=False)
 
 
-README = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
+README = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs", "include.md")
 
 
 def przyklady_readme():
-    """The README's include form, as a reader follows it: each quorvel-cli
-    command in turn and each Pawn block, with the commands before it."""
+    """The include form's page (docs/include.md, which the README links), as a
+    reader follows it: each quorvel-cli command in turn and each Pawn block,
+    with the commands before it."""
     with open(README, encoding="utf-8") as f:
-        tekst = f.read()
-    poczatek = tekst.index("- **`include`**")
-    czesc = tekst[poczatek:tekst.index("\n- **", poczatek + 1)]
+        czesc = f.read()
     kroki, blok = [], None
     for linia in czesc.splitlines():
-        linia = linia[2:] if linia.startswith("  ") else linia
         if blok is not None:
             if linia == "```":
                 kroki.append(("pawn", "\n".join(blok) + "\n"))
@@ -486,7 +484,7 @@ def przyklady_readme():
 
 
 def readme(p, kompilator):
-    """Each Pawn block of the README's include form compiles with the includes
+    """Each Pawn block of the include form's page compiles with the includes
     its commands make, under the strict flags, with nothing said: the first
     use, the XP that starts from 0 at each level, and two named curves side by
     side. In front of each, what a SA-MP gamemode has from its own includes:
@@ -503,7 +501,7 @@ def readme(p, kompilator):
             bloki += 1
             p.skrypt(kompilator, "readme%d" % bloki, przed + tresc.encode(), SCISLE + ("-igamemodes/include",),
                      uruchom=False)
-    sprawdz(bloki, 3, "Pawn blocks in the README's include form")
+    sprawdz(bloki, 3, "Pawn blocks in docs/include.md")
 
 
 PRZYPADKI_KOMPILATORA = {}
