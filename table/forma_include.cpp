@@ -4,6 +4,7 @@
 // its XP, and XP into what is left to the next level. CR LF, and no line
 // longer than 500 characters, for the older Pawn compilers' 511. The helpers
 // are stock functions: a gamemode that uses none of them compiles none.
+#include "krzywa.h"
 #include "szybkosci.h"
 #include "tabela.h"
 #include "teksty.h"
@@ -83,8 +84,15 @@ std::size_t naglowek(const TekstTabeli* pTekst, char* p)
 {
     char* const pPoczatek = p;
     p = dopisz(p, szStraz);
-    p = dopisz(p, "// Quorvel " QUORVEL_WERSJA ": quorvel-cli --speed ");
-    p = dopisz(p, SZYBKOSCI[pTekst->iSzybkosc - 1].szSlowo);
+    if (pTekst->iSzybkosc == SZYBKOSC_KRZYWEJ) {
+        // In double quotes, which every shell and cmd.exe take it in as it is.
+        p = dopisz(p, "// Quorvel " QUORVEL_WERSJA ": quorvel-cli --curve \"");
+        p = dopisz(p, tekst_krzywej());
+        p = dopisz(p, "\"");
+    } else {
+        p = dopisz(p, "// Quorvel " QUORVEL_WERSJA ": quorvel-cli --speed ");
+        p = dopisz(p, SZYBKOSCI[pTekst->iSzybkosc - 1].szSlowo);
+    }
     p = dopisz(p, " --levels ");
     p = dopisz_liczbe(p, pTekst->n);
     p = dopisz(p, " --multiplier ");

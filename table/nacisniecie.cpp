@@ -14,7 +14,8 @@ long long potega;
 long long potega2;
 
 const char* const NAZWY_WYNIKOW[ILE_WYNIKOW] = {
-    "BRAK_SZYBKOSCI", "ZLE_POZIOMY", "ZLY_MNOZNIK", "ZA_DUZA", "ZA_MALO_PAMIECI", "NIE_ZAPISANA", "ZAPISANA",
+    "BRAK_SZYBKOSCI", "ZLE_POZIOMY", "ZLY_MNOZNIK", "KRZYWA_BEZ_WARTOSCI", "KRZYWA_UJEMNA",
+    "KRZYWA_ZA_DUZA", "KRZYWA_MALEJE", "ZA_DUZA", "ZA_MALO_PAMIECI", "NIE_ZAPISANA", "ZAPISANA",
 };
 
 namespace {
@@ -70,7 +71,7 @@ int pole_podane(int iPole, const char** ppTekst, DWORD* pDlugosc)
 
 void wybierz_szybkosc(int iWybor)
 {
-    if (iWybor >= 0 && iWybor < ILE_SZYBKOSCI)
+    if ((iWybor >= 0 && iWybor < ILE_SZYBKOSCI) || (iWybor == WYBOR_KRZYWEJ && jest_krzywa()))
         fast = iWybor + 1;
 }
 

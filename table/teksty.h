@@ -78,6 +78,39 @@ inline constexpr auto szZaDuza = cp1250("Tabela jest za duża: wartości przekra
 inline constexpr auto szZaDuzaDlaPawn = cp1250("Tabela jest za duża dla kompilatora Pawn: najwyżej 536870910 poziomów");
 inline constexpr auto szZaMaloPamieci = cp1250("Za mało pamięci na taką tabelę");
 
+// The own curve's checks, each naming the level (and its value): "Krzywa nie
+// ma wartości na poziomie 3 (…)", "Krzywa schodzi poniżej 0 na poziomie 3:
+// -5", "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 46341:
+// 2147488281)", "Krzywa maleje na poziomie 5: 120 po 130".
+inline constexpr auto szKrzywaBezWartosci = cp1250("Krzywa nie ma wartości na poziomie ");
+inline constexpr auto szKrzywaBezWartosciPo =
+    cp1250(" (dzielenie przez zero albo liczba ujemna do potęgi ułamkowej)");
+inline constexpr auto szKrzywaUjemna = cp1250("Krzywa schodzi poniżej 0 na poziomie ");
+inline constexpr auto szKrzywaZaDuzaPoziom = cp1250(" (poziom ");
+inline constexpr auto szKrzywaMaleje = cp1250("Krzywa maleje na poziomie ");
+inline constexpr auto szKrzywaMalejePo = cp1250(" po ");
+// A value past 64 bits, by the bound it is past.
+inline constexpr auto szKrzywaPonad = cp1250("ponad ");
+inline constexpr auto szKrzywaPonizej = cp1250("poniżej ");
+
+// Why a formula cannot be read (UTF-8, for quorvel-cli's usage error), in
+// the order of BladWzoru.
+inline constexpr const char* OPISY_BLEDOW_WZORU[] = {
+    "",
+    "brak liczby, zmiennej, funkcji albo nawiasu",
+    "znak spoza wzoru",
+    "nieznana nazwa (s\u0105 i, n, m, floor, ceil, round, min, max)",
+    "brak cyfry po kropce",
+    "brak dzia\u0142ania mi\u0119dzy warto\u015bciami",
+    "nawias zamykaj\u0105cy bez otwieraj\u0105cego",
+    "brak nawiasu zamykaj\u0105cego",
+    "brak nawiasu po nazwie funkcji",
+    "brak przecinka: min i max bior\u0105 dwie warto\u015bci",
+    "floor, ceil i round bior\u0105 jedn\u0105 warto\u015b\u0107",
+    "wz\u00f3r d\u0142u\u017cszy ni\u017c 200 znak\u00f3w",
+    "za g\u0142\u0119bokie zagnie\u017cd\u017cenie",
+};
+
 // The two texts that name the output file; with the default name they read
 // "Tabela wygenerowana poszukaj pliku tabela.txt (znajduje się w tym samym
 // folderze co program)" and "Nie można zapisać pliku tabela.txt".

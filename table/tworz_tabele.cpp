@@ -1,6 +1,7 @@
 // tworz_tabele: a table that fits a Pawn cell is made a block at a time,
 // in one block of memory however long it is, and goes to standard output or,
 // through zapis.cpp, to its file; the one message then says which.
+#include "szybkosci.h"
 #include "teksty.h"
 #include "zapis.h"
 
@@ -63,7 +64,14 @@ WynikNacisniecia zapisz_i_powiadom(HWND hWlasciciel, char* pBlok, std::size_t iB
 
 WynikNacisniecia tworz_tabele(HWND hWlasciciel)
 {
-    if (!tabela_miesci_sie(fast, liczba, liczba2)) {
+    if (fast == SZYBKOSC_KRZYWEJ) {
+        // The curve's values, level by level, before anything is made.
+        const SprawdzenieKrzywej s = sprawdz_krzywa(liczba, liczba2);
+        if (s.wynik != WYNIK_ZAPISANA) {
+            pokaz_informacje(hWlasciciel, komunikat_krzywej(s));
+            return s.wynik;
+        }
+    } else if (!tabela_miesci_sie(fast, liczba, liczba2)) {
         pokaz_informacje(hWlasciciel, szZaDuza);
         return WYNIK_ZA_DUZA;
     }

@@ -2,6 +2,7 @@
 
 #include "szybkosci.h"
 #include "tabela.h"
+#include "teksty.h"
 
 #include <cstring>
 
@@ -47,7 +48,8 @@ const std::size_t SZEROKOSC_POMOCY = 90;
 std::string linia_uzycia()
 {
     return "U\u017cycie: quorvel-cli --speed " + slowa_szybkosci("|", "|") +
-           " --levels N --multiplier M [--format " + nazwy_form("|", "|") + "] [--output PLIK]\n";
+           "|--curve WZ\u00d3R --levels N --multiplier M [--format " + nazwy_form("|", "|") +
+           "] [--output PLIK]\n";
 }
 
 // Each form, its default file and what it is, under the --format option.
@@ -104,6 +106,10 @@ std::string tekst_uzycia()
            "tablicy j\u0119zyka Pawn, tak jak przycisk \"Generuj Tabele\" programu Quorvel.\n"
            "\n" +
            opis_szybkosci() +
+           "  -c, --curve WZ\u00d3R              w\u0142asna krzywa w miejsce --speed: warto\u015b\u0107 poziomu i (od 0\n"
+           "                                do N) z n = N i m = mno\u017cnik; liczby (100, 1.5), + - * / ^,\n"
+           "                                nawiasy, floor, ceil, round, min, max; zaokr\u0105glona do\n"
+           "                                najbli\u017cszej ca\u0142kowitej, np. \"5*i^2*m\" to \"Normal Exp\"\n"
            "  -l, --levels N                najwy\u017cszy poziom: same cyfry, najwy\u017cej 2147483646 (puste: 0)\n"
            "  -m, --multiplier M            mno\u017cnik: same cyfry, najwy\u017cej 2147483647 (puste: 0)\n"
            + opis_form() +
@@ -117,6 +123,9 @@ std::string tekst_uzycia()
            "Kod wyj\u015bcia: 0 tabela zapisana, 1 ka\u017cdy inny komunikat, 2 b\u0142\u0105d u\u017cycia.\n";
 }
 
+static_assert(sizeof OPISY_BLEDOW_WZORU / sizeof OPISY_BLEDOW_WZORU[0] == ILE_BLEDOW_WZORU,
+              "every reason a formula cannot be read needs its words");
+
 namespace {
 
 struct Opcja {
@@ -129,9 +138,9 @@ struct Opcja {
 const Opcja OPCJE[] = {
     {"speed", 's', true}, {"levels", 'l', true}, {"multiplier", 'm', true},
     {"output", 'o', true}, {"help", 'h', false}, {"version", 'V', false},
-    {"format", 'f', true},
+    {"format", 'f', true}, {"curve", 'c', true},
 };
-enum { SPEED, LEVELS, MULTIPLIER, OUTPUT, HELP, VERSION, FORMAT };
+enum { SPEED, LEVELS, MULTIPLIER, OUTPUT, HELP, VERSION, FORMAT, CURVE };
 const int ILE_OPCJI = sizeof OPCJE / sizeof OPCJE[0];
 
 int blad(std::string* pBlad, const char** pszCo, const std::string& opis, const char* szCo)
@@ -163,6 +172,8 @@ int parsuj_argumenty(int argc, char* const* argv, Argumenty* pArgumenty, std::st
 {
     bool podane[ILE_OPCJI] = {};
     const char* wartosci[ILE_OPCJI] = {};
+    int iKolejnosc[ILE_OPCJI] = {};
+    const char* szArgumenty[ILE_OPCJI] = {};
     for (int k = 1; k < argc; ++k) {
         const char* szArgument = argv[k];
         int iOpcja = -1;
@@ -209,7 +220,13 @@ int parsuj_argumenty(int argc, char* const* argv, Argumenty* pArgumenty, std::st
             return blad(pBlad, pszCo, "opcja podana dwa razy", szArgument);
         podane[iOpcja] = true;
         wartosci[iOpcja] = szWartosc;
+        iKolejnosc[iOpcja] = k;
+        szArgumenty[iOpcja] = szArgument;
     }
+
+    if (podane[SPEED] && podane[CURVE])
+        return blad(pBlad, pszCo, "--speed albo --curve, nie obie",
+                    szArgumenty[iKolejnosc[SPEED] > iKolejnosc[CURVE] ? SPEED : CURVE]);
 
     if (podane[SPEED]) {
         pArgumenty->iWybor = szybkosc(wartosci[SPEED]);
@@ -221,6 +238,19 @@ int parsuj_argumenty(int argc, char* const* argv, Argumenty* pArgumenty, std::st
         pArgumenty->iForma = forma(wartosci[FORMAT]);
         if (pArgumenty->iForma < 0)
             return blad(pBlad, pszCo, "nieznany format (" + nazwy_form(", ", " albo ") + ")", wartosci[FORMAT]);
+    }
+    if (podane[CURVE]) {
+        std::size_t iZnak = 0;
+        const int iBlad = ustaw_krzywa(wartosci[CURVE], std::strlen(wartosci[CURVE]), &iZnak);
+        if (iBlad != WZOR_DOBRY) {
+            pArgumenty->iZnakWzoru = iZnak;
+            return blad(pBlad, pszCo,
+                        "b\u0142\u0105d we wzorze przy znaku " + std::to_string(iZnak) + ": " +
+                            OPISY_BLEDOW_WZORU[iBlad],
+                        wartosci[CURVE]);
+        }
+        pArgumenty->szKrzywa = wartosci[CURVE];
+        pArgumenty->iWybor = WYBOR_KRZYWEJ;
     }
     if (podane[LEVELS])
         pArgumenty->szPoziomy = wartosci[LEVELS];

@@ -1,0 +1,133 @@
+// The own curve's checks, level by level from 0, and the message of the
+// first level that breaks one: no value, below 0, past a Pawn cell, lower
+// than the level before. The include's search and the page's plot rely on
+// values that never fall.
+#include "krzywa.h"
+#include "szybkosci.h"
+#include "teksty.h"
+
+#include <cstring>
+
+int krzywa_zalezy_od_poziomu();
+int krzywa_jest_wielomianem(std::uint32_t n, std::uint32_t m, int* piStopien);
+
+namespace {
+
+SprawdzenieKrzywej odmowa(WynikNacisniecia wynik, std::uint32_t i, long long v, long long vPrzed, int bPoza)
+{
+    return SprawdzenieKrzywej{wynik, i, v, vPrzed, bPoza};
+}
+
+// The checks of one level; WYNIK_ZAPISANA when it passes.
+SprawdzenieKrzywej sprawdz_poziom(std::uint32_t i, std::uint32_t n, std::uint32_t m, long long vPrzed, long long* pV)
+{
+    int bPoza = 0;
+    const int stan = wartosc_krzywej(i, n, m, pV, &bPoza);
+    if (stan == WARTOSC_BRAK)
+        return odmowa(WYNIK_KRZYWA_BEZ_WARTOSCI, i, 0, vPrzed, 0);
+    if (stan == WARTOSC_OGROMNA)
+        return odmowa(WYNIK_KRZYWA_ZA_DUZA, i, 0x7FFFFFFFFFFFFFFFLL, vPrzed, 1);
+    if (*pV < 0)
+        return odmowa(WYNIK_KRZYWA_UJEMNA, i, *pV, vPrzed, bPoza);
+    if (*pV > MAKS_KOMORKI)
+        return odmowa(WYNIK_KRZYWA_ZA_DUZA, i, *pV, vPrzed, bPoza);
+    if (i > 0 && *pV < vPrzed)
+        return odmowa(WYNIK_KRZYWA_MALEJE, i, *pV, vPrzed, 0);
+    return odmowa(WYNIK_ZAPISANA, i, *pV, vPrzed, 0);
+}
+
+char g_szKomunikat[256];
+std::size_t g_dlKomunikatu;
+
+void dopisz(const char* sz)
+{
+    const std::size_t n = std::strlen(sz);
+    if (g_dlKomunikatu + n < sizeof g_szKomunikat) {
+        std::memcpy(g_szKomunikat + g_dlKomunikatu, sz, n);
+        g_dlKomunikatu += n;
+    }
+    g_szKomunikat[g_dlKomunikatu] = '\0';
+}
+
+void dopisz_liczbe(long long v)
+{
+    char cyfry[24];
+    std::size_t k = sizeof cyfry;
+    cyfry[--k] = '\0';
+    unsigned long long u = v < 0 ? 0u - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    do {
+        cyfry[--k] = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (v < 0)
+        cyfry[--k] = '-';
+    dopisz(cyfry + k);
+}
+
+// A value as the message gives it; one past 64 bits by its bound.
+void dopisz_wartosc(long long v, int bPoza)
+{
+    if (bPoza)
+        dopisz(v < 0 ? szKrzywaPonizej : szKrzywaPonad);
+    dopisz_liczbe(v);
+}
+
+} // namespace
+
+SprawdzenieKrzywej sprawdz_krzywa(int iN, int iM)
+{
+    const std::uint32_t n = static_cast<std::uint32_t>(iN), m = static_cast<std::uint32_t>(iM);
+    long long v = 0;
+    int iStopien = -1;
+    krzywa_jest_wielomianem(n, m, &iStopien);
+    if (!krzywa_zalezy_od_poziomu() || iStopien == 0) {
+        // The same value at every level: level 0 tells for all.
+        SprawdzenieKrzywej s = sprawdz_poziom(0, n, m, 0, &v);
+        return s;
+    }
+    long long vPrzed = 0;
+    for (std::uint32_t i = 0;; ++i) {
+        const SprawdzenieKrzywej s = sprawdz_poziom(i, n, m, vPrzed, &v);
+        if (s.wynik != WYNIK_ZAPISANA || i == n)
+            return s;
+        vPrzed = v;
+    }
+}
+
+const char* komunikat_krzywej(const SprawdzenieKrzywej& s)
+{
+    g_dlKomunikatu = 0;
+    g_szKomunikat[0] = '\0';
+    switch (s.wynik) {
+    case WYNIK_KRZYWA_BEZ_WARTOSCI:
+        dopisz(szKrzywaBezWartosci);
+        dopisz_liczbe(s.iPoziom);
+        dopisz(szKrzywaBezWartosciPo);
+        break;
+    case WYNIK_KRZYWA_UJEMNA:
+        dopisz(szKrzywaUjemna);
+        dopisz_liczbe(s.iPoziom);
+        dopisz(": ");
+        dopisz_wartosc(s.llWartosc, s.bPoza);
+        break;
+    case WYNIK_KRZYWA_ZA_DUZA:
+        dopisz(szZaDuza);
+        dopisz(szKrzywaZaDuzaPoziom);
+        dopisz_liczbe(s.iPoziom);
+        dopisz(": ");
+        dopisz_wartosc(s.llWartosc, s.bPoza);
+        dopisz(")");
+        break;
+    case WYNIK_KRZYWA_MALEJE:
+        dopisz(szKrzywaMaleje);
+        dopisz_liczbe(s.iPoziom);
+        dopisz(": ");
+        dopisz_liczbe(s.llWartosc);
+        dopisz(szKrzywaMalejePo);
+        dopisz_liczbe(s.llPoprzednia);
+        break;
+    default:
+        break;
+    }
+    return g_szKomunikat;
+}

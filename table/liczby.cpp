@@ -1,0 +1,871 @@
+// Integers of any size, their exact fractions, and intervals of binary
+// fractions with the bounds of logarithms and exponentials worked out in
+// fixed point with a counted error. See liczby.h.
+#include "liczby.h"
+
+namespace {
+
+typedef std::vector<std::uint32_t> Cyfry;
+
+void obetnij(Cyfry& a)
+{
+    while (!a.empty() && a.back() == 0)
+        a.pop_back();
+}
+
+int porownaj_cyfry(const Cyfry& a, const Cyfry& b)
+{
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    for (std::size_t k = a.size(); k > 0; --k)
+        if (a[k - 1] != b[k - 1])
+            return a[k - 1] < b[k - 1] ? -1 : 1;
+    return 0;
+}
+
+Cyfry dodaj_cyfry(const Cyfry& a, const Cyfry& b)
+{
+    const Cyfry& d = a.size() >= b.size() ? a : b;
+    const Cyfry& k = a.size() >= b.size() ? b : a;
+    Cyfry w(d.size() + 1);
+    std::uint64_t przeniesienie = 0;
+    for (std::size_t j = 0; j < d.size(); ++j) {
+        przeniesienie += std::uint64_t{d[j]} + (j < k.size() ? k[j] : 0u);
+        w[j] = static_cast<std::uint32_t>(przeniesienie);
+        przeniesienie >>= 32;
+    }
+    w[d.size()] = static_cast<std::uint32_t>(przeniesienie);
+    obetnij(w);
+    return w;
+}
+
+// a - b for a >= b.
+Cyfry odejmij_cyfry(const Cyfry& a, const Cyfry& b)
+{
+    Cyfry w(a.size());
+    std::int64_t pozyczka = 0;
+    for (std::size_t j = 0; j < a.size(); ++j) {
+        std::int64_t r = std::int64_t{a[j]} - (j < b.size() ? b[j] : 0u) - pozyczka;
+        pozyczka = r < 0;
+        if (r < 0)
+            r += std::int64_t{1} << 32;
+        w[j] = static_cast<std::uint32_t>(r);
+    }
+    obetnij(w);
+    return w;
+}
+
+Cyfry mnoz_cyfry(const Cyfry& a, const Cyfry& b)
+{
+    if (a.empty() || b.empty())
+        return {};
+    Cyfry w(a.size() + b.size());
+    for (std::size_t j = 0; j < a.size(); ++j) {
+        std::uint64_t przeniesienie = 0;
+        for (std::size_t k = 0; k < b.size(); ++k) {
+            przeniesienie += std::uint64_t{a[j]} * b[k] + w[j + k];
+            w[j + k] = static_cast<std::uint32_t>(przeniesienie);
+            przeniesienie >>= 32;
+        }
+        w[j + b.size()] = static_cast<std::uint32_t>(przeniesienie);
+    }
+    obetnij(w);
+    return w;
+}
+
+Cyfry w_lewo(const Cyfry& a, unsigned long long k)
+{
+    if (a.empty())
+        return {};
+    const std::size_t slowa = static_cast<std::size_t>(k / 32);
+    const unsigned b = static_cast<unsigned>(k % 32);
+    Cyfry w(a.size() + slowa + 1);
+    for (std::size_t j = 0; j < a.size(); ++j) {
+        const std::uint64_t v = std::uint64_t{a[j]} << b;
+        w[j + slowa] |= static_cast<std::uint32_t>(v);
+        w[j + slowa + 1] |= static_cast<std::uint32_t>(v >> 32);
+    }
+    obetnij(w);
+    return w;
+}
+
+// The magnitude shifted right; *pUtracone says whether a nonzero bit fell out.
+Cyfry w_prawo(const Cyfry& a, unsigned long long k, bool* pUtracone)
+{
+    const unsigned long long slowa = k / 32;
+    const unsigned b = static_cast<unsigned>(k % 32);
+    bool utracone = false;
+    if (slowa >= a.size()) {
+        *pUtracone = !a.empty();
+        return {};
+    }
+    for (std::size_t j = 0; j < slowa; ++j)
+        utracone = utracone || a[j] != 0;
+    if (b != 0 && (a[slowa] & ((1u << b) - 1)) != 0)
+        utracone = true;
+    Cyfry w(a.size() - static_cast<std::size_t>(slowa));
+    for (std::size_t j = 0; j < w.size(); ++j) {
+        std::uint64_t v = a[j + slowa];
+        if (j + slowa + 1 < a.size())
+            v |= std::uint64_t{a[j + slowa + 1]} << 32;
+        w[j] = static_cast<std::uint32_t>(v >> b);
+    }
+    obetnij(w);
+    *pUtracone = utracone;
+    return w;
+}
+
+long long bity_cyfr(const Cyfry& a)
+{
+    if (a.empty())
+        return 0;
+    long long n = static_cast<long long>(a.size() - 1) * 32;
+    for (std::uint32_t g = a.back(); g != 0; g >>= 1)
+        ++n;
+    return n;
+}
+
+// Long division of magnitudes (Knuth's algorithm D), b not empty.
+void dziel_cyfry(const Cyfry& a, const Cyfry& b, Cyfry* pQ, Cyfry* pR)
+{
+    if (porownaj_cyfry(a, b) < 0) {
+        *pQ = {};
+        *pR = a;
+        return;
+    }
+    if (b.size() == 1) {
+        Cyfry q(a.size());
+        std::uint64_t r = 0;
+        for (std::size_t j = a.size(); j > 0; --j) {
+            const std::uint64_t v = (r << 32) | a[j - 1];
+            q[j - 1] = static_cast<std::uint32_t>(v / b[0]);
+            r = v % b[0];
+        }
+        obetnij(q);
+        *pQ = q;
+        *pR = r != 0 ? Cyfry{static_cast<std::uint32_t>(r)} : Cyfry{};
+        return;
+    }
+    // Normalise so that the divisor's top digit has its top bit set.
+    unsigned s = 0;
+    for (std::uint32_t g = b.back(); (g & 0x80000000u) == 0; g <<= 1)
+        ++s;
+    const Cyfry v = w_lewo(b, s);
+    Cyfry u = w_lewo(a, s);
+    u.resize(a.size() + 1 > u.size() ? a.size() + 1 : u.size() + 1);
+    const std::size_t n = v.size();
+    const std::size_t m = u.size() - n - 1;
+    Cyfry q(m + 1);
+    const std::uint64_t baza = std::uint64_t{1} << 32;
+    for (std::size_t j = m + 1; j > 0; --j) {
+        const std::size_t jj = j - 1;
+        const std::uint64_t gora = (std::uint64_t{u[jj + n]} << 32) | u[jj + n - 1];
+        std::uint64_t qhat = gora / v[n - 1];
+        std::uint64_t rhat = gora % v[n - 1];
+        while (qhat >= baza || qhat * v[n - 2] > ((rhat << 32) | u[jj + n - 2])) {
+            --qhat;
+            rhat += v[n - 1];
+            if (rhat >= baza)
+                break;
+        }
+        // u[jj .. jj + n] -= qhat × v
+        std::int64_t pozyczka = 0;
+        std::uint64_t przeniesienie = 0;
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::uint64_t p = qhat * v[k] + przeniesienie;
+            przeniesienie = p >> 32;
+            const std::int64_t t = std::int64_t{u[jj + k]} - pozyczka - static_cast<std::int64_t>(p & 0xFFFFFFFFu);
+            u[jj + k] = static_cast<std::uint32_t>(t);
+            pozyczka = t < 0;
+        }
+        const std::int64_t t = std::int64_t{u[jj + n]} - pozyczka - static_cast<std::int64_t>(przeniesienie);
+        u[jj + n] = static_cast<std::uint32_t>(t);
+        if (t < 0) {
+            // qhat was one too many: add the divisor back.
+            --qhat;
+            std::uint64_t c = 0;
+            for (std::size_t k = 0; k < n; ++k) {
+                c += std::uint64_t{u[jj + k]} + v[k];
+                u[jj + k] = static_cast<std::uint32_t>(c);
+                c >>= 32;
+            }
+            u[jj + n] = static_cast<std::uint32_t>(u[jj + n] + c);
+        }
+        q[jj] = static_cast<std::uint32_t>(qhat);
+    }
+    obetnij(q);
+    u.resize(n);
+    obetnij(u);
+    bool utracone = false;
+    *pQ = q;
+    *pR = w_prawo(u, s, &utracone);
+}
+
+Duza z_cyfr(Cyfry c, bool bUjemna)
+{
+    Duza d;
+    d.c = static_cast<Cyfry&&>(c);
+    d.bUjemna = bUjemna && !d.c.empty();
+    return d;
+}
+
+} // namespace
+
+Duza duza(long long v)
+{
+    Duza d;
+    std::uint64_t modul = v < 0 ? 0u - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    while (modul != 0) {
+        d.c.push_back(static_cast<std::uint32_t>(modul));
+        modul >>= 32;
+    }
+    d.bUjemna = v < 0;
+    return d;
+}
+
+bool jest_zerem(const Duza& a)
+{
+    return a.c.empty();
+}
+
+long long bity(const Duza& a)
+{
+    return bity_cyfr(a.c);
+}
+
+int porownaj_modul(const Duza& a, const Duza& b)
+{
+    return porownaj_cyfry(a.c, b.c);
+}
+
+int porownaj(const Duza& a, const Duza& b)
+{
+    if (a.bUjemna != b.bUjemna)
+        return a.bUjemna ? -1 : 1;
+    const int w = porownaj_cyfry(a.c, b.c);
+    return a.bUjemna ? -w : w;
+}
+
+Duza suma(const Duza& a, const Duza& b)
+{
+    if (a.bUjemna == b.bUjemna)
+        return z_cyfr(dodaj_cyfry(a.c, b.c), a.bUjemna);
+    if (porownaj_cyfry(a.c, b.c) >= 0)
+        return z_cyfr(odejmij_cyfry(a.c, b.c), a.bUjemna);
+    return z_cyfr(odejmij_cyfry(b.c, a.c), b.bUjemna);
+}
+
+Duza przeciwna(Duza a)
+{
+    a.bUjemna = !a.bUjemna && !a.c.empty();
+    return a;
+}
+
+Duza roznica(const Duza& a, const Duza& b)
+{
+    return suma(a, przeciwna(b));
+}
+
+Duza iloczyn(const Duza& a, const Duza& b)
+{
+    return z_cyfr(mnoz_cyfry(a.c, b.c), a.bUjemna != b.bUjemna);
+}
+
+Duza przesun(const Duza& a, long long k)
+{
+    if (k >= 0)
+        return z_cyfr(w_lewo(a.c, static_cast<unsigned long long>(k)), a.bUjemna);
+    bool utracone = false;
+    Duza w = z_cyfr(w_prawo(a.c, static_cast<unsigned long long>(-(k + 1)) + 1u, &utracone), a.bUjemna);
+    if (a.bUjemna && utracone)
+        w = roznica(w, duza(1)); // the floor of a negative value
+    return w;
+}
+
+void podziel(const Duza& a, const Duza& b, Duza* pIloraz, Duza* pReszta)
+{
+    Cyfry q, r;
+    dziel_cyfry(a.c, b.c, &q, &r);
+    *pIloraz = z_cyfr(q, a.bUjemna != b.bUjemna);
+    *pReszta = z_cyfr(r, a.bUjemna);
+}
+
+Duza podloga_ilorazu(const Duza& a, const Duza& b)
+{
+    Duza q, r;
+    podziel(a, b, &q, &r);
+    if (!jest_zerem(r) && r.bUjemna)
+        q = roznica(q, duza(1));
+    return q;
+}
+
+Duza nwd(Duza a, Duza b)
+{
+    a.bUjemna = b.bUjemna = false;
+    while (!jest_zerem(b)) {
+        Duza q, r;
+        podziel(a, b, &q, &r);
+        a = static_cast<Duza&&>(b);
+        b = static_cast<Duza&&>(r);
+    }
+    return a;
+}
+
+Duza potega(const Duza& a, unsigned long long k)
+{
+    Duza w = duza(1), p = a;
+    while (k != 0) {
+        if (k & 1u)
+            w = iloczyn(w, p);
+        k >>= 1;
+        if (k != 0)
+            p = iloczyn(p, p);
+    }
+    return w;
+}
+
+int do_int64(const Duza& a, long long* pWynik)
+{
+    if (a.c.size() > 2)
+        return 0;
+    std::uint64_t modul = 0;
+    for (std::size_t k = a.c.size(); k > 0; --k)
+        modul = (modul << 32) | a.c[k - 1];
+    if (modul > (a.bUjemna ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1))
+        return 0;
+    *pWynik = a.bUjemna ? static_cast<long long>(0u - modul) : static_cast<long long>(modul);
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Fractions.
+
+Wymierna wymierna(Duza l, Duza m)
+{
+    if (m.bUjemna) {
+        l = przeciwna(l);
+        m = przeciwna(m);
+    }
+    Wymierna w;
+    if (jest_zerem(l)) {
+        w.l = l;
+        w.m = duza(1);
+        return w;
+    }
+    const Duza d = nwd(l, m);
+    if (d.c.size() == 1 && d.c[0] == 1) {
+        w.l = static_cast<Duza&&>(l);
+        w.m = static_cast<Duza&&>(m);
+        return w;
+    }
+    Duza r;
+    podziel(l, d, &w.l, &r);
+    podziel(m, d, &w.m, &r);
+    return w;
+}
+
+Wymierna wymierna(long long v)
+{
+    Wymierna w;
+    w.l = duza(v);
+    w.m = duza(1);
+    return w;
+}
+
+Wymierna suma(const Wymierna& a, const Wymierna& b)
+{
+    if (porownaj(a.m, b.m) == 0)
+        return wymierna(suma(a.l, b.l), a.m);
+    return wymierna(suma(iloczyn(a.l, b.m), iloczyn(b.l, a.m)), iloczyn(a.m, b.m));
+}
+
+Wymierna przeciwna(Wymierna a)
+{
+    a.l = przeciwna(a.l);
+    return a;
+}
+
+Wymierna roznica(const Wymierna& a, const Wymierna& b)
+{
+    return suma(a, przeciwna(b));
+}
+
+Wymierna iloczyn(const Wymierna& a, const Wymierna& b)
+{
+    return wymierna(iloczyn(a.l, b.l), iloczyn(a.m, b.m));
+}
+
+Wymierna iloraz(const Wymierna& a, const Wymierna& b)
+{
+    return wymierna(iloczyn(a.l, b.m), iloczyn(a.m, b.l));
+}
+
+int porownaj(const Wymierna& a, const Wymierna& b)
+{
+    return porownaj(iloczyn(a.l, b.m), iloczyn(b.l, a.m));
+}
+
+bool jest_calkowita(const Wymierna& a)
+{
+    return a.m.c.size() == 1 && a.m.c[0] == 1;
+}
+
+Duza podloga(const Wymierna& a)
+{
+    return podloga_ilorazu(a.l, a.m);
+}
+
+Duza sufit(const Wymierna& a)
+{
+    return przeciwna(podloga_ilorazu(przeciwna(a.l), a.m));
+}
+
+Duza zaokraglenie(const Wymierna& a)
+{
+    // |a| + 1/2 taken down, with a's sign: (2|l| + m) / 2m.
+    Duza l = a.l;
+    const bool bUjemna = l.bUjemna;
+    l.bUjemna = false;
+    const Duza q = podloga_ilorazu(suma(przesun(l, 1), a.m), przesun(a.m, 1));
+    return bUjemna ? przeciwna(q) : q;
+}
+
+long long bity(const Wymierna& a)
+{
+    return bity(a.l) + bity(a.m);
+}
+
+// ---------------------------------------------------------------------------
+// Binary fractions and their intervals.
+
+int znak(const Dwojkowa& a)
+{
+    return jest_zerem(a.mantysa) ? 0 : a.mantysa.bUjemna ? -1 : 1;
+}
+
+int porownaj(const Dwojkowa& a, const Dwojkowa& b)
+{
+    const int za = znak(a), zb = znak(b);
+    if (za != zb || za == 0)
+        return za < zb ? -1 : za > zb ? 1 : 0;
+    // The same sign: the one whose top bit stands higher is larger in size.
+    const long long ga = bity(a.mantysa) + a.wykladnik, gb = bity(b.mantysa) + b.wykladnik;
+    if (ga != gb)
+        return (ga < gb) == (za > 0) ? -1 : 1;
+    // The same top: align the mantissas, which then differ by little in size.
+    if (a.wykladnik >= b.wykladnik)
+        return porownaj(przesun(a.mantysa, a.wykladnik - b.wykladnik), b.mantysa);
+    return porownaj(a.mantysa, przesun(b.mantysa, b.wykladnik - a.wykladnik));
+}
+
+Dwojkowa zaokraglona(Dwojkowa a, long long iBity, int iKierunek)
+{
+    const long long b = bity(a.mantysa);
+    if (b <= iBity)
+        return a;
+    const long long s = b - iBity;
+    if (iKierunek == W_DOL) {
+        a.mantysa = przesun(a.mantysa, -s);
+    } else {
+        a.mantysa = przeciwna(przesun(przeciwna(a.mantysa), -s));
+    }
+    a.wykladnik += s;
+    return a;
+}
+
+Dwojkowa dwojkowa(const Duza& a)
+{
+    Dwojkowa d;
+    d.mantysa = a;
+    return d;
+}
+
+Dwojkowa dwojkowa(const Wymierna& q, long long iBity, int iKierunek)
+{
+    Dwojkowa d;
+    if (jest_calkowita(q)) {
+        d.mantysa = q.l;
+        return zaokraglona(d, iBity, iKierunek);
+    }
+    // floor(l × 2^s / m) has about iBity + 1 bits.
+    const long long s = iBity + 1 + bity(q.m) - bity(q.l);
+    Duza l = q.l, m = q.m;
+    if (s >= 0)
+        l = przesun(l, s);
+    else
+        m = przesun(m, -s);
+    Duza iloraz = podloga_ilorazu(l, m);
+    if (iKierunek == W_GORE)
+        iloraz = suma(iloraz, duza(1)); // not whole: q is no binary fraction
+    d.mantysa = iloraz;
+    d.wykladnik = -s;
+    return zaokraglona(d, iBity, iKierunek);
+}
+
+Dwojkowa podloga(const Dwojkowa& a)
+{
+    if (a.wykladnik >= 0)
+        return a;
+    Dwojkowa d;
+    d.mantysa = przesun(a.mantysa, a.wykladnik);
+    return d;
+}
+
+Dwojkowa sufit(const Dwojkowa& a)
+{
+    Dwojkowa m = a;
+    m.mantysa = przeciwna(m.mantysa);
+    Dwojkowa d = podloga(m);
+    d.mantysa = przeciwna(d.mantysa);
+    return d;
+}
+
+Dwojkowa zaokraglenie(const Dwojkowa& a)
+{
+    if (a.wykladnik >= 0)
+        return a;
+    Dwojkowa modul = a;
+    modul.mantysa.bUjemna = false;
+    // |a| + 1/2, exact: a's exponent is below 0.
+    modul.mantysa = suma(modul.mantysa, przesun(duza(1), -1 - a.wykladnik));
+    Dwojkowa d = podloga(modul);
+    d.mantysa.bUjemna = a.mantysa.bUjemna && !jest_zerem(d.mantysa);
+    return d;
+}
+
+int do_int64(const Dwojkowa& a, long long* pWynik)
+{
+    if (jest_zerem(a.mantysa)) {
+        *pWynik = 0;
+        return 1;
+    }
+    if (a.wykladnik < 0 || bity(a.mantysa) + a.wykladnik > 63)
+        return 0;
+    return do_int64(przesun(a.mantysa, a.wykladnik), pWynik);
+}
+
+Wymierna wymierna(const Dwojkowa& a)
+{
+    if (a.wykladnik >= 0)
+        return wymierna(przesun(a.mantysa, a.wykladnik), duza(1));
+    return wymierna(a.mantysa, przesun(duza(1), -a.wykladnik));
+}
+
+namespace {
+
+Dwojkowa przeciwna(Dwojkowa a)
+{
+    a.mantysa = przeciwna(a.mantysa);
+    return a;
+}
+
+// The exact a + b, then rounded; a summand far below the other's last kept
+// bit is replaced by a bound of it on the side the rounding goes, so no
+// shift grows with the gap between their exponents.
+Dwojkowa dodaj(const Dwojkowa& a, const Dwojkowa& b, long long iBity, int iKierunek)
+{
+    if (znak(a) == 0)
+        return zaokraglona(b, iBity, iKierunek);
+    if (znak(b) == 0)
+        return zaokraglona(a, iBity, iKierunek);
+    const long long ga = bity(a.mantysa) + a.wykladnik, gb = bity(b.mantysa) + b.wykladnik;
+    const Dwojkowa& d = ga >= gb ? a : b;
+    Dwojkowa m = ga >= gb ? b : a;
+    const long long granica = (ga >= gb ? ga : gb) - iBity - 4;
+    if ((ga >= gb ? gb : ga) <= granica && d.wykladnik > granica) {
+        // |m| < 2^granica: toward the rounding's side it is at most 2^granica, else at least 0.
+        if ((znak(m) > 0) == (iKierunek == W_GORE)) {
+            m.mantysa = duza(znak(m));
+            m.wykladnik = granica;
+        } else {
+            return zaokraglona(d, iBity, iKierunek);
+        }
+    }
+    Dwojkowa w;
+    if (d.wykladnik >= m.wykladnik) {
+        w.mantysa = suma(przesun(d.mantysa, d.wykladnik - m.wykladnik), m.mantysa);
+        w.wykladnik = m.wykladnik;
+    } else {
+        w.mantysa = suma(d.mantysa, przesun(m.mantysa, m.wykladnik - d.wykladnik));
+        w.wykladnik = d.wykladnik;
+    }
+    return zaokraglona(w, iBity, iKierunek);
+}
+
+Dwojkowa pomnoz(const Dwojkowa& a, const Dwojkowa& b)
+{
+    Dwojkowa w;
+    w.mantysa = iloczyn(a.mantysa, b.mantysa);
+    w.wykladnik = jest_zerem(w.mantysa) ? 0 : a.wykladnik + b.wykladnik;
+    return w;
+}
+
+// 1 / a for a not 0, rounded.
+Dwojkowa odwrotnosc(const Dwojkowa& a, long long iBity, int iKierunek)
+{
+    const long long s = iBity + 2 + bity(a.mantysa);
+    Duza licznik = przesun(duza(1), s);
+    Duza q, r;
+    podziel(licznik, a.mantysa, &q, &r);
+    // q is truncated toward zero; the true quotient lies beyond it, away from zero.
+    if (!jest_zerem(r)) {
+        if (a.mantysa.bUjemna && iKierunek == W_DOL)
+            q = roznica(q, duza(1));
+        else if (!a.mantysa.bUjemna && iKierunek == W_GORE)
+            q = suma(q, duza(1));
+    }
+    Dwojkowa w;
+    w.mantysa = q;
+    w.wykladnik = -s - a.wykladnik;
+    return zaokraglona(w, iBity, iKierunek);
+}
+
+const Dwojkowa& mniejsza(const Dwojkowa& a, const Dwojkowa& b)
+{
+    return porownaj(a, b) <= 0 ? a : b;
+}
+
+const Dwojkowa& wieksza(const Dwojkowa& a, const Dwojkowa& b)
+{
+    return porownaj(a, b) >= 0 ? a : b;
+}
+
+// a / 2^k, truncated toward zero: a series' terms then reach 0 from either side.
+Duza obetnij_bity(Duza a, long long k)
+{
+    const bool bUjemna = a.bUjemna;
+    a.bUjemna = false;
+    a = przesun(a, -k);
+    return bUjemna ? przeciwna(a) : a;
+}
+
+// ln 2 × 2^W, less than an error of 1, as floor and floor + 1 bound it.
+// Worked out once a precision by the same series as any logarithm.
+Duza atanh_stale(const Duza& T, const Duza& T2, long long W, long long* pBlad);
+
+Duza ln2_stale(long long W, long long* pBlad)
+{
+    // ln 2 = 2 atanh(1/3).
+    const Duza T = podloga_ilorazu(przesun(duza(1), W), duza(3));
+    const Duza T2 = przesun(iloczyn(T, T), -W);
+    long long blad = 0;
+    const Duza S = atanh_stale(T, T2, W, &blad);
+    *pBlad = 2 * blad + 2;
+    return przesun(S, 1);
+}
+
+// 2^W × atanh(t), with T = t × 2^W known within 2 and T2 = t² × 2^W within
+// 3, for |t| <= 1/3: the series t + t³/3 + t⁵/5 + ... while its terms count.
+// Each term's error stays below 4 (the powers' errors shrink by t² per
+// step), and what is left of the series past the last term is below 1.
+Duza atanh_stale(const Duza& T, const Duza& T2, long long W, long long* pBlad)
+{
+    Duza S = T, P = T;
+    long long iTerminy = 1;
+    for (long long j = 1; !jest_zerem(P); ++j) {
+        P = obetnij_bity(iloczyn(P, T2), W);
+        Duza q, r;
+        podziel(P, duza(2 * j + 1), &q, &r);
+        S = suma(S, q);
+        ++iTerminy;
+    }
+    *pBlad = 4 * iTerminy + 4;
+    return S;
+}
+
+// ln a × 2^W within *pBlad, for a binary fraction a > 0.
+Duza ln_stale(const Dwojkowa& a, long long W, long long* pBlad)
+{
+    // a = f × 2^k, f in [1, 2); then f is taken to [2/3, 4/3) by one step of
+    // k, so that t = (f - 1) / (f + 1) is at most 1/5 in size.
+    const long long b = bity(a.mantysa);
+    long long k = b - 1 + a.wykladnik;
+    Duza F = przesun(a.mantysa, W - (b - 1)); // f × 2^W, floored
+    const Duza jeden = przesun(duza(1), W);
+    if (porownaj(przesun(F, 2), iloczyn(jeden, duza(5))) > 0) { // f > 5/4: take f / 2
+        F = przesun(F, -1);
+        ++k;
+    }
+    const Duza T = podloga_ilorazu(przesun(roznica(F, jeden), W), suma(F, jeden));
+    const Duza T2 = przesun(iloczyn(T, T), -W);
+    long long bladS = 0;
+    const Duza S = atanh_stale(T, T2, W, &bladS);
+    Duza wynik = przesun(S, 1);
+    long long blad = 2 * bladS + 4;
+    if (k != 0) {
+        const long long dodatkowe = bity(duza(k)) + 4;
+        long long bladL2 = 0;
+        const Duza L2 = ln2_stale(W + dodatkowe, &bladL2);
+        wynik = suma(wynik, przesun(iloczyn(L2, duza(k)), -dodatkowe));
+        blad += bladL2 + 2;
+    }
+    *pBlad = blad;
+    return wynik;
+}
+
+// e^z × 2^W within *pBlad as the mantissa of a binary fraction with exponent
+// *pWykladnik - W, for |z| < 2^50.
+Duza exp_stale(const Dwojkowa& z, long long W, long long* pWykladnik, long long* pBlad)
+{
+    const Duza Z = przesun(z.mantysa, z.wykladnik + W); // floored: within 1
+    const long long dodatkowe = 60;
+    long long bladL2 = 0;
+    const Duza L2 = ln2_stale(W + dodatkowe, &bladL2);
+    // z = q ln 2 + r, r near [0, ln 2).
+    const Duza q = podloga_ilorazu(przesun(Z, dodatkowe), L2);
+    long long iq = 0;
+    do_int64(q, &iq);
+    const Duza R = roznica(Z, przesun(iloczyn(q, L2), -dodatkowe)); // within 3
+    // e^r = 1 + r + r²/2 + ...: each term within 4 of r^j / j!, r in (-0.1, 0.8).
+    const Duza jeden = przesun(duza(1), W);
+    Duza S = jeden, P = jeden;
+    long long iTerminy = 1;
+    for (long long j = 1; !jest_zerem(P); ++j) {
+        Duza iq2, r;
+        podziel(obetnij_bity(iloczyn(P, R), W), duza(j), &iq2, &r);
+        P = iq2;
+        S = suma(S, P);
+        ++iTerminy;
+    }
+    // The terms' errors, the tail past the last (a term below 5 and those
+    // after it, each less than 0.8 of the one before), and R's error of 3
+    // carried by e^r < 2.3.
+    *pBlad = 6 * iTerminy + 40;
+    *pWykladnik = iq;
+    return S;
+}
+
+Dwojkowa z_stalej(const Duza& V, long long iBlad, long long W, long long iWykladnik, int iKierunek, long long iBity)
+{
+    Dwojkowa d;
+    d.mantysa = iKierunek == W_DOL ? roznica(V, duza(iBlad)) : suma(V, duza(iBlad));
+    d.wykladnik = iWykladnik - W;
+    return zaokraglona(d, iBity, iKierunek);
+}
+
+const long long NAJWIEKSZY_WYKLADNIK_EXP = 50;
+
+} // namespace
+
+Przedzial przedzial(const Wymierna& q, long long iBity)
+{
+    Przedzial p;
+    p.dol = dwojkowa(q, iBity, W_DOL);
+    p.gora = dwojkowa(q, iBity, W_GORE);
+    return p;
+}
+
+Przedzial suma(const Przedzial& a, const Przedzial& b, long long iBity)
+{
+    Przedzial p;
+    p.dol = dodaj(a.dol, b.dol, iBity, W_DOL);
+    p.gora = dodaj(a.gora, b.gora, iBity, W_GORE);
+    return p;
+}
+
+Przedzial przeciwny(const Przedzial& a)
+{
+    Przedzial p;
+    p.dol = przeciwna(a.gora);
+    p.gora = przeciwna(a.dol);
+    return p;
+}
+
+Przedzial roznica(const Przedzial& a, const Przedzial& b, long long iBity)
+{
+    return suma(a, przeciwny(b), iBity);
+}
+
+Przedzial iloczyn(const Przedzial& a, const Przedzial& b, long long iBity)
+{
+    const Dwojkowa p1 = pomnoz(a.dol, b.dol), p2 = pomnoz(a.dol, b.gora), p3 = pomnoz(a.gora, b.dol),
+                   p4 = pomnoz(a.gora, b.gora);
+    Przedzial p;
+    p.dol = zaokraglona(mniejsza(mniejsza(p1, p2), mniejsza(p3, p4)), iBity, W_DOL);
+    p.gora = zaokraglona(wieksza(wieksza(p1, p2), wieksza(p3, p4)), iBity, W_GORE);
+    return p;
+}
+
+bool zawiera_zero(const Przedzial& a)
+{
+    return znak(a.dol) <= 0 && znak(a.gora) >= 0;
+}
+
+Przedzial iloraz(const Przedzial& a, const Przedzial& b, long long iBity)
+{
+    Przedzial odwrotny;
+    odwrotny.dol = odwrotnosc(b.gora, iBity + 4, W_DOL);
+    odwrotny.gora = odwrotnosc(b.dol, iBity + 4, W_GORE);
+    return iloczyn(a, odwrotny, iBity);
+}
+
+Przedzial potega(const Przedzial& a, unsigned long long k, long long iBity)
+{
+    // Each bound is a power of a bound, taken the way the power grows: an even
+    // power of an interval around 0 starts at 0.
+    Przedzial w;
+    w.dol.mantysa = w.gora.mantysa = duza(1);
+    if (k == 0)
+        return w;
+    Przedzial p = a;
+    const bool bParzysta = (k & 1u) == 0;
+    if (bParzysta && zawiera_zero(a)) {
+        const Dwojkowa d = przeciwna(a.dol);
+        p.dol = Dwojkowa{};
+        p.gora = porownaj(d, a.gora) > 0 ? d : a.gora;
+    } else if (bParzysta && znak(a.gora) < 0) {
+        p = przeciwny(a);
+    }
+    // Square and multiply, with the product of intervals doing the rounding.
+    while (k != 0) {
+        if (k & 1u)
+            w = iloczyn(w, p, iBity);
+        k >>= 1;
+        if (k != 0) {
+            p = iloczyn(p, p, iBity);
+            if (znak(p.dol) < 0) // a square is never below 0
+                p.dol = Dwojkowa{};
+        }
+    }
+    return w;
+}
+
+int potega_rzeczywista(const Przedzial& a, const Przedzial& b, long long iBity, Przedzial* pWynik)
+{
+    // e^(b ln a): ln and e^ rise, so the bounds come from the bounds. The
+    // exponent's error becomes the result's relative error, so it is worked
+    // out with 64 bits more than the result keeps.
+    const long long W = iBity + 64;
+    long long blad = 0;
+    Przedzial L;
+    Duza V = ln_stale(a.dol, W, &blad);
+    L.dol = z_stalej(V, blad, W, 0, W_DOL, W);
+    V = ln_stale(a.gora, W, &blad);
+    L.gora = z_stalej(V, blad, W, 0, W_GORE, W);
+    const Przedzial Z = iloczyn(b, L, W);
+    const long long We = iBity + 16;
+    long long wyk = 0;
+    // Past 2^50 in size: e^z up there is no number a table can come back
+    // from, and down there it is 0 but for less than 2^-(2^49).
+    const auto za_duzy = [](const Dwojkowa& z) {
+        return znak(z) != 0 && bity(z.mantysa) + z.wykladnik > NAJWIEKSZY_WYKLADNIK_EXP;
+    };
+    if (za_duzy(Z.gora) && znak(Z.gora) > 0)
+        return 0;
+    if (za_duzy(Z.dol)) {
+        pWynik->dol = Dwojkowa{};
+    } else {
+        V = exp_stale(Z.dol, We, &wyk, &blad);
+        pWynik->dol = z_stalej(V, blad, We, wyk, W_DOL, iBity);
+        if (znak(pWynik->dol) < 0)
+            pWynik->dol = Dwojkowa{};
+    }
+    if (za_duzy(Z.gora)) {
+        pWynik->gora.mantysa = duza(1);
+        pWynik->gora.wykladnik = -(1LL << (NAJWIEKSZY_WYKLADNIK_EXP - 1));
+    } else {
+        V = exp_stale(Z.gora, We, &wyk, &blad);
+        pWynik->gora = z_stalej(V, blad, We, wyk, W_GORE, iBity);
+    }
+    return 1;
+}
