@@ -6,10 +6,6 @@
 #include "szybkosci.h"
 #include "teksty.h"
 
-int fast;
-int liczba;
-int liczba2;
-
 long long potega;
 long long potega2;
 

@@ -106,7 +106,7 @@ inline constexpr const char* OPISY_BLEDOW_WZORU[] = {
     "brak nawiasu zamykaj\u0105cego",
     "brak nawiasu po nazwie funkcji",
     "brak przecinka: min i max bior\u0105 dwie warto\u015bci",
-    "floor, ceil i round bior\u0105 jedn\u0105 warto\u015b\u0107",
+    "za du\u017co warto\u015bci: floor, ceil i round bior\u0105 jedn\u0105, min i max dwie",
     "wz\u00f3r d\u0142u\u017cszy ni\u017c 200 znak\u00f3w",
     "za g\u0142\u0119bokie zagnie\u017cd\u017cenie",
 };
