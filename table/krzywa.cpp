@@ -10,6 +10,7 @@
 
 int krzywa_zalezy_od_poziomu();
 int krzywa_jest_wielomianem(std::uint32_t n, std::uint32_t m, int* piStopien);
+int wartosci_wielomianu(std::uint32_t a, std::uint32_t ile, std::uint32_t n, std::uint32_t m, long long* pWartosci);
 
 namespace {
 
@@ -86,6 +87,22 @@ SprawdzenieKrzywej sprawdz_krzywa(int iN, int iM)
         return s;
     }
     long long vPrzed = 0;
+    if (iStopien > 0) {
+        // A polynomial's values a batch at a time; a polynomial always has one.
+        long long partia[512];
+        for (std::uint32_t a = 0;; a += 512) {
+            const std::uint32_t ile = n - a < 511u ? n - a + 1 : 512u;
+            wartosci_wielomianu(a, ile, n, m, partia);
+            for (std::uint32_t k = 0; k < ile; ++k) {
+                const long long w = partia[k];
+                if (w < 0 || w > MAKS_KOMORKI || (a + k > 0 && w < vPrzed))
+                    return sprawdz_poziom(a + k, n, m, vPrzed, &v);
+                vPrzed = w;
+            }
+            if (n - a < 512u)
+                return SprawdzenieKrzywej{WYNIK_ZAPISANA, n, vPrzed, vPrzed, 0};
+        }
+    }
     for (std::uint32_t i = 0;; ++i) {
         const SprawdzenieKrzywej s = sprawdz_poziom(i, n, m, vPrzed, &v);
         if (s.wynik != WYNIK_ZAPISANA || i == n)

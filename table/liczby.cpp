@@ -643,7 +643,32 @@ Duza obetnij_bity(Duza a, long long k)
 // Worked out once a precision by the same series as any logarithm.
 Duza atanh_stale(const Duza& T, const Duza& T2, long long W, long long* pBlad);
 
+Duza ln2_liczone(long long W, long long* pBlad);
+
+// ln 2 at a precision, worked out once: every logarithm and exponential of
+// a level needs it, at the few precisions the rounds use.
 Duza ln2_stale(long long W, long long* pBlad)
+{
+    struct Zapamietana {
+        long long W, blad;
+        Duza wartosc;
+    };
+    static std::vector<Zapamietana> pamiec;
+    for (const Zapamietana& z : pamiec)
+        if (z.W == W) {
+            *pBlad = z.blad;
+            return z.wartosc;
+        }
+    Zapamietana z;
+    z.W = W;
+    z.wartosc = ln2_liczone(W, &z.blad);
+    if (pamiec.size() < 64)
+        pamiec.push_back(z);
+    *pBlad = z.blad;
+    return z.wartosc;
+}
+
+Duza ln2_liczone(long long W, long long* pBlad)
 {
     // ln 2 = 2 atanh(1/3).
     const Duza T = podloga_ilorazu(przesun(duza(1), W), duza(3));
@@ -693,7 +718,7 @@ Duza ln_stale(const Dwojkowa& a, long long W, long long* pBlad)
     Duza wynik = przesun(S, 1);
     long long blad = 2 * bladS + 4;
     if (k != 0) {
-        const long long dodatkowe = bity(duza(k)) + 4;
+        const long long dodatkowe = 68; // past any k, and the same as exp_stale's, so ln 2 is worked out once
         long long bladL2 = 0;
         const Duza L2 = ln2_stale(W + dodatkowe, &bladL2);
         wynik = suma(wynik, przesun(iloczyn(L2, duza(k)), -dodatkowe));
@@ -708,7 +733,7 @@ Duza ln_stale(const Dwojkowa& a, long long W, long long* pBlad)
 Duza exp_stale(const Dwojkowa& z, long long W, long long* pWykladnik, long long* pBlad)
 {
     const Duza Z = przesun(z.mantysa, z.wykladnik + W); // floored: within 1
-    const long long dodatkowe = 60;
+    const long long dodatkowe = 68;
     long long bladL2 = 0;
     const Duza L2 = ln2_stale(W + dodatkowe, &bladL2);
     // z = q ln 2 + r, r near [0, ln 2).

@@ -80,7 +80,7 @@ bool litera(char z)
 // A character that can stand in a formula somewhere.
 bool znak_wzoru(char z)
 {
-    return cyfra(z) || litera(z) || std::strchr("+-*/^().,", z) != nullptr || z == ' ';
+    return cyfra(z) || litera(z) || z == ' ' || (z != '\0' && std::strchr("+-*/^().,", z) != nullptr);
 }
 
 void dodaj_krok(Czytanie* c, Rozkaz r, int iZmiana, unsigned short iStala = 0)
@@ -1042,6 +1042,39 @@ inline long long horner(std::uint32_t i)
     return zaokraglenie_male(Mala{v, h.D});
 }
 
+// A batch of values of a polynomial of integer values (D = 1) whose degree
+// the compiler knows, so that Horner's rule is unrolled: the speeds' own
+// formulas come here.
+template <int STOPIEN, class T>
+void horner_partia(std::uint32_t a, std::uint32_t ile, T* pWartosci)
+{
+    const long long* c = g_horner.a;
+    for (std::uint32_t k = 0; k < ile; ++k) {
+        const long long i = static_cast<long long>(a + k);
+        long long v = c[STOPIEN];
+        for (int j = STOPIEN - 1; j >= 0; --j)
+            v = v * i + c[j];
+        pWartosci[k] = static_cast<T>(v);
+    }
+}
+
+template <class T>
+void wielomian_partia(std::uint32_t a, std::uint32_t ile, T* pWartosci)
+{
+    if (g_horner.D == 1) {
+        switch (g_horner.iStopien) {
+        case 0: horner_partia<0>(a, ile, pWartosci); return;
+        case 1: horner_partia<1>(a, ile, pWartosci); return;
+        case 2: horner_partia<2>(a, ile, pWartosci); return;
+        case 3: horner_partia<3>(a, ile, pWartosci); return;
+        case 4: horner_partia<4>(a, ile, pWartosci); return;
+        default: break;
+        }
+    }
+    for (std::uint32_t k = 0; k < ile; ++k)
+        pWartosci[k] = static_cast<T>(horner(a + k));
+}
+
 } // namespace
 
 const char* const NAZWY_BLEDOW_WZORU[ILE_BLEDOW_WZORU] = {
@@ -1118,8 +1151,7 @@ void wartosci_krzywej(std::uint32_t a, std::uint32_t ile, std::uint32_t n, std::
 {
     przygotuj(n, m);
     if (g_horner.bJest) {
-        for (std::uint32_t k = 0; k < ile; ++k)
-            pWartosci[k] = static_cast<std::uint32_t>(horner(a + k));
+        wielomian_partia(a, ile, pWartosci);
         return;
     }
     for (std::uint32_t k = 0; k < ile; ++k) {
@@ -1135,4 +1167,13 @@ int krzywa_jest_wielomianem(std::uint32_t n, std::uint32_t m, int* piStopien)
     przygotuj(n, m);
     *piStopien = g_horner.bJest ? g_horner.iStopien : -1;
     return g_horner.bJest;
+}
+
+int wartosci_wielomianu(std::uint32_t a, std::uint32_t ile, std::uint32_t n, std::uint32_t m, long long* pWartosci)
+{
+    przygotuj(n, m);
+    if (!g_horner.bJest)
+        return 0;
+    wielomian_partia(a, ile, pWartosci);
+    return 1;
 }
