@@ -263,6 +263,37 @@ def wartosci(wzor, n, m):
     return wynik
 
 
+BEZ_WARTOSCI = ("Krzywa nie ma wartości na poziomie %d (dzielenie przez zero albo liczba ujemna do potęgi "
+                "ułamkowej)\n")
+MAKS = 2147483647
+
+
+def jak_w_komunikacie(v):
+    """A value past 64 bits is named by the bound it is past."""
+    if v > 2 ** 63 - 1:
+        return "ponad %d" % (2 ** 63 - 1)
+    if v < -2 ** 63:
+        return "poniżej %d" % -2 ** 63
+    return "%d" % v
+
+
+def odmowa(wartosci):
+    """The message of the first level that breaks a check, as the user reads
+    it, or None when every level passes."""
+    for i, v in enumerate(wartosci):
+        if v == "?":
+            continue
+        if v is None:
+            return BEZ_WARTOSCI % i
+        if v < 0:
+            return "Krzywa schodzi poniżej 0 na poziomie %d: %s\n" % (i, jak_w_komunikacie(v))
+        if v > MAKS:
+            return "Tabela jest za duża: wartości przekraczają 2147483647 (poziom %d: %s)\n" % (i, jak_w_komunikacie(v))
+        if i > 0 and wartosci[i - 1] != "?" and v < wartosci[i - 1]:
+            return "Krzywa maleje na poziomie %d: %d po %d\n" % (i, v, wartosci[i - 1])
+    return None
+
+
 def sprawdz_model():
     """The model against values worked out by hand, and the speeds' formulas against their rows."""
     assert wartosci("(2*i+1)/2", 3, 0) == [1, 2, 3, 4]
