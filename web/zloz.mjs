@@ -18,7 +18,8 @@
 //                 --uwagi THIRD-PARTY-NOTICES --modul quorvel.wasm --cel build/web
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { join, resolve } from 'node:path';
+import { buildSync } from 'esbuild';
 
 const argumenty = {};
 for (let k = 2; k + 1 < process.argv.length; k += 2)
@@ -53,7 +54,19 @@ if (!/Copyright/.test(licencjaWykresu) || licencjaWykresu.includes('*/')) {
     process.exit(1);
 }
 const skryptWykresu = `/*! uPlot's licence:\n${licencjaWykresu}\n*/\n` + czytaj(join(uplot, 'uPlot.iife.min.js'));
-const skryptStrony = czytaj(join(zrodla, 'strona.js'));
+// Bundled as they stand (no minifying, no syntax lowered), the modules named
+// in comments by their paths in web/, so that the same sources give the same
+// script, and the same hash, wherever they are built.
+let skryptStrony;
+try {
+    skryptStrony = buildSync({
+        absWorkingDir: resolve(zrodla), entryPoints: ['strona.js'], bundle: true, format: 'esm',
+        charset: 'utf8', write: false, logLevel: 'silent',
+    }).outputFiles[0].text;
+} catch (blad) {
+    console.error(`zloz.mjs: the page's modules cannot be bundled:\n${blad.message}`);
+    process.exit(1);
+}
 // THIRD-PARTY-NOTICES holds each notice under a heading such as
 // "G. musl, in wasi-libc (MIT licence)" underlined with dashes; the module's
 // are those whose heading says "in wasi-libc".

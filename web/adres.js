@@ -1,0 +1,139 @@
+// The request in the address: ?speed=fast&levels=100&multiplier=3 fills the
+// controls and presses, so a link makes the same table; each press is a new
+// entry of the history, and Back and Forward press again. What is set to look
+// at the table (scale=log, xp-per-hour=5000, compare=1) needs no press: it
+// goes into the entry shown as it is set, and comes back with it.
+import { $ } from './dom.js';
+import { t, jezyk } from './jezyk.js';
+import { LISTA, FORMY } from './szybkosci.js';
+import { nacisnij, bez_nacisniecia } from './nacisniecie.js';
+import { bez_tabeli } from './wynik.js';
+import { xp_na_godzine, po_godzinach } from './godziny.js';
+import { skala_logarytmiczna } from './wykres.js';
+import { porownaj } from './serie.js';
+import { pomoc } from './pomoc.js';
+
+const rodzaj = $('rodzaj');
+const poziomy = $('poziomy');
+const mnoznik = $('mnoznik');
+const format = $('format');
+
+export function zapisz_adres() {
+    const parametry = new URLSearchParams();
+    if (rodzaj.value !== '')
+        parametry.set('speed', rodzaj.value);
+    parametry.set('levels', poziomy.value);
+    parametry.set('multiplier', mnoznik.value);
+    if (format.selectedIndex > 0)
+        parametry.set('format', FORMY[format.selectedIndex].nazwa);
+    ustaw_widok(parametry);
+    if (new URLSearchParams(location.search).has('lang'))
+        parametry.set('lang', jezyk);
+    const adres = '?' + parametry.toString();
+    if (adres !== location.search)
+        history.pushState(null, '', adres + location.hash);
+}
+
+// The view's settings, each left out at its default: the linear scale, no
+// XP per hour (or one the field refuses), the chosen speed alone.
+function ustaw_widok(parametry) {
+    const widok = {
+        scale: skala_logarytmiczna() ? 'log' : null,
+        'xp-per-hour': xp_na_godzine() === null ? null : $('xp-na-godzine').value.trim(),
+        compare: porownaj.checked ? '1' : null,
+    };
+    for (const [klucz, wartosc] of Object.entries(widok)) {
+        if (wartosc === null)
+            parametry.delete(klucz);
+        else
+            parametry.set(klucz, wartosc);
+    }
+}
+
+// The entry shown, its press as it was, with the view as it is now set.
+export function zapisz_widok() {
+    const parametry = new URLSearchParams(location.search);
+    ustaw_widok(parametry);
+    const zapytanie = parametry.toString();
+    const adres = zapytanie === '' ? '' : '?' + zapytanie;
+    if (adres !== location.search)
+        history.replaceState(null, '', (adres || location.pathname) + location.hash);
+}
+
+// The values of the address the page could not use, to be told in the status
+// region (as text: the address is anyone's to write).
+let nieuzyte = [];
+
+// A speed by its word or its list item, in any case.
+function szybkosc_z_adresu(tekst) {
+    const szukany = tekst.trim().toLowerCase();
+    return LISTA.findIndex(s => s.slowo.toLowerCase() === szukany || s.pozycja.toLowerCase() === szukany);
+}
+
+// Fills the controls from the entry shown; true when it holds a request to press.
+export function z_adresu() {
+    const parametry = new URLSearchParams(location.search);
+    nieuzyte = [];
+    // The view as the entry has it, each at its default where the entry has
+    // nothing; a value the page cannot use leaves that setting as it is.
+    // (Maps, not objects: the address may name anything, "constructor" too.)
+    const skala = new Map([['log', 'logarytmiczna'], ['linear', 'liniowa']])
+        .get((parametry.get('scale') ?? 'linear').toLowerCase());
+    if (skala)
+        document.querySelector(`input[name=skala][value=${skala}]`).checked = true;
+    else
+        nieuzyte.push(['scale', parametry.get('scale')]);
+    const godziny = $('xp-na-godzine');
+    const poprzednie = godziny.value;
+    godziny.value = parametry.get('xp-per-hour') ?? '';
+    if (godziny.value.trim() !== '' && xp_na_godzine() === null) {
+        nieuzyte.push(['xp-per-hour', godziny.value]);
+        godziny.value = poprzednie;
+    }
+    po_godzinach();
+    const porownac = new Map([['1', true], ['0', false]]).get(parametry.get('compare') ?? '0');
+    if (porownac === undefined)
+        nieuzyte.push(['compare', parametry.get('compare')]);
+    else
+        porownaj.checked = porownac;
+    if (parametry.has('lang') && !['pl', 'en'].includes(parametry.get('lang')))
+        nieuzyte.push(['lang', parametry.get('lang')]);
+    if (!['speed', 'levels', 'multiplier'].some(p => parametry.has(p)))
+        return false;
+    const szybkosc = parametry.has('speed') ? szybkosc_z_adresu(parametry.get('speed')) : -1;
+    if (parametry.has('speed') && szybkosc < 0)
+        nieuzyte.push(['speed', parametry.get('speed')]);
+    rodzaj.selectedIndex = szybkosc + 1;
+    poziomy.value = parametry.get('levels') ?? '';
+    mnoznik.value = parametry.get('multiplier') ?? '';
+    const forma = parametry.has('format')
+        ? FORMY.findIndex(f => f.nazwa === parametry.get('format').toLowerCase()) : 0;
+    if (forma < 0)
+        nieuzyte.push(['format', parametry.get('format')]);
+    format.selectedIndex = Math.max(0, forma);
+    pomoc();
+    return true;
+}
+
+export function powiedz_o_nieuzytych() {
+    if (nieuzyte.length > 0)
+        $('stan-pliku').textContent = nieuzyte.map(([klucz, wartosc]) => t('nieuzyte', klucz, wartosc)).join(' ');
+}
+
+window.addEventListener('popstate', () => {
+    if (z_adresu()) {
+        nacisnij(false);
+        powiedz_o_nieuzytych();
+    } else {
+        rodzaj.selectedIndex = 0;
+        poziomy.value = '';
+        mnoznik.value = '';
+        format.selectedIndex = 0;
+        bez_nacisniecia();
+        $('komunikat').textContent = '';
+        $('stan-pliku').textContent = '';
+        bez_tabeli();
+        pomoc();
+        powiedz_o_nieuzytych();
+    }
+});

@@ -1,0 +1,2 @@
+// The page's elements, by their ids in strona.html.
+export const $ = id => document.getElementById(id);
