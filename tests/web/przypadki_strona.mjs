@@ -3,12 +3,17 @@
 import { ZAPISANA, zapisana, czekaj_na_wynik, expect, nacisnij, numer_prosby, otworz, pobierz, quorvel_cli, test, w_historii,
          wiersz } from './pomocnicze.mjs';
 
+import { readFileSync } from 'node:fs';
+
 // A number as the Polish page writes it: groups of three past four digits, a no-break space between.
 const pl = v => new Intl.NumberFormat('pl-PL').format(v);
 
-// The value of level i, worked out here rather than taken from the page.
+// The value of level i, worked out here from the tests' one table of speeds
+// (tests/przypadki.json) rather than taken from the page.
+const SZYBKOSCI = JSON.parse(readFileSync(new URL('../przypadki.json', import.meta.url), 'utf8')).szybkosci;
 function wartosc(szybkosc, i, m) {
-    return szybkosc === 'fast' ? i * i * m : szybkosc === 'normal' ? 5 * i * i * m : i * i * i * m;
+    const s = SZYBKOSCI.find(s => s.slowo === szybkosc);
+    return s.stala * i ** s.potega * m;
 }
 
 test('klawiatura: Tab po kolei, pisanie i Enter robia tabele', async ({ page, adres, zadania, naruszenia }) => {
