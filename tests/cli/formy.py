@@ -11,12 +11,8 @@ import os
 import stat
 import subprocess
 
-<<<<<<< HEAD
 from krzywa_wzorcowa import wartosc_szybkosci
-from przypadki import Porazka, sprawdz
-=======
 from przypadki import Pominiety, Porazka, sprawdz
->>>>>>> main
 
 
 def wartosci(szybkosc, n, m):
