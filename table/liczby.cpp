@@ -865,7 +865,9 @@ int potega_rzeczywista(const Przedzial& a, const Przedzial& b, long long iBity, 
     Przedzial L;
     Duza V = ln_stale(a.dol, W, &blad);
     L.dol = z_stalej(V, blad, W, 0, W_DOL, W);
-    V = ln_stale(a.gora, W, &blad);
+    // A base known exactly (the level itself, say) has one logarithm.
+    if (porownaj(a.dol, a.gora) != 0)
+        V = ln_stale(a.gora, W, &blad);
     L.gora = z_stalej(V, blad, W, 0, W_GORE, W);
     const Przedzial Z = iloczyn(b, L, W);
     const long long We = iBity + 16;
