@@ -3,9 +3,63 @@
 // fixed point with a counted error. See liczby.h.
 #include "liczby.h"
 
+#include <new>
+
 namespace {
 
-typedef std::vector<std::uint32_t> Cyfry;
+typedef std::vector<std::uint32_t, PulaCyfr<std::uint32_t>> Cyfry;
+
+// Freed blocks of 8 to 128 bytes, by size in 8-byte steps, each holding the
+// next one's address.
+const std::size_t NAJWIEKSZY_W_PULI = 128;
+void* g_wolne[NAJWIEKSZY_W_PULI / 8 + 1];
+
+std::size_t klasa(std::size_t bajty)
+{
+    return (bajty + 7) / 8;
+}
+
+} // namespace
+
+// Under AddressSanitizer every block comes and goes on its own, so that a
+// digit read after its integer is gone is still reported.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUORVEL_BEZ_PULI 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORVEL_BEZ_PULI 1
+#endif
+#endif
+#ifdef QUORVEL_BEZ_PULI
+const bool B_PULA = false;
+#else
+const bool B_PULA = true;
+#endif
+
+void* wez_cyfry(std::size_t bajty)
+{
+    if (!B_PULA || bajty == 0 || bajty > NAJWIEKSZY_W_PULI)
+        return ::operator new(bajty == 0 ? 1 : bajty);
+    const std::size_t k = klasa(bajty);
+    if (void* p = g_wolne[k]) {
+        g_wolne[k] = *static_cast<void**>(p);
+        return p;
+    }
+    return ::operator new(k * 8);
+}
+
+void oddaj_cyfry(void* p, std::size_t bajty)
+{
+    if (!B_PULA || bajty == 0 || bajty > NAJWIEKSZY_W_PULI) {
+        ::operator delete(p);
+        return;
+    }
+    const std::size_t k = klasa(bajty);
+    *static_cast<void**>(p) = g_wolne[k];
+    g_wolne[k] = p;
+}
+
+namespace {
 
 void obetnij(Cyfry& a)
 {

@@ -6,14 +6,43 @@
 #ifndef QUORVEL_TABLE_LICZBY_H
 #define QUORVEL_TABLE_LICZBY_H
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
+
+// Where the digits of the integers below live: blocks of up to 32 digits
+// are kept for the next integer once freed, since a level's work makes and
+// frees thousands of small ones; larger ones come and go as usual.
+void* wez_cyfry(std::size_t ile);
+void oddaj_cyfry(void* p, std::size_t ile);
+
+template <class T>
+struct PulaCyfr {
+    typedef T value_type;
+    PulaCyfr() = default;
+    template <class U>
+    PulaCyfr(const PulaCyfr<U>&)
+    {
+    }
+    T* allocate(std::size_t ile) { return static_cast<T*>(wez_cyfry(ile * sizeof(T))); }
+    void deallocate(T* p, std::size_t ile) { oddaj_cyfry(p, ile * sizeof(T)); }
+    template <class U>
+    bool operator==(const PulaCyfr<U>&) const
+    {
+        return true;
+    }
+    template <class U>
+    bool operator!=(const PulaCyfr<U>&) const
+    {
+        return false;
+    }
+};
 
 // An integer of any size: a sign and the magnitude's 32-bit digits, the
 // lowest first, with no zero digit at the top (zero has none and no sign).
 struct Duza {
     bool bUjemna = false;
-    std::vector<std::uint32_t> c;
+    std::vector<std::uint32_t, PulaCyfr<std::uint32_t>> c;
 };
 
 Duza duza(long long v);
