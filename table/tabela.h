@@ -83,7 +83,8 @@ extern const char* const NAZWY_WYNIKOW[ILE_WYNIKOW];
 int komenda_generuj(HWND hNadawca, HWND hOkno);
 
 // One press from what the controls hold: the list's item (0-based, -1 for
-// none, which keeps the speed chosen before), the two fields' bytes, and the
+// none, which keeps the speed chosen before; WYBOR_KRZYWEJ, one past the
+// speeds, for the own curve set by ustaw_krzywa), the two fields' bytes, and the
 // output (szWyjscie as szPlikTabeli). The same checks in the same order as
 // the button, and the same one message, owned by hWlasciciel.
 // pForma, when given, becomes pFormaTabeli.
