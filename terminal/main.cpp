@@ -5,6 +5,7 @@
 #include "argumenty.h"
 #include "tabela.h"
 #include "terminal.h"
+#include "widoczne.h"
 
 #include <cstring>
 #include <string>
@@ -27,11 +28,11 @@ int main(int argc, char** argv)
         if (argumenty.iZnakWzoru != 0) {
             // As a compiler shows it: the formula, and a caret under the place.
             wypisz(BLEDY, ("quorvel-cli: " + blad + "\n  ").c_str());
-            wypisz(BLEDY, szCo);
+            wypisz(BLEDY, widoczny(szCo, UKOSNIK_JEST_ZNAKIEM).c_str());
             wypisz(BLEDY, ("\n" + std::string(argumenty.iZnakWzoru + 1, ' ') + "^\n").c_str());
         } else {
             wypisz(BLEDY, ("quorvel-cli: " + blad + ": ").c_str());
-            wypisz(BLEDY, szCo);
+            wypisz(BLEDY, widoczny(szCo, UKOSNIK_JEST_ZNAKIEM).c_str());
             wypisz(BLEDY, "\n");
         }
         wypisz(BLEDY, tekst_uzycia_krotki().c_str());
