@@ -100,6 +100,12 @@ struct Przedzial {
     Dwojkowa gora;
 };
 
+// The largest exponent of a bound's top bit in size, up or down: a bound
+// below 2^-NAJWIEKSZY_WYKLADNIK is taken as that or 0, and one above
+// 2^NAJWIEKSZY_WYKLADNIK is no number any table can come back from
+// (za_duzy), so that sums of exponents never overflow.
+const long long NAJWIEKSZY_WYKLADNIK = 1LL << 56;
+
 // Which way a bound is rounded.
 const int W_DOL = -1;
 const int W_GORE = 1;
@@ -130,12 +136,15 @@ Przedzial roznica(const Przedzial& a, const Przedzial& b, long long iBity);
 Przedzial iloczyn(const Przedzial& a, const Przedzial& b, long long iBity);
 Przedzial iloraz(const Przedzial& a, const Przedzial& b, long long iBity);
 Przedzial przeciwny(const Przedzial& a);
-// a^k for an integer k >= 0.
+// a^k for an integer k >= 0; stops early with a result past
+// 2^NAJWIEKSZY_WYKLADNIK (za_duzy) rather than overflow.
 Przedzial potega(const Przedzial& a, unsigned long long k, long long iBity);
 // e^(b × ln a) for a > 0. Zero when the exponent is beyond what any table
 // can come back from (past 2^50 in size).
 int potega_rzeczywista(const Przedzial& a, const Przedzial& b, long long iBity, Przedzial* pWynik);
 // Where a holds 0, a divisor's check.
 bool zawiera_zero(const Przedzial& a);
+// Where a bound is past 2^NAJWIEKSZY_WYKLADNIK in size.
+bool za_duzy(const Przedzial& a);
 
 #endif

@@ -26,6 +26,17 @@ int porownaj(const Dwojkowa& a, const Dwojkowa& b)
 Dwojkowa zaokraglona(Dwojkowa a, long long iBity, int iKierunek)
 {
     const long long b = bity(a.mantysa);
+    if (b != 0 && b + a.wykladnik < -NAJWIEKSZY_WYKLADNIK) {
+        // Below 2^-2^56 in size: the bound on the rounding's side is that
+        // power of two, on the other 0, so that no exponent runs away.
+        const bool bNaZewnatrz = (znak(a) > 0) == (iKierunek == W_GORE);
+        Dwojkowa w;
+        if (bNaZewnatrz) {
+            w.mantysa = duza(znak(a));
+            w.wykladnik = -NAJWIEKSZY_WYKLADNIK;
+        }
+        return w;
+    }
     if (b <= iBity)
         return a;
     const long long s = b - iBity;
@@ -89,6 +100,8 @@ Dwojkowa zaokraglenie(const Dwojkowa& a)
 {
     if (a.wykladnik >= 0)
         return a;
+    if (bity(a.mantysa) + a.wykladnik < 0)
+        return Dwojkowa{}; // below 1/2 in size
     Dwojkowa modul = a;
     modul.mantysa.bUjemna = false;
     // |a| + 1/2, exact: a's exponent is below 0.
@@ -376,6 +389,14 @@ Przedzial iloczyn(const Przedzial& a, const Przedzial& b, long long iBity)
     return p;
 }
 
+bool za_duzy(const Przedzial& a)
+{
+    for (const Dwojkowa* d : {&a.dol, &a.gora})
+        if (znak(*d) != 0 && bity(d->mantysa) + d->wykladnik > NAJWIEKSZY_WYKLADNIK)
+            return true;
+    return false;
+}
+
 bool zawiera_zero(const Przedzial& a)
 {
     return znak(a.dol) <= 0 && znak(a.gora) >= 0;
@@ -415,6 +436,8 @@ Przedzial potega(const Przedzial& a, unsigned long long k, long long iBity)
             p = iloczyn(p, p, iBity);
             if (znak(p.dol) < 0) // a square is never below 0
                 p.dol = Dwojkowa{};
+            if (za_duzy(p) || za_duzy(w))
+                return za_duzy(w) ? w : p; // the caller tells it is too large; squaring on would overflow the exponent
         }
     }
     return w;

@@ -292,6 +292,9 @@ int licz_dokladnie(std::uint32_t i, std::uint32_t n, std::uint32_t m, long long 
             break;
         }
         }
+        // A value past 2^2^56 in size is no number any table comes back from.
+        if (!stos.back().bDokladna && za_duzy(stos.back().p))
+            return LICZ_OGROMNA;
     }
     *pWynik = static_cast<Wartosc&&>(stos.back());
     return LICZ_JEST;

@@ -129,6 +129,11 @@ TEST(Krzywa, HugeValuesOnTheWayComeBack)
     ASSERT_TRUE(ustaw("min(1000, 2^(i*1000000)) + i"));
     sprawdz_tekst(tekst(SZYBKOSC_KRZYWEJ, 200, 0),
                   oczekiwana(200, [](unsigned long long i) { return i == 0 ? 1 : 1000 + i; }));
+    // Below 2^-2^484 and 2^-2^78 in size: nothing, and no exponent that overflows on the way.
+    for (const char* szWzor : {" -02^-2^22^2 + i", "(0.5^(2^39))^(2^39) + i"}) {
+        ASSERT_TRUE(ustaw(szWzor));
+        sprawdz_tekst(tekst(SZYBKOSC_KRZYWEJ, 20, 0), oczekiwana(20, [](unsigned long long i) { return i; }));
+    }
     ASSERT_TRUE(ustaw("1000 - 1000*0.5^i"));
     sprawdz_tekst(tekst(SZYBKOSC_KRZYWEJ, 6000, 0), oczekiwana(6000, [](unsigned long long i) {
                       // 1000 - 1000 / 2^i, rounded: the fraction is below a half from i = 11 on.
