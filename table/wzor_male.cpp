@@ -65,8 +65,10 @@ bool odwroc_mala(const Mala& a, Mala* w)
 {
     if (a.l == -0x7FFFFFFFFFFFFFFFLL - 1)
         return false;
-    w->l = a.l < 0 ? -a.m : a.m;
-    w->m = a.l < 0 ? -a.l : a.l;
+    // Through copies: w may be a itself.
+    const long long l = a.l < 0 ? -a.m : a.m, m = a.l < 0 ? -a.l : a.l;
+    w->l = l;
+    w->m = m;
     return true;
 }
 

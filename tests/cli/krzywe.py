@@ -202,5 +202,43 @@ def include_z_krzywa(u):
     sprawdz((wynik.returncode, wynik.stdout), (0, wyjscie), "the line of origin run by a shell")
 
 
-PRZYPADKI_KRZYWYCH = [krzywe_wedlug_modelu, odmowy_krzywych, kolejnosc_sprawdzen, zle_wzory, szybkosc_i_krzywa_naraz,
+def wzor_losowy(los, glebokosc):
+    """A formula of the grammar's every part, nested to glebokosc."""
+    if glebokosc <= 0 or los.random() < 0.3:
+        return los.choice(["i", "n", "m", str(los.randint(0, 20)), "%d.%d" % (los.randint(0, 9), los.randint(0, 99)),
+                           "(i+1)"])
+    a, b = wzor_losowy(los, glebokosc - 1), wzor_losowy(los, glebokosc - 1)
+    rodzaj = los.choice(["+", "-", "*", "/", "^", "f", "mm"])
+    if rodzaj == "f":
+        return "%s(%s)" % (los.choice(["floor", "ceil", "round"]), a)
+    if rodzaj == "mm":
+        return "%s(%s, %s)" % (los.choice(["min", "max"]), a, b)
+    if rodzaj == "^":
+        b = los.choice(["2", "3", "0.5", "1.5", "(1/3)", "2.25", "-1", "-2", "0.1", "(i/n)"])
+    return "(%s %s %s)" % (a, rodzaj, b)
+
+
+def losowe_wzory(u):
+    """300 formulas drawn from the grammar (the same ones every run), each
+    against the model at every level: the values, or the refusal's message."""
+    import random
+    los = random.Random(31)
+    for _ in range(300):
+        wzor = wzor_losowy(los, 4)
+        n, m = los.randint(0, 40), los.randint(0, 9)
+        model = wzorcowa.wartosci(wzor, n, m)
+        kod, wyjscie, bledy = uruchom(u, "--curve", wzor, "-l", str(n), "-m", str(m), "-f", "json", "-o", "-")
+        opis = "%s, %d levels x %d" % (wzor, n, m)
+        komunikat = odmowa(model)
+        if komunikat is not None:
+            if "?" not in model:
+                sprawdz((kod, bledy), (1, komunikat), opis)
+            continue
+        sprawdz(kod, 0, "exit status of " + opis)
+        xp = wzorcowa.json.loads(wyjscie)["xp"]
+        sprawdz([(i, a, b) for i, (a, b) in enumerate(zip(xp, model)) if b != "?" and a != b][:3], [],
+                "levels (level, program, model) of " + opis)
+
+
+PRZYPADKI_KRZYWYCH = [losowe_wzory, krzywe_wedlug_modelu, odmowy_krzywych, kolejnosc_sprawdzen, zle_wzory, szybkosc_i_krzywa_naraz,
                       szybkosci_jako_krzywe, include_z_krzywa]
