@@ -107,9 +107,16 @@ int potega_w(const Wartosc& a, const Wartosc& b, long long iBity, Wartosc* w)
                 *w = dokladna(wymierna(0));
                 return LICZ_JEST;
             }
-            // A base whose q-th root is a fraction has an exact power.
+            // A base whose q-th root is a fraction has an exact power. A
+            // root of a number below 2^q is below 2, so only 1 has one there.
             long long q = 0;
-            if (do_int64(b.q.m, &q) && q <= 64 && bity(a.q) <= 1024) {
+            if (porownaj(a.q, wymierna(1)) == 0) {
+                *w = dokladna(wymierna(1));
+                return LICZ_JEST;
+            }
+            const auto moze_miec_pierwiastek = [&q](const Duza& d) { return bity(d) == 1 || bity(d) > q; };
+            if (do_int64(b.q.m, &q) && q <= 1024 && bity(a.q) <= 4096 && moze_miec_pierwiastek(a.q.l) &&
+                moze_miec_pierwiastek(a.q.m)) {
                 const Duza rl = pierwiastek(a.q.l, static_cast<unsigned>(q));
                 const Duza rm = pierwiastek(a.q.m, static_cast<unsigned>(q));
                 if (porownaj(potega(rl, static_cast<unsigned long long>(q)), a.q.l) == 0 &&
