@@ -27,9 +27,19 @@ Wartosc dokladna(Wymierna q)
     return w;
 }
 
+// An interval, or the exact fraction where its bounds meet: a max that took
+// an exact value, a product by 0, keep the value exact, so that a half
+// after them is still a half.
 Wartosc przyblizona(Przedzial p)
 {
     Wartosc w;
+    const long long iBity = bity(p.dol.mantysa);
+    if (porownaj(p.dol, p.gora) == 0 &&
+        (iBity == 0 || (p.dol.wykladnik > -NAJWIECEJ_BITOW_DOKLADNIE && iBity + p.dol.wykladnik <= NAJWIECEJ_BITOW_DOKLADNIE))) {
+        w.bDokladna = true;
+        w.q = wymierna(p.dol);
+        return w;
+    }
     w.bDokladna = false;
     w.p = static_cast<Przedzial&&>(p);
     return w;
@@ -289,6 +299,17 @@ int licz_dokladnie(std::uint32_t i, std::uint32_t n, std::uint32_t m, long long 
                     a = b;
             } else {
                 const Przedzial pa = jako_przedzial(a, iBity), pb = jako_przedzial(b, iBity);
+                // Apart, the one chosen is taken as it is, exact or not.
+                if (porownaj(pa.gora, pb.dol) < 0) {
+                    if (!bMin)
+                        a = b;
+                    break;
+                }
+                if (porownaj(pb.gora, pa.dol) < 0) {
+                    if (bMin)
+                        a = b;
+                    break;
+                }
                 Przedzial p;
                 const bool bDolA = (porownaj(pa.dol, pb.dol) <= 0) == bMin;
                 const bool bGoraA = (porownaj(pa.gora, pb.gora) <= 0) == bMin;
