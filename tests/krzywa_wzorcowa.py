@@ -222,6 +222,8 @@ def licz(drzewo, i, n, m):
     if rodzaj == "-":
         return dzialanie(lambda a, b: a - b, KONTEKST.subtract, *argumenty)
     if rodzaj == "*":
+        if any(isinstance(a, Fraction) and a == 0 for a in argumenty):
+            return Fraction(0)  # 0 times any number is exactly 0
         return dzialanie(lambda a, b: a * b, KONTEKST.multiply, *argumenty)
     if rodzaj == "/":
         if argumenty[1] == 0:
