@@ -13,6 +13,7 @@ struct Argumenty {
     const char* szMnoznik = "";           // the multiplier field's text
     int iForma = 0;                       // the form's row in FORMY; 0 the Pawn declaration
     const char* szWyjscie = "tabela.txt"; // "-" is standard output; without --output, the form's own name
+    const char* szNazwa = nullptr;        // the table's name (a good one), NULL without --name
     const char* szKrzywa = nullptr;       // --curve's formula, set as the own curve (iWybor then picks it)
     std::size_t iZnakWzoru = 0;           // on a formula that cannot be read: the character it went wrong at
 };

@@ -156,6 +156,11 @@ def cli_exe_bledy_uzycia(s):
         (["-s", "fast", "-l"], "opcja wymaga wartości: -l"),
         (["-s", "fast", "3"], "nadmiarowy argument: 3"),
         (["-l", "1", "--levels=2"], "opcja podana dwa razy: --levels=2"),
+        # A table's name past the rule, an ASCII one and one the console's wide arguments bring.
+        (["-s", "fast", "--name", "1st"],
+         "niepoprawna nazwa (od 1 do 15 liter A-Z, a-z i cyfr, na początku litera): 1st"),
+        (["-s", "fast", "-nZłodziej"],
+         "niepoprawna nazwa (od 1 do 15 liter A-Z, a-z i cyfr, na początku litera): Złodziej"),
     ]:
         sprawdz(terminal(s, *argumenty_), (2, b"", ("quorvel-cli: %s\n" % blad + UZYCIE).encode()),
                 "exit status, output and message for %r" % argumenty_)

@@ -2,7 +2,7 @@
 // line, each argument ended by a zero byte (the last one may end with the
 // input). A model of the command line of its own says what quorvel-cli must
 // make of it: help, the version, which usage error about which argument, or a
-// press with which list item, field texts and output. parsuj_argumenty must
+// press with which list item, field texts, table name and output. parsuj_argumenty must
 // give exactly that; the press is then run as quorvel-cli runs it, through the
 // test platform operations in the private folder, and checked against the
 // model of the press.
@@ -41,10 +41,12 @@ struct Przewidziane {
     int iWybor = -1;
     int iForma = 0;
     std::string poziomy, mnoznik, wyjscie = "tabela.txt";
+    bool bNazwa = false;
+    std::string nazwa;
     Miejsce krzywa; // where --curve's formula was given, if it was
 };
 
-enum { SZYBKOSC, POZIOMY, MNOZNIK, WYJSCIE, POMOC_OPCJA, WERSJA_OPCJA, FORMA, KRZYWA };
+enum { SZYBKOSC, POZIOMY, MNOZNIK, WYJSCIE, POMOC_OPCJA, WERSJA_OPCJA, FORMA, NAZWA, KRZYWA };
 
 // The forms and the speeds of the tests' table (przypadki.json).
 const int ILE_FORM_DANYCH = sizeof FORMY_DANYCH / sizeof FORMY_DANYCH[0];
@@ -69,12 +71,12 @@ struct OpisOpcji {
 const std::map<std::string, OpisOpcji> DLUGIE = {
     {"speed", {SZYBKOSC, true}},     {"levels", {POZIOMY, true}}, {"multiplier", {MNOZNIK, true}},
     {"output", {WYJSCIE, true}},     {"help", {POMOC_OPCJA, false}}, {"version", {WERSJA_OPCJA, false}},
-    {"format", {FORMA, true}},       {"curve", {KRZYWA, true}},
+    {"format", {FORMA, true}},       {"name", {NAZWA, true}},     {"curve", {KRZYWA, true}},
 };
 const std::map<char, OpisOpcji> KROTKIE = {
     {'s', {SZYBKOSC, true}}, {'l', {POZIOMY, true}}, {'m', {MNOZNIK, true}},
     {'o', {WYJSCIE, true}},  {'h', {POMOC_OPCJA, false}}, {'V', {WERSJA_OPCJA, false}},
-    {'f', {FORMA, true}},    {'c', {KRZYWA, true}},
+    {'f', {FORMA, true}},    {'n', {NAZWA, true}},        {'c', {KRZYWA, true}},
 };
 
 Przewidziane blad_uzycia(const std::string& szTekst, int iArgument, std::size_t iOd = 0)
@@ -167,6 +169,20 @@ Przewidziane przewiduj(const std::vector<std::string>& argumenty)
             return blad_uzycia("nieznany format (" + wyliczenie(FORMY_DANYCH, ILE_FORM_DANYCH, &FormaDanych::szNazwa) +
                                    ")",
                                skad[FORMA].iArgument, skad[FORMA].iOd);
+    }
+    if (skad.count(NAZWA)) {
+        const std::string& s = wartosci[NAZWA];
+        bool dobra = !s.empty() && s.size() <= 15;
+        for (std::size_t k = 0; k < s.size(); ++k) {
+            const char c = s[k];
+            const bool litera = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+            dobra = dobra && (litera || (k > 0 && c >= '0' && c <= '9'));
+        }
+        if (!dobra)
+            return blad_uzycia("niepoprawna nazwa (od 1 do 15 liter A-Z, a-z i cyfr, na początku litera)",
+                               skad[NAZWA].iArgument, skad[NAZWA].iOd);
+        p.bNazwa = true;
+        p.nazwa = s;
     }
     if (skad.count(KRZYWA)) {
         // Whether the formula reads is the curve's cases' to tell (tests/cli);
@@ -281,6 +297,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
         niezgodnosc("output [" + std::string(a.szWyjscie) + "] instead of [" + o.wyjscie + "] for" + linia);
     if (a.iForma != o.iForma)
         niezgodnosc("form " + std::to_string(a.iForma) + " instead of " + std::to_string(o.iForma) + " for" + linia);
+    if ((a.szNazwa != nullptr) != o.bNazwa || (o.bNazwa && a.szNazwa != o.nazwa))
+        niezgodnosc("name [" + std::string(a.szNazwa != nullptr ? a.szNazwa : "(none)") + "] instead of [" +
+                    (o.bNazwa ? o.nazwa : "(none)") + "] for" + linia);
     // The model of the press knows the Pawn declaration of the speeds; the
     // other forms' texts and the curves have tests of their own against the
     // programs that read them.
@@ -291,6 +310,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     n.iWybor = o.iWybor;
     n.poziomy = o.poziomy;
     n.mnoznik = o.mnoznik;
+    n.nazwaTabeli = o.nazwa;
     n.bNaWyjscie = o.wyjscie == "-";
     if (!n.bNaWyjscie)
         n.nazwa = nazwa_w_folderze(o.wyjscie);
