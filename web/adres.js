@@ -11,7 +11,7 @@ import { bez_tabeli } from './wynik.js';
 import { xp_na_godzine, po_godzinach } from './godziny.js';
 import { skala_logarytmiczna } from './wykres.js';
 import { porownaj } from './serie.js';
-import { pomoc } from './pomoc.js';
+import { pomoc, MAKS, NAJWIECEJ_POZIOMOW } from './pomoc.js';
 
 const rodzaj = $('rodzaj');
 const poziomy = $('poziomy');
@@ -104,8 +104,14 @@ export function z_adresu() {
     if (parametry.has('speed') && szybkosc < 0)
         nieuzyte.push(['speed', parametry.get('speed')]);
     rodzaj.selectedIndex = szybkosc + 1;
-    poziomy.value = parametry.get('levels') ?? '';
-    mnoznik.value = parametry.get('multiplier') ?? '';
+    // A number past its field's bound is told too, and still goes into the
+    // field, for the press to refuse as the window would (left out, the empty
+    // field would be taken as 0 and make a table).
+    for (const [pole, klucz, granica] of [[poziomy, 'levels', NAJWIECEJ_POZIOMOW], [mnoznik, 'multiplier', MAKS]]) {
+        pole.value = parametry.get(klucz) ?? '';
+        if (/^[0-9]+$/.test(pole.value) && BigInt(pole.value) > granica)
+            nieuzyte.push([klucz, pole.value]);
+    }
     const forma = parametry.has('format')
         ? FORMY.findIndex(f => f.nazwa === parametry.get('format').toLowerCase()) : 0;
     if (forma < 0)
@@ -115,9 +121,18 @@ export function z_adresu() {
     return true;
 }
 
+// A value as the status region shows it: its first 40 characters (whole
+// characters, never half of one), and "…" where it was longer.
+const NAJDLUZSZA_WARTOSC = 40;
+function skrocona(wartosc) {
+    const znaki = [...wartosc];
+    return znaki.length > NAJDLUZSZA_WARTOSC ? znaki.slice(0, NAJDLUZSZA_WARTOSC).join('') + '…' : wartosc;
+}
+
 export function powiedz_o_nieuzytych() {
     if (nieuzyte.length > 0)
-        $('stan-pliku').textContent = nieuzyte.map(([klucz, wartosc]) => t('nieuzyte', klucz, wartosc)).join(' ');
+        $('stan-pliku').textContent = nieuzyte.map(([klucz, wartosc]) => t('nieuzyte', klucz, skrocona(wartosc)))
+            .join(' ');
 }
 
 window.addEventListener('popstate', () => {

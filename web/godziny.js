@@ -8,10 +8,11 @@ import { uloz_kolumny } from './kolumny.js';
 import { kursor, odczytaj } from './odczyt.js';
 import { zapisz_widok } from './adres.js';
 
-// The XP per hour of the field (null: empty or not a number above 0).
+// The XP per hour of the field (null: empty, or not a number above 0 that
+// a double holds: 400 nines are no XP per hour, and would make every level 0 hours).
 export function xp_na_godzine() {
     const tekst = $('xp-na-godzine').value.trim().replace(',', '.');
-    if (!/^[0-9]+(\.[0-9]+)?$/.test(tekst) || Number(tekst) <= 0)
+    if (!/^[0-9]+(\.[0-9]+)?$/.test(tekst) || !(Number(tekst) > 0 && Number.isFinite(Number(tekst))))
         return null;
     return Number(tekst);
 }
