@@ -48,12 +48,19 @@ export const TEKSTY = {
         etykietaGodzin: 'XP na godzinę', godzinDoPoziomu: 'Godzin do poziomu',
         podajXpNaGodzine: 'Podaj XP na godzinę: liczbę większą od 0.',
         godziny: '{0} godz.',
+        minuty: '{0} min',
+        mniejNizMinuta: '< 1 min',
         // The plot's reading: the level and its XP, then what is to the next
         // level (or that there is none), then the hours where they are asked for.
         odczyt: 'Poziom {0}: {1} XP, {2}{3}',
         odczytDoNastepnego: '{0} XP do następnego',
         odczytOstatni: 'ostatni poziom',
         odczytGodzin: ', {0} godz.',
+        odczytMinut: ', {0}',
+        // With the speeds compared, each speed's value at the level read.
+        odczytPorownania: ' — na tym poziomie: {0}',
+        odczytSzybkosci: '{0}: {1} XP',
+        odczytPonad: '{0}: ponad 2147483647',
     },
     en: {
         generowanie: 'Generating…',
@@ -98,10 +105,16 @@ export const TEKSTY = {
         etykietaGodzin: 'XP per hour', godzinDoPoziomu: 'Hours to level',
         podajXpNaGodzine: 'Enter XP per hour: a number above 0.',
         godziny: '{0} h',
+        minuty: '{0} min',
+        mniejNizMinuta: '< 1 min',
         odczyt: 'Level {0}: {1} XP, {2}{3}',
         odczytDoNastepnego: '{0} XP to the next',
         odczytOstatni: 'the last level',
         odczytGodzin: ', {0} h',
+        odczytMinut: ', {0}',
+        odczytPorownania: ' — at this level: {0}',
+        odczytSzybkosci: '{0}: {1} XP',
+        odczytPonad: '{0}: above 2147483647',
         // A press's messages, chosen by its outcome's name.
         BRAK_SZYBKOSCI: 'You have not chosen a levelling speed!',
         ZLE_POZIOMY: 'The number of levels is not valid',

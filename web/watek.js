@@ -9,7 +9,7 @@
 //   wiersze   the values of some levels, for the preview
 //   seria     the plot's points, at most two for each pixel
 //   porownanie the plot's points of every speed, for the same levels and multiplier
-//   odczyt    one level's value and the next one's, for the plot's reading
+//   odczyt    one level's value and the next one's, for the plot's reading, and every speed's when compared
 //   kawalki   the text of a table a piece at a time, for one too long to hold
 //   pomiar    the core's speed on one table, for the benchmark
 //   oddaj     the page's old table, moved here for no answer: this worker is ended next
@@ -176,7 +176,13 @@ function odczyt(o) {
     const r = rdzen;
     const v = r.strona_wartosc(o.szybkosc, o.poziom, o.m);
     const vNastepny = o.poziom < o.n ? r.strona_wartosc(o.szybkosc, o.poziom + 1, o.m) : null;
-    self.postMessage({ rodzaj: 'odczyt', id: o.id, nr: o.nr, poziom: o.poziom, v, vNastepny });
+    // With the speeds compared, every speed's value at the level (null where
+    // it passes what a Pawn cell holds).
+    const kazdej = [];
+    for (let s = 1; o.porownaj && s <= r.strona_ile_szybkosci(); ++s)
+        kazdej.push(r.strona_miesci_sie(s, o.poziom, o.m) ? r.strona_wartosc(s, o.poziom, o.m) : null);
+    self.postMessage({ rodzaj: 'odczyt', id: o.id, nr: o.nr, poziom: o.poziom, v, vNastepny,
+                       kazdej: o.porownaj ? kazdej : null });
 }
 
 function wiersze(o) {

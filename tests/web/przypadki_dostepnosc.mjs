@@ -46,7 +46,9 @@ const STANY = [
         await expect(page.getByRole('columnheader', { name: 'Godzin do poziomu' })).toBeVisible();
         await page.locator('#wykres').focus();
         await page.keyboard.press('End');
-        await expect(page.locator('#odczyt')).toHaveText('Poziom 46\u00a0340: 2\u00a0147\u00a0395\u00a0600 XP, ostatni poziom, 429\u00a0479,1 godz.');
+        await expect(page.locator('#odczyt')).toHaveText('Poziom 46\u00a0340: 2\u00a0147\u00a0395\u00a0600 XP, ostatni poziom, ' +
+            '429\u00a0479,1 godz. — na tym poziomie: Fast Exp: 2\u00a0147\u00a0395\u00a0600 XP; Normal Exp: ponad 2147483647; ' +
+            'Slow Exp: ponad 2147483647');
     }],
     ['zle XP na godzine', async page => {
         await page.getByLabel('XP na godzinę').fill('abc');
@@ -73,7 +75,8 @@ const STANY = [
         await expect(page.locator('#wykres')).toHaveAttribute('data-serie', /Slow Exp/);
         await page.locator('#wykres').focus();
         await page.keyboard.press('End');
-        await expect(page.locator('#odczyt')).toHaveText('Level 5: 25 XP, the last level, 0.0 h');
+        await expect(page.locator('#odczyt')).toHaveText('Level 5: 25 XP, the last level, < 1 min — at this level: ' +
+            'Fast Exp: 25 XP; Normal Exp: 125 XP; Slow Exp: 125 XP');
     }],
     ['zle XP na godzine po angielsku', async page => {
         await page.getByLabel('XP per hour').fill('0');
@@ -94,6 +97,19 @@ for (const schemat of ['light', 'dark']) {
             }
         });
     }
+}
+
+// The preview of two lines a level (its second line fainter) in either scheme.
+for (const schemat of ['light', 'dark']) {
+    test(`axe ${schemat} 320 px: podglad w dwoch liniach na poziom`, async ({ page, adres, zadania, naruszenia }) => {
+        void zadania, naruszenia;
+        await page.emulateMedia({ colorScheme: schemat });
+        await page.setViewportSize({ width: 320, height: 900 });
+        await otworz(page, adres, '?speed=slow&levels=500&multiplier=7&xp-per-hour=37,5');
+        await expect(page.locator('#przewijanie')).toHaveClass(/\bdwie\b/);
+        await expect(page.locator('#wiersze .krok').first()).toBeVisible();
+        expect(await naruszenia_axe(page)).toEqual([]);
+    });
 }
 
 test('pole winne: aria-invalid i fokus, zdjete po dobrej tabeli', async ({ page, adres, zadania, naruszenia }) => {

@@ -1,6 +1,6 @@
 // The page as a user works it: the keyboard alone, the preview, the plot, the
 // address, a page that keeps drawing, and a phone-wide window.
-import { ZAPISANA, zapisana, czekaj_na_wynik, expect, nacisnij, numer_prosby, otworz, pobierz, quorvel_cli, test, w_historii,
+import { ZAPISANA, zapisana, czas, czekaj_na_wynik, expect, nacisnij, numer_prosby, otworz, pobierz, quorvel_cli, test, w_historii,
          wiersz } from './pomocnicze.mjs';
 
 // A number as the Polish page writes it: groups of three past four digits, a no-break space between.
@@ -174,7 +174,6 @@ test('adres: prosba z adresu, kazde nacisniecie w historii, Wstecz i Dalej', asy
 // (no press: into the entry shown, as it is set). Each row: the parameter,
 // the values it takes one after another (null: left out, the default), how a
 // user sets one, and what the page shows for it at `poziomy` levels.
-const GODZINY = new Intl.NumberFormat('pl-PL', { minimumFractionDigits: 1, maximumFractionDigits: 1 });
 const W_ADRESIE = [
     {
         klucz: 'format', wartosci: ['json', 'csv', null], naciskiem: true,
@@ -207,7 +206,7 @@ const W_ADRESIE = [
                 await expect(naglowek).toBeHidden();
             } else {
                 await expect(naglowek).toBeVisible();
-                komorki.push(GODZINY.format(xp / Number(v.replace(',', '.'))));
+                komorki.push(czas('pl-PL', xp, Number(v.replace(',', '.'))));
             }
             await wiersz(page, poziomy); // the rows of the table shown, then the hours as the field has them
             await expect(page.locator(`#wiersze [role=row][data-poziom="${poziomy}"] [role=gridcell]`)).toHaveText(komorki);
