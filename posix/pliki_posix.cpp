@@ -2,9 +2,10 @@
 // terminal program on Linux: open, write, fsync, close, rename, then fsync of
 // the folder, so that both the new file's data and its name are on disk
 // before the confirmation. The output is looked at first: links are followed
-// to the file they name, a device or a FIFO is written straight into, a name
-// for one of the program's own descriptors into that descriptor, and a folder
-// or a read-only file is refused.
+// to the file they name (none that the kernel's rules for sticky folders
+// would not follow), a device or a FIFO is written straight into, a name for
+// one of the program's own descriptors into that descriptor, and a folder, a
+// read-only file and whatever a shell's > would refuse are refused.
 #include "tabela.h"
 
 #include "pliki_posix.h"
@@ -18,10 +19,12 @@
 #include <cstring>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <linux/magic.h>
 #include <poll.h>
 #include <string>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 #include <vector>
 
@@ -70,6 +73,17 @@ int g_fdFolderu = -1;
 // its way, stands for; -1 for none.
 int g_iDeskryptorCelu = -1;
 
+// A device, FIFO or the like that a /proc magic link led to has no folder to
+// be opened from: the walk keeps the object itself open (O_PATH), and it is
+// opened for writing through the kernel's link to that descriptor.
+int g_fdObiektu = -1;
+
+// What the walk found at the output's name, looked at on the entry itself:
+// the owner and mode a replacement takes, and what a device opened by its
+// name afterwards must still be.
+struct stat g_stCelu;
+bool g_bCelIstnieje;
+
 // The output's descriptor once it is open, for the terminal's progress line
 // (deskryptor_wyjscia).
 int g_fdWyjscia = -1;
@@ -79,39 +93,20 @@ int g_fdWyjscia = -1;
 char g_szTymczasowy[256];
 volatile sig_atomic_t g_bJestTymczasowy;
 
+void zamknij(int* pfd)
+{
+    if (*pfd >= 0)
+        close(*pfd);
+    *pfd = -1;
+}
+
 void zamknij_folder()
 {
-    if (g_fdFolderu >= 0)
-        close(g_fdFolderu);
-    g_fdFolderu = -1;
+    zamknij(&g_fdFolderu);
 }
 
-// A name for one of this process's descriptors: /dev/stdin, /dev/stdout,
-// /dev/stderr, /dev/fd/N, /proc/self/fd/N, /proc/thread-self/fd/N and
-// /proc/<this process>/fd/N. The descriptor, or -1.
-int deskryptor_z_nazwy(const std::string& nazwa)
-{
-    if (nazwa == "/dev/stdin")
-        return 0;
-    if (nazwa == "/dev/stdout")
-        return 1;
-    if (nazwa == "/dev/stderr")
-        return 2;
-    const std::string wlasny = "/proc/" + std::to_string(getpid()) + "/fd/";
-    for (const std::string& przedrostek : {std::string("/dev/fd/"), std::string("/proc/self/fd/"),
-                                           std::string("/proc/thread-self/fd/"), wlasny}) {
-        if (nazwa.compare(0, przedrostek.size(), przedrostek) != 0 || nazwa.size() == przedrostek.size() ||
-            nazwa.size() - przedrostek.size() > 9)
-            continue;
-        const std::string numer = nazwa.substr(przedrostek.size());
-        if (numer.find_first_not_of("0123456789") != std::string::npos)
-            return -1;
-        return std::atoi(numer.c_str());
-    }
-    return -1;
-}
-
-// The parts of a name between its slashes, "" and "." left out.
+// The parts of a name between its slashes, "" and "." left out, as the
+// kernel takes a//b and a/./b.
 void dopisz_czesci(std::vector<std::string>* pCzesci, const std::string& nazwa)
 {
     std::vector<std::string> nowe;
@@ -128,21 +123,98 @@ void dopisz_czesci(std::vector<std::string>* pCzesci, const std::string& nazwa)
     pCzesci->insert(pCzesci->begin(), nowe.begin(), nowe.end());
 }
 
+// A name that ends in "/", "/." or "/.." (or is "." or "..") names a folder
+// whatever stands there: the kernel opens no file by it ("Is a directory",
+// "Not a directory"), and neither does the save.
+bool nazwa_folderu(const std::string& nazwa)
+{
+    if (nazwa.empty())
+        return false;
+    if (nazwa.back() == '/')
+        return true;
+    const std::size_t ukosnik = nazwa.rfind('/');
+    const std::string ostatnia = nazwa.substr(ukosnik == std::string::npos ? 0 : ukosnik + 1);
+    return ostatnia == "." || ostatnia == "..";
+}
+
+// A descriptor's number as a /proc fd folder takes it: digits with no
+// leading zero; -1 for anything else.
+int numer_deskryptora(const std::string& tekst)
+{
+    if (tekst.empty() || tekst.size() > 9 || (tekst.size() > 1 && tekst[0] == '0') ||
+        tekst.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    return std::atoi(tekst.c_str());
+}
+
+// A name for one of this process's descriptors, spelled any way the kernel
+// takes alike (/dev//fd/1, /proc/self/fd/./1): /dev/stdin, /dev/stdout,
+// /dev/stderr, /dev/fd/N, /proc/self/fd/N, /proc/thread-self/fd/N and
+// /proc/<this process>/fd/N. These are known by their names, as a shell knows
+// them, even where /dev or /proc lacks them. A ".." is left to the walk, which
+// takes it where the kernel does, after the links before it. The
+// descriptor, or -1.
+int deskryptor_z_nazwy(const std::string& nazwa)
+{
+    if (nazwa.empty() || nazwa[0] != '/')
+        return -1;
+    std::vector<std::string> czesci;
+    dopisz_czesci(&czesci, nazwa);
+    std::string prosta;
+    for (const std::string& czesc : czesci) {
+        if (czesc == "..")
+            return -1;
+        prosta += "/" + czesc;
+    }
+    if (prosta == "/dev/stdin")
+        return 0;
+    if (prosta == "/dev/stdout")
+        return 1;
+    if (prosta == "/dev/stderr")
+        return 2;
+    const std::string wlasny = "/proc/" + std::to_string(getpid()) + "/fd/";
+    for (const std::string& przedrostek : {std::string("/dev/fd/"), std::string("/proc/self/fd/"),
+                                           std::string("/proc/thread-self/fd/"), wlasny}) {
+        if (prosta.compare(0, przedrostek.size(), przedrostek) == 0)
+            return numer_deskryptora(prosta.substr(przedrostek.size()));
+    }
+    return -1;
+}
+
 int otworz_korzen(bool bBezwzgledna)
 {
     return open(bBezwzgledna ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
 
+// The kernel's rules for a folder with the sticky bit that everyone may write
+// in (as /tmp), the ones fs.protected_symlinks, fs.protected_fifos and
+// fs.protected_regular set, kept here whatever this machine's settings: a
+// link there is followed, and a FIFO or a regular file there written, only
+// when it belongs to the caller or to the folder's owner. Anyone else's may
+// have been planted there to send the caller's table where its owner chose;
+// a shell's > on a default Linux refuses it too, for root as well.
+bool obcy_w_lepkim(int fdFolderu, uid_t wlasciciel)
+{
+    struct stat stFolderu;
+    if (fstat(fdFolderu, &stFolderu) != 0)
+        return true;
+    return (stFolderu.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH) && wlasciciel != geteuid() &&
+           wlasciciel != stFolderu.st_uid;
+}
+
 // What the rename would refuse at the end, refused at once: a file marked
 // immutable or append-only (for root too), and another user's file in a
-// folder with the sticky bit that the caller does not own.
+// folder with the sticky bit that the caller does not own. The file looked
+// at must be the one the walk found; another one there is a race, refused.
 bool zamiana_zabroniona(int fdFolderu, const char* szNazwa, const struct stat& st)
 {
-    const int fd = openat(fdFolderu, szNazwa, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = openat(fdFolderu, szNazwa, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd >= 0) {
         int flagi = 0;
+        struct stat stOtwartego;
         const bool bZabroniony =
-            ioctl(fd, FS_IOC_GETFLAGS, &flagi) == 0 && (flagi & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
+            fstat(fd, &stOtwartego) != 0 || stOtwartego.st_dev != st.st_dev || stOtwartego.st_ino != st.st_ino ||
+            (ioctl(fd, FS_IOC_GETFLAGS, &flagi) == 0 && (flagi & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0);
         close(fd);
         if (bZabroniony)
             return true;
@@ -150,6 +222,65 @@ bool zamiana_zabroniona(int fdFolderu, const char* szNazwa, const struct stat& s
     struct stat stFolderu;
     return geteuid() != 0 && fstat(fdFolderu, &stFolderu) == 0 && (stFolderu.st_mode & S_ISVTX) != 0 &&
            st.st_uid != geteuid() && stFolderu.st_uid != geteuid();
+}
+
+// An append-only or immutable folder (chattr +a, +i) takes no new name and
+// gives none up, for root too: the temporary file could be made in it but
+// neither renamed nor removed, and would stay there for good. A folder this
+// process may not read cannot be asked; its rename tells.
+bool folder_zablokowany(int fdFolderu)
+{
+    const int fd = openat(fdFolderu, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flagi = 0;
+    const bool bZablokowany =
+        ioctl(fd, FS_IOC_GETFLAGS, &flagi) == 0 && (flagi & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
+    close(fd);
+    return bZablokowany;
+}
+
+bool w_proc(int fdFolderu)
+{
+    struct statfs st;
+    return fstatfs(fdFolderu, &st) == 0 && st.f_type == PROC_SUPER_MAGIC;
+}
+
+// Whether a folder of /proc is this process's own descriptors' folder
+// (/proc/<it>/fd, or its thread's), told by identity from what the kernel
+// opens for /proc/self/fd: the folder is held open meanwhile, so the kernel
+// finds that very one for the same process.
+bool wlasne_deskryptory(int fdFolderu)
+{
+    struct stat st;
+    if (fstat(fdFolderu, &st) != 0)
+        return false;
+    for (const char* szWzor : {"/proc/self/fd", "/proc/thread-self/fd"}) {
+        struct stat stWzoru;
+        if (stat(szWzor, &stWzoru) == 0 && stWzoru.st_dev == st.st_dev && stWzoru.st_ino == st.st_ino)
+            return true;
+    }
+    return false;
+}
+
+// The signals whose default ends the program and that another process or
+// the terminal sends: each of them during a press takes its temporary file
+// with it. SIGXFSZ is not one: it is ignored (terminal_posix.cpp), and a
+// file-size limit is a write that fails.
+void sygnaly_konczace(sigset_t* pSygnaly)
+{
+    sigemptyset(pSygnaly);
+    for (int iSygnal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU})
+        sigaddset(pSygnaly, iSygnal);
+    // Linux's own, which not every processor's Linux has.
+#ifdef SIGPWR
+    sigaddset(pSygnaly, SIGPWR);
+#endif
+#ifdef SIGSTKFLT
+    sigaddset(pSygnaly, SIGSTKFLT);
+#endif
+    for (int iSygnal = SIGRTMIN; iSygnal <= SIGRTMAX; ++iSygnal)
+        sigaddset(pSygnaly, iSygnal);
 }
 
 // The signals that end a press from outside take its temporary file with
@@ -169,11 +300,15 @@ void lap_sygnaly()
     if (bZlapane)
         return;
     bZlapane = true;
-    for (int iSygnal : {SIGINT, SIGTERM, SIGHUP}) {
+    sigset_t sygnaly;
+    sygnaly_konczace(&sygnaly);
+    for (int iSygnal = 1; iSygnal < NSIG; ++iSygnal) {
+        if (sigismember(&sygnaly, iSygnal) != 1)
+            continue;
         struct sigaction teraz{};
         sigaction(iSygnal, nullptr, &teraz);
         if (teraz.sa_handler == SIG_IGN)
-            continue; // ignored by whoever started us (nohup): stays so
+            continue; // ignored by whoever started us (nohup, a background job): stays so
         struct sigaction nowy{};
         nowy.sa_handler = po_sygnale;
         sigemptyset(&nowy.sa_mask);
@@ -183,14 +318,24 @@ void lap_sygnaly()
 
 } // namespace
 
-// The output's name is walked one part at a time, each relative to the
-// folder open before it (O_PATH, O_NOFOLLOW), and links are read and followed
-// by hand, up to 40 of them; what that walk finds is what the save then works
-// on, through the folder's descriptor, so that nothing swapped in on the way
-// afterwards can be written or replaced by this press.
+// The output's name is walked one part at a time, each entry opened itself
+// (O_PATH | O_NOFOLLOW) relative to the folder open before it and looked at
+// on that descriptor, and links are read from it and followed by hand, up to
+// 40 of them: what is looked at is what was opened, whatever is swapped in
+// under its name meanwhile. A link in /proc (a process's cwd, root, fd/N) is
+// no name to walk by its text: the kernel follows that one link (O_PATH) and
+// the walk goes on from what it reached. What the walk finds is what the save
+// then works on, through the folder's descriptor, so that nothing swapped in
+// on the way afterwards can be written or replaced by this press.
 int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, std::size_t* piNazwa)
 {
     zamknij_folder();
+    zamknij(&g_fdObiektu);
+    g_bCelIstnieje = false;
+    *piNazwa = 0;
+    szCel[0] = '\0';
+    if (nazwa_folderu(szNazwa))
+        return WYJSCIE_NIEDOSTEPNE;
     g_iDeskryptorCelu = deskryptor_z_nazwy(szNazwa);
     if (g_iDeskryptorCelu >= 0)
         return WYJSCIE_DESKRYPTOR;
@@ -199,40 +344,74 @@ int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, st
     dopisz_czesci(&czesci, szNazwa);
     int fd = otworz_korzen(szNazwa[0] == '/');
     int iDowiazan = 0;
+    int iRodzaj = WYJSCIE_NIEDOSTEPNE;
     while (fd >= 0 && !czesci.empty()) {
         const std::string czesc = czesci.front();
         czesci.erase(czesci.begin());
         const bool bOstatnia = czesci.empty();
         struct stat st;
-        if (fstatat(fd, czesc.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            if (errno != ENOENT || !bOstatnia)
+        const int fdCzesci = openat(fd, czesc.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (fdCzesci < 0) {
+            if (errno != ENOENT || !bOstatnia || czesc.size() + 1 > iMiejsce)
                 break; // a folder on the way missing or closed to us
             // The file is still to be made, as a shell's > would make it.
-            if (czesc.size() + 1 > iMiejsce)
-                break;
             std::memcpy(szCel, czesc.c_str(), czesc.size() + 1);
-            *piNazwa = 0;
-            g_fdFolderu = fd;
-            return WYJSCIE_PLIK;
+            iRodzaj = WYJSCIE_PLIK;
+            break;
+        }
+        if (fstat(fdCzesci, &st) != 0) {
+            close(fdCzesci);
+            break;
         }
         if (S_ISLNK(st.st_mode)) {
-            if (++iDowiazan > NAJWIECEJ_DOWIAZAN)
+            if (++iDowiazan > NAJWIECEJ_DOWIAZAN) {
+                close(fdCzesci);
                 break;
+            }
+            if (w_proc(fd)) {
+                close(fdCzesci);
+                // A name of one of our own descriptors, however it was
+                // reached, is written into that descriptor.
+                const int iNumer = bOstatnia ? numer_deskryptora(czesc) : -1;
+                if (iNumer >= 0 && wlasne_deskryptory(fd)) {
+                    g_iDeskryptorCelu = iNumer;
+                    iRodzaj = WYJSCIE_DESKRYPTOR;
+                    break;
+                }
+                const int fdObiektu = openat(fd, czesc.c_str(), O_PATH | O_CLOEXEC);
+                if (fdObiektu < 0 || fstat(fdObiektu, &st) != 0) {
+                    if (fdObiektu >= 0)
+                        close(fdObiektu);
+                    break;
+                }
+                if (S_ISDIR(st.st_mode) && !bOstatnia) {
+                    close(fd);
+                    fd = fdObiektu;
+                    continue;
+                }
+                if (bOstatnia && !S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) {
+                    g_fdObiektu = fdObiektu;
+                    g_stCelu = st;
+                    g_bCelIstnieje = true;
+                    iRodzaj = WYJSCIE_URZADZENIE;
+                    break;
+                }
+                // A folder, or a file with no folder known to replace it in.
+                close(fdObiektu);
+                break;
+            }
+            if (obcy_w_lepkim(fd, st.st_uid)) {
+                close(fdCzesci);
+                break;
+            }
             char cel[4096];
-            const ssize_t n = readlinkat(fd, czesc.c_str(), cel, sizeof cel);
+            const ssize_t n = readlinkat(fdCzesci, "", cel, sizeof cel);
+            close(fdCzesci);
             if (n <= 0 || static_cast<std::size_t>(n) == sizeof cel)
                 break;
             const std::string celLinku(cel, static_cast<std::size_t>(n));
-            // A link to a name of one of our own descriptors is written into
-            // that descriptor, and confirmed as the name itself would be:
-            // what /proc holds there has no name to walk.
-            if (bOstatnia && deskryptor_z_nazwy(celLinku) >= 0) {
-                g_iDeskryptorCelu = deskryptor_z_nazwy(celLinku);
-                close(fd);
-                *piNazwa = 0;
-                szCel[0] = '\0';
-                return WYJSCIE_DESKRYPTOR;
-            }
+            if (bOstatnia && nazwa_folderu(celLinku))
+                break;
             dopisz_czesci(&czesci, celLinku);
             if (celLinku[0] == '/') {
                 close(fd);
@@ -240,49 +419,64 @@ int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, st
             }
             continue;
         }
-        if (!bOstatnia) {
-            const int fdDalej = openat(fd, czesc.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (S_ISDIR(st.st_mode) && !bOstatnia) {
             close(fd);
-            fd = fdDalej;
+            fd = fdCzesci;
             continue;
         }
-        if (S_ISDIR(st.st_mode) || czesc.size() + 1 > iMiejsce || czesc == "..")
+        close(fdCzesci);
+        if (S_ISDIR(st.st_mode) || !bOstatnia || czesc.size() + 1 > iMiejsce)
             break;
-        std::memcpy(szCel, czesc.c_str(), czesc.size() + 1);
-        *piNazwa = 0;
         if (!S_ISREG(st.st_mode)) {
-            g_fdFolderu = fd;
-            return WYJSCIE_URZADZENIE;
+            if (S_ISFIFO(st.st_mode) && obcy_w_lepkim(fd, st.st_uid))
+                break;
+            iRodzaj = WYJSCIE_URZADZENIE;
+        } else {
+            // No write permission bit is a file its owner keeps as it is;
+            // root, whom permissions do not bind, respects it too. Anyone
+            // else must also be allowed to write the file, not just to
+            // rename in its folder.
+            if ((st.st_mode & 0222) == 0 ||
+                (geteuid() != 0 && faccessat(fd, czesc.c_str(), W_OK, AT_EACCESS) != 0) ||
+                obcy_w_lepkim(fd, st.st_uid) || zamiana_zabroniona(fd, czesc.c_str(), st))
+                break;
+            iRodzaj = WYJSCIE_PLIK;
         }
-        // No write permission bit is a file its owner keeps as it is; root,
-        // whom permissions do not bind, respects it too. Anyone else must
-        // also be allowed to write the file, not just to rename in its folder.
-        if ((st.st_mode & 0222) == 0 ||
-            (geteuid() != 0 && faccessat(fd, czesc.c_str(), W_OK, AT_EACCESS) != 0) ||
-            zamiana_zabroniona(fd, czesc.c_str(), st))
-            break;
+        std::memcpy(szCel, czesc.c_str(), czesc.size() + 1);
+        g_stCelu = st;
+        g_bCelIstnieje = true;
+        break;
+    }
+    if (iRodzaj == WYJSCIE_PLIK || (iRodzaj == WYJSCIE_URZADZENIE && g_fdObiektu < 0)) {
         g_fdFolderu = fd;
-        return WYJSCIE_PLIK;
+        fd = -1;
     }
     if (fd >= 0)
         close(fd);
-    return WYJSCIE_NIEDOSTEPNE;
+    // Refused before the first block, rather than found out at the rename.
+    if (iRodzaj == WYJSCIE_PLIK && folder_zablokowany(g_fdFolderu)) {
+        zamknij_folder();
+        iRodzaj = WYJSCIE_NIEDOSTEPNE;
+    }
+    if (iRodzaj == WYJSCIE_NIEDOSTEPNE)
+        szCel[0] = '\0';
+    return iRodzaj;
 }
 
 // O_EXCL: an existing file of the name, or a link of it (even one that points
 // nowhere), is never opened, truncated or written through. The name is the
-// temporary one, in the output's folder.
+// temporary one, in the output's folder. It is made 0600, so that nobody but
+// this process can open it until it has its owner and mode
+// (przejmij_tozsamosc), before its first byte.
 HANDLE utworz_plik(const char* szNazwa, int* pbIstnieje)
 {
     lap_sygnaly();
     // The signals wait while the file is made and noted, so that none comes
     // between the two and leaves the file, or takes a name that is not ours.
     sigset_t sygnaly, poprzednie;
-    sigemptyset(&sygnaly);
-    for (int iSygnal : {SIGINT, SIGTERM, SIGHUP})
-        sigaddset(&sygnaly, iSygnal);
+    sygnaly_konczace(&sygnaly);
     sigprocmask(SIG_BLOCK, &sygnaly, &poprzednie);
-    const int fd = openat(g_fdFolderu, szNazwa, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = openat(g_fdFolderu, szNazwa, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     const int iBlad = errno;
     const std::size_t dlugosc = std::strlen(szNazwa);
     if (fd >= 0 && dlugosc < sizeof g_szTymczasowy) {
@@ -299,19 +493,26 @@ HANDLE utworz_plik(const char* szNazwa, int* pbIstnieje)
 }
 
 // The owner first: a change of owner clears bits that the mode then sets.
+// The old file is the one the walk looked at, not whatever has its name now.
 // What this system or this file system cannot keep is no failure: only root
 // may give a file away (EPERM), an owner unknown to a user namespace cannot
 // be given at all (EINVAL), and a file system without permissions (FAT, many
 // FUSE ones) refuses both (ENOSYS, EOPNOTSUPP); its files have none to keep.
 int przejmij_tozsamosc(HANDLE hPlik, const char* szWzor)
 {
+    (void)szWzor;
     const auto nie_tutaj = [](int iBlad) {
         return iBlad == EPERM || iBlad == EINVAL || iBlad == ENOSYS || iBlad == EOPNOTSUPP || iBlad == ENOTSUP;
     };
-    struct stat st;
-    if (fstatat(g_fdFolderu, szWzor, &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT; // a new file keeps the umask's default
     const int fd = deskryptor(hPlik);
+    if (!g_bCelIstnieje) {
+        // A new output gets what a shell's > gives a new file: 0666 less
+        // the umask.
+        const mode_t maska = umask(0);
+        umask(maska);
+        return fchmod(fd, 0666 & ~maska) == 0 || nie_tutaj(errno);
+    }
+    const struct stat& st = g_stCelu;
     if ((st.st_uid != geteuid() || st.st_gid != getegid()) && fchown(fd, st.st_uid, st.st_gid) != 0) {
         if (!nie_tutaj(errno))
             return 0;
@@ -336,23 +537,32 @@ int zarezerwuj_miejsce(HANDLE hPlik, unsigned long long ullDlugosc)
 }
 
 // A device the walk found is opened from its folder without following a link
-// that may have come in its place, and looked at once more on the open
-// descriptor: a regular file there is a race lost, refused, never written.
-// One of our own descriptors is written through a copy of it, at its own
-// position, as a shell's >&N would.
+// that may have come in its place (one a /proc link led to, through the
+// kernel's link to the descriptor the walk kept), and looked at once more on
+// the open descriptor: anything but the entry the walk looked at, a regular
+// file above all, is a race lost, refused, never written. One of our own
+// descriptors is written through a copy of it, at its own position, as a
+// shell's >&N would.
 HANDLE otworz_urzadzenie(const char* szNazwa)
 {
     int fd = -1;
     if (g_iDeskryptorCelu >= 0) {
         fd = fcntl(g_iDeskryptorCelu, F_DUPFD_CLOEXEC, 3);
         g_iDeskryptorCelu = -1;
-    } else if (g_fdFolderu >= 0) {
-        fd = openat(g_fdFolderu, szNazwa, O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    } else if (g_fdObiektu >= 0 || g_fdFolderu >= 0) {
+        if (g_fdObiektu >= 0) {
+            const std::string link = "/proc/self/fd/" + std::to_string(g_fdObiektu);
+            fd = open(link.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        } else {
+            fd = openat(g_fdFolderu, szNazwa, O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+        }
         struct stat st;
-        if (fd >= 0 && (fstat(fd, &st) != 0 || S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))) {
+        if (fd >= 0 && (fstat(fd, &st) != 0 || S_ISREG(st.st_mode) || S_ISDIR(st.st_mode) ||
+                        st.st_dev != g_stCelu.st_dev || st.st_ino != g_stCelu.st_ino)) {
             close(fd);
             fd = -1;
         }
+        zamknij(&g_fdObiektu);
         zamknij_folder();
     }
     g_fdWyjscia = fd;

@@ -8,9 +8,10 @@ import csv
 import io
 import json
 import os
+import stat
 import subprocess
 
-from przypadki import Porazka, sprawdz
+from przypadki import Pominiety, Porazka, sprawdz
 
 WZORY = {"fast": lambda i, m: i * i * m, "normal": lambda i, m: 5 * i * i * m, "slow": lambda i, m: i ** 3 * m}
 
@@ -182,10 +183,18 @@ def granica_tablic_pawn(u):
     sprawdz(uruchom(u, "-s", "fast", "-l", "536870911", "-m", "0", "-f", "include"),
             (1, b"", "Tabela jest za duża dla kompilatora Pawn: najwyżej 536870910 poziomów\n"), "one level too many")
     sprawdz(pliki(u), {}, "files after the refusal")
-    kod, _, bledy = uruchom(u, "-s", "fast", "-l", "536870910", "-m", "0", "-f", "include", "-o", "/dev/null")
-    sprawdz((kod, bledy), (0, "Tabela wygenerowana poszukaj pliku /dev/null\n"), "the largest include")
-    kod, _, bledy = uruchom(u, "-s", "fast", "-l", "536870911", "-m", "0", "-o", "/dev/null")
-    sprawdz((kod, bledy), (0, "Tabela wygenerowana poszukaj pliku /dev/null\n"), "the same table as a declaration")
+    # Into a null device of the case's own: a fault that took it for a file
+    # replaces nothing of the machine's.
+    try:
+        os.mknod(os.path.join(u.folder, "null"), 0o666 | stat.S_IFCHR, os.makedev(1, 3))
+    except PermissionError:
+        raise Pominiety("cannot make a device node here")
+    kod, _, bledy = uruchom(u, "-s", "fast", "-l", "536870910", "-m", "0", "-f", "include", "-o", "null")
+    sprawdz((kod, bledy), (0, "Tabela wygenerowana poszukaj pliku null\n"), "the largest include")
+    kod, _, bledy = uruchom(u, "-s", "fast", "-l", "536870911", "-m", "0", "-o", "null")
+    sprawdz((kod, bledy), (0, "Tabela wygenerowana poszukaj pliku null\n"), "the same table as a declaration")
+    sprawdz(stat.S_ISCHR(os.lstat(os.path.join(u.folder, "null")).st_mode), True, "the device node afterwards")
+    sprawdz(sorted(os.listdir(u.folder)), ["null"], "the folder afterwards")
 
 
 def nieznany_format(u):
