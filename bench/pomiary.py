@@ -6,15 +6,20 @@
   under Wine, each beside the same program's size after a press of the
   smallest table (its idle size): a press must need at most 32 MiB more,
   whatever the table;
-- the ways of writing the blocks back to the disk, one after another in each
-  round, in the same folder: quorvel-cli as built; the same program with its
-  sync_file_range replaced (zapis_zwrotny.c, preloaded) by nothing at all, by
-  the start of each block's writeback, and by that start plus a wait for the
-  block before; and dd copying the same bytes from the page cache to a new
-  file with the same flush (conv=fsync). For each: the time, and the peak of
-  the written file's pages that wait for the disk, dirty or under writeback
-  (cachestat, Linux 6.5 on), which is how much of the table sits in memory
-  unwritten;
+- the ways of writing the blocks back to the disk, interleaved in one run
+  in the same folder: each round runs quorvel-cli as built; the same
+  program with its writeback replaced (zapis_zwrotny.c, preloaded) by the
+  same window of one block (each block waits for the one before), by no
+  sync_file_range at all, and by the windows --okna names; and dd copying
+  the same bytes from the page cache to a new file with the same flush
+  (conv=fsync). The order turns by one way each round, so each way takes
+  every place in a round in turn, and there is no sync between them: each
+  command ends with its own fsync, and what is left after it (the removal
+  of the file before) is the same for every way. For each way: the time of each
+  round, the median, its ratio to dd's median, and the peak of the written
+  file's own pages that wait for the disk, dirty or under writeback
+  (cachestat, Linux 6.5 on, sampled every 5 ms), which is how much of the
+  table sits in memory unwritten;
 - the peak of the table code alone making the table (pamiec_szczytowa);
 - with --bloki, the block size's weight (bench_blokow);
 - with --budowanie, the text builder beside snprintf and memcpy (bench) and
@@ -22,7 +27,8 @@
   each program's summary.
 
     bench/pomiary.py [--native build/native] [--native32 build/native32]
-                     [--windows build/windows] [--folder /tmp] [--rundy 3] [--bloki] [--budowanie]
+                     [--windows build/windows] [--folder /tmp] [--rundy 7] [--okna 2,4,16]
+                     [--bloki] [--budowanie]
 
 A build folder that is missing is left out. Needs /usr/bin/time (package
 time), a C compiler (cc) for the preloaded library, and for the window Xvfb
@@ -137,13 +143,14 @@ def pamiec_okna(binaria, folder):
     return "quorvel.exe under Wine", bezczynny, szczyt
 
 
-# The ways of writing the blocks back, timed in each round in this order.
+# The ways of writing the blocks back, each with what QUORVEL_ZAPIS_ZWROTNY
+# tells zapis_zwrotny.c (None: the program as it is); --okna adds windows.
 SPOSOBY = [
     ("quorvel-cli as built", None),
+    ("window of 1 block (4 MiB)", "okno=1"),
     ("no sync_file_range", "brak"),
-    ("WRITE on each block", "zacznij"),
-    ("WRITE, then WAIT on the one before", "czekaj"),
 ]
+DD = "dd bs=4M conv=fsync"
 
 
 class _Zakres(ctypes.Structure):
@@ -171,14 +178,14 @@ def brudne_pliku(fd):
 def czas(polecenie, folder, przedrostek, srodowisko=None):
     """Seconds the command took, and the peak of the pages of the file it
     writes (the first in folder whose name starts with przedrostek) that
-    waited for the disk, sampled every 10 ms meanwhile."""
+    waited for the disk, sampled every 5 ms meanwhile."""
     szczyt = [None]
     koniec = threading.Event()
 
     def probkuj():
         fd = None
         try:
-            while not koniec.wait(0.01):
+            while not koniec.wait(0.005):
                 if fd is None:
                     nazwy = [n for n in os.listdir(folder) if n.startswith(przedrostek)]
                     if not nazwy:
@@ -215,53 +222,63 @@ def zbuduj_podmiane(folder):
     return biblioteka
 
 
-def czasy(program, folder, rundy):
-    """The ways of SPOSOBY and dd, one after the other in each round, each
-    after a sync; the source of dd is the table itself, read once beforehand
-    so it is in the page cache. Returns {name: [(seconds, peak bytes)...]}."""
+def czasy(program, folder, rundy, okna):
+    """The ways of SPOSOBY, the windows of okna (in blocks) and dd, each once
+    in every round, the order turned by one each round; the source of dd is
+    the table itself, read once beforehand so it is in the page cache.
+    Returns {name: [(seconds, peak bytes)...]}, in SPOSOBY's order."""
     biblioteka = zbuduj_podmiane(folder)
     zrodlo = os.path.join(folder, "zrodlo.txt")
     subprocess.run([program] + NAJWIEKSZA + ["-o", zrodlo], check=True, stderr=subprocess.DEVNULL)
     subprocess.run(["cat", zrodlo], stdout=subprocess.DEVNULL, check=True)
-    wyniki = {nazwa: [] for nazwa, _ in SPOSOBY}
-    wyniki["dd bs=4M conv=fsync"] = []
+    # One press untimed first: whatever the set-up left to the disk and to
+    # the memory's first use (the memory benchmark's tables, just removed)
+    # is paid there rather than by the way that comes first.
+    subprocess.run([program] + NAJWIEKSZA + ["-o", "rozgrzewka.txt"], cwd=folder, check=True,
+                   stderr=subprocess.DEVNULL)
+    os.remove(os.path.join(folder, "rozgrzewka.txt"))
+    sposoby = SPOSOBY + [("window of %d blocks (%d MiB)" % (n, 4 * n), "okno=%d" % n) for n in okna] + [(DD, "dd")]
+    wyniki = {nazwa: [] for nazwa, _ in sposoby}
     try:
-        for _ in range(rundy):
-            for nazwa, sposob in SPOSOBY:
+        for runda in range(rundy):
+            for k in range(len(sposoby)):
+                nazwa, sposob = sposoby[(runda + k) % len(sposoby)]
+                if sposob == "dd":
+                    wyniki[nazwa].append(
+                        czas(["dd", "if=" + zrodlo, "of=kopia.txt", "bs=4M", "conv=fsync"], folder, "kopia.txt"))
+                    os.remove(os.path.join(folder, "kopia.txt"))
+                    continue
                 srodowisko = dict(os.environ)
                 if sposob is not None:
                     srodowisko["LD_PRELOAD"] = biblioteka
                     srodowisko["QUORVEL_ZAPIS_ZWROTNY"] = sposob
-                subprocess.run(["sync"], check=True)
                 wyniki[nazwa].append(czas([program] + NAJWIEKSZA + ["-o", "wyjscie.txt"], folder, "wyjscie.txt",
                                           srodowisko))
                 if os.path.getsize(os.path.join(folder, "wyjscie.txt")) != DLUGOSC:
                     sys.exit("%s wrote a table of the wrong size" % nazwa)
                 os.remove(os.path.join(folder, "wyjscie.txt"))
-            subprocess.run(["sync"], check=True)
-            wyniki["dd bs=4M conv=fsync"].append(
-                czas(["dd", "if=" + zrodlo, "of=kopia.txt", "bs=4M", "conv=fsync"], folder, "kopia.txt"))
-            os.remove(os.path.join(folder, "kopia.txt"))
+            print("round %d of %d done" % (runda + 1, rundy), file=sys.stderr, flush=True)
     finally:
         os.remove(zrodlo)
     return wyniki
 
 
 def pokaz_czasy(wyniki, rundy):
-    dd = statistics.median(t for t, _ in wyniki["dd bs=4M conv=fsync"])
-    print("largest table, %d round%s, a sync before each command; seconds, and the peak of the written file's"
+    dd = statistics.median(t for t, _ in wyniki[DD])
+    print("largest table, %d round%s interleaved, no sync between; seconds, and the peak of the written file's"
           % (rundy, "" if rundy == 1 else "s"))
-    print("pages waiting for the disk, dirty or under writeback (cachestat, sampled every 10 ms)")
+    print("own pages waiting for the disk, dirty or under writeback (cachestat, sampled every 5 ms)")
     print()
-    print("%-36s %-*s %8s %6s  %s" % ("way", 7 * rundy, "rounds (s)", "median", "/ dd",
-                                       "peak waiting, least .. most (MiB)"))
+    print("| %-30s | %-*s | %7s | %5s | %-13s |" % ("way", 7 * rundy - 1, "rounds (s)", "median", "/ dd",
+                                                 "peak waiting"))
+    print("|%s|%s|%s|%s|%s|" % ("-" * 32, "-" * (7 * rundy + 1), "-" * 9, "-" * 7, "-" * 15))
     for nazwa, pomiary in wyniki.items():
         czasy_rund = [t for t, _ in pomiary]
         szczyty = [s / MIB for _, s in pomiary if s is not None]
         mediana = statistics.median(czasy_rund)
-        print("%-36s %-*s %7.2fs %6.2f  %s" % (
-            nazwa, 7 * rundy, " ".join("%6.2f" % t for t in czasy_rund), mediana, mediana / dd,
-            "%.0f .. %.0f" % (min(szczyty), max(szczyty)) if szczyty else "(no cachestat)"))
+        print("| %-30s | %-*s | %6.2fs | %5.2f | %-13s |" % (
+            nazwa, 7 * rundy - 1, " ".join("%6.2f" % t for t in czasy_rund), mediana, mediana / dd,
+            "%.0f MiB" % max(szczyty) if szczyty else "(no cachestat)"))
 
 
 def system_plikow(folder):
@@ -276,7 +293,8 @@ def main():
     parser.add_argument("--native32", default=os.path.join(korzen, "build", "native32"))
     parser.add_argument("--windows", default=os.path.join(korzen, "build", "windows"))
     parser.add_argument("--folder", default="/tmp")
-    parser.add_argument("--rundy", type=int, default=3)
+    parser.add_argument("--rundy", type=int, default=7)
+    parser.add_argument("--okna", default="", help="more windows to time, in blocks: 2,4,16")
     parser.add_argument("--bloki", action="store_true")
     parser.add_argument("--budowanie", action="store_true")
     a = parser.parse_args()
@@ -306,7 +324,8 @@ def main():
             subprocess.run([szczytowa], check=True)
         print()
         if os.path.exists(cli):
-            pokaz_czasy(czasy(cli, folder, a.rundy), a.rundy)
+            okna = [int(n) for n in a.okna.split(",") if n.strip()]
+            pokaz_czasy(czasy(cli, folder, a.rundy, okna), a.rundy)
         sys.stdout.flush()
         if a.bloki and os.path.exists(os.path.join(a.native, "bench_blokow")):
             print()

@@ -28,6 +28,9 @@ void zwolnij_tekst_pola(char* pTekst)
     GlobalFree(pTekst);
 }
 
+// The name goes into the box as it is: the window names only its own
+// tabela.txt, and a message box, unlike a terminal, acts on no control
+// character in its text.
 void pokaz_informacje(HWND hWlasciciel, const char* szTekst, const char* szNazwa, const char* szDalej)
 {
     koniec_oczekiwania();

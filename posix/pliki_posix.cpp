@@ -580,11 +580,53 @@ HANDLE wyjscie_standardowe()
     return uchwyt(STDOUT_FILENO);
 }
 
+namespace {
+
+// How much of the table may wait in the page cache for the disk: the blocks
+// written whose writeback is started but not waited for. It keeps the
+// memory the save takes from the system bounded whatever the disk's speed
+// (with no bound the kernel lets gigabytes of the table wait), while the disk
+// always has several blocks queued, so the making of the text and the disk's
+// writing overlap. Measured on the largest table (docs/wydajnosc.md): with
+// one block of slack, each block waiting for the one before, the press was
+// the slowest in every run, with two in most; from four blocks on, more
+// slack bought nothing that stood out from the disk's own spread. Eight
+// blocks, 32 MiB, is twice that, for a disk slower or busier than that one.
+const off_t OKNO_ZAPISU = static_cast<off_t>(8 * ROZMIAR_BLOKU);
+
+// Before a block of dwIle bytes goes in at poczatek, the table up to where
+// the window then begins must be on the disk: the one block's worth of bytes
+// that fell out of the window with this block is waited for (the blocks
+// before it were waited for the same way, in order). A wait on pages whose
+// writeback is done costs no trip to the disk.
+void czekaj_na_koniec_okna(int fd, off_t poczatek, DWORD dwIle)
+{
+    const off_t granica = poczatek + static_cast<off_t>(dwIle) - OKNO_ZAPISU;
+    if (granica <= 0)
+        return;
+    const off_t od = granica > static_cast<off_t>(dwIle) ? granica - static_cast<off_t>(dwIle) : 0;
+    sync_file_range(fd, od, granica - od,
+                    SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+}
+
+} // namespace
+
 // A pipe that its reader left non-blocking takes what fits and says EAGAIN;
 // poll() then waits until it takes more, so the whole block always goes out.
+//
+// Around the write, the block's way to the disk: first the block at the far
+// end of the window is waited for, so that with this one at most OKNO_ZAPISU
+// bytes of the table wait in the page cache; then the disk is started on this
+// block (SYNC_FILE_RANGE_WRITE) while the next is made. The final fsync has at
+// most the window left to do. A pipe has no offset to call them with, and a
+// character device (/dev/null, a terminal) refuses them, which changes
+// nothing; a failure here is the final fsync's to report.
 int zapisz_blok(HANDLE hPlik, const char* pDane, DWORD dwIle, DWORD* pdwZapisane)
 {
     const int fd = deskryptor(hPlik);
+    const off_t poczatek = lseek(fd, 0, SEEK_CUR);
+    if (poczatek >= 0)
+        czekaj_na_koniec_okna(fd, poczatek, dwIle);
     std::size_t zapisane = 0;
     while (zapisane < dwIle) {
         const ssize_t n = write(fd, pDane + zapisane, dwIle - zapisane);
@@ -601,28 +643,8 @@ int zapisz_blok(HANDLE hPlik, const char* pDane, DWORD dwIle, DWORD* pdwZapisane
         zapisane += static_cast<std::size_t>(n);
     }
     *pdwZapisane = static_cast<DWORD>(zapisane);
-    // The disk starts on this block (SYNC_FILE_RANGE_WRITE), and then the
-    // block before it, the ROZMIAR_BLOKU bytes before this one, is waited for
-    // until it is on the disk (WAIT_BEFORE | WRITE | WAIT_AFTER), while this
-    // one is being written. So at most two blocks of the table, 8 MiB, wait in
-    // the page cache, whatever the disk's speed, and the flush at the end has
-    // little left to do. Measured on the largest table (docs/wydajnosc.md):
-    // with the start alone up to 156 MiB of it waited, with no call at all
-    // 2.4 GB, with the wait 8 MiB, and the wait cost no time that stood out
-    // from the disk's own spread (4 to 14 s for the same press). A pipe
-    // refuses both calls and /dev/null has no offset, which changes nothing;
-    // a failure here is the final fsync's to report.
-    const off_t koniec = lseek(fd, 0, SEEK_CUR);
-    if (koniec > 0 && zapisane == dwIle) {
-        const off_t poczatek = koniec - static_cast<off_t>(zapisane);
+    if (poczatek >= 0 && zapisane == dwIle && zapisane > 0)
         sync_file_range(fd, poczatek, static_cast<off_t>(zapisane), SYNC_FILE_RANGE_WRITE);
-        if (poczatek > 0) {
-            const off_t blok = static_cast<off_t>(ROZMIAR_BLOKU);
-            const off_t poprzedni = poczatek > blok ? poczatek - blok : 0;
-            sync_file_range(fd, poprzedni, poczatek - poprzedni,
-                            SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
-        }
-    }
     return zapisane == dwIle;
 }
 

@@ -217,8 +217,9 @@ void zwolnij_tekst_pola(char* pTekst);
 // An information message with the program's caption, owned by hWlasciciel,
 // made of szTekst, then szNazwa, then szDalej. The texts are the program's
 // Windows-1250 bytes; szNazwa, when given, is a file name spelled as the
-// platform spells names, and is shown as it stands. Returns once the user has
-// dismissed it.
+// platform spells names, and is shown as it stands but for what the front
+// end's display would act on (a terminal shows its control characters as
+// escapes). Returns once the user has dismissed it.
 void pokaz_informacje(HWND hWlasciciel, const char* szTekst, const char* szNazwa = nullptr,
                       const char* szDalej = nullptr);
 

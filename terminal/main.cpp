@@ -5,6 +5,7 @@
 #include "argumenty.h"
 #include "tabela.h"
 #include "terminal.h"
+#include "widoczne.h"
 
 #include <cstring>
 #include <string>
@@ -25,7 +26,7 @@ int main(int argc, char** argv)
         return 0;
     case BLAD_UZYCIA:
         wypisz(BLEDY, ("quorvel-cli: " + blad + ": ").c_str());
-        wypisz(BLEDY, szCo);
+        wypisz(BLEDY, widoczny(szCo, UKOSNIK_JEST_ZNAKIEM).c_str());
         wypisz(BLEDY, "\n");
         wypisz(BLEDY, tekst_uzycia_krotki().c_str());
         return 2;

@@ -1,7 +1,9 @@
 // The terminal program's own platform operation of the table code, the same
-// on every system: the one message goes to standard error as UTF-8 text.
+// on every system: the one message goes to standard error as UTF-8 text, the
+// name in it made visible (widoczne.h), so the message stays one line.
 #include "tabela.h"
 #include "terminal.h"
+#include "widoczne.h"
 
 #include <cstring>
 #include <string>
@@ -25,7 +27,7 @@ void pokaz_informacje(HWND hWlasciciel, const char* szTekst, const char* szNazwa
     zetrzyj_postep(); // the one message stands alone on its line
     wypisz(BLEDY, utf8(szTekst).c_str());
     if (szNazwa != nullptr)
-        wypisz(BLEDY, szNazwa);
+        wypisz(BLEDY, widoczny(szNazwa, UKOSNIK_JEST_ZNAKIEM).c_str());
     if (szDalej != nullptr)
         wypisz(BLEDY, utf8(szDalej).c_str());
     wypisz(BLEDY, "\n");

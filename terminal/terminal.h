@@ -17,9 +17,14 @@ void przygotuj_terminal();
 // from the wide command line, so that no character is mapped to another.
 char** argumenty_utf8(int* pArgc, char** argv);
 
-// Writes UTF-8 text to standard output or standard error; a name (a file
-// name, an argument) goes out as the command line gave it, which is the same.
+// Writes UTF-8 text to standard output or standard error. A name, an option
+// or a value from the command line is passed through widoczny (widoczne.h)
+// first, so its control characters show rather than act on the terminal.
 void wypisz(int iStrumien, const char* szUtf8);
+
+// True where a backslash is a character of a name like any other (Linux),
+// false where it parts a name's folders (Windows), for widoczny.
+extern const bool UKOSNIK_JEST_ZNAKIEM;
 
 // Nonzero when the stream goes to a terminal that a person watches, not to a
 // file or a pipe.

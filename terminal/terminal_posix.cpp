@@ -1,5 +1,5 @@
 // The terminal on Linux: texts are UTF-8 already and names are bytes, so both
-// go out as they are.
+// go out as they are (a name once made visible: widoczne.h).
 #include "terminal.h"
 
 #include "pliki_posix.h"
@@ -23,6 +23,9 @@ void przygotuj_terminal()
     // file behind.
     std::signal(SIGXFSZ, SIG_IGN);
 }
+
+// A name may hold any byte but / and the zero.
+const bool UKOSNIK_JEST_ZNAKIEM = true;
 
 char** argumenty_utf8(int* pArgc, char** argv)
 {

@@ -120,6 +120,10 @@ char** argumenty_utf8(int* pArgc, char** argv)
     return wynik;
 }
 
+// A backslash parts folders in every name here, as / does; doubling it would
+// only make every path harder to read.
+const bool UKOSNIK_JEST_ZNAKIEM = false;
+
 void przygotuj_terminal()
 {
     SetConsoleCtrlHandler(po_przerwaniu, TRUE);
@@ -131,11 +135,17 @@ void wypisz(int iStrumien, const char* szUtf8)
 }
 
 // A console is what a person watches; a redirected stream is a file or a pipe.
-// A console has no name to compare: the table is on the same console only
-// when it goes to standard output and that is the console too.
+// A console has no name to compare, but a process has one console at most:
+// the table is on it when it goes to standard output and that is the console
+// too, or into a device that is a console (CON, CONOUT$). Such a device is
+// open for writing only, which GetConsoleMode refuses; writing nothing to it
+// as console text is what only a console takes.
 int wyjscie_na_terminalu_bledow()
 {
-    return szPlikTabeli == nullptr && jest_terminalem(WYJSCIE);
+    DWORD dwZapisane = 0;
+    HANDLE hUrzadzenie = urzadzenie_zapisu();
+    return (szPlikTabeli == nullptr && jest_terminalem(WYJSCIE)) ||
+           (hUrzadzenie != nullptr && WriteConsoleW(hUrzadzenie, L"", 0, &dwZapisane, nullptr));
 }
 
 int jest_terminalem(int iStrumien)

@@ -80,11 +80,14 @@ std::wstring pelna(const char* szNazwa)
 }
 
 // CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, also with an extension or
-// a folder before them, and every \\.\ name: devices, whatever the folder.
+// a folder before them: devices, whatever the folder. A name in the system's
+// own spelling, \\?\ or \\.\ first, is taken as it stands: \\?\C:\d\NUL is
+// a file of that name, \\.\NUL the device, and what it is is told by what
+// opening it finds.
 bool nazwa_urzadzenia(const std::wstring& nazwa)
 {
-    if (nazwa.compare(0, 4, L"\\\\.\\") == 0)
-        return true;
+    if (nazwa.compare(0, 2, L"\\\\") == 0)
+        return false;
     const std::size_t poczatek = nazwa.find_last_of(L"\\/:");
     std::wstring czesc = nazwa.substr(poczatek == std::wstring::npos ? 0 : poczatek + 1);
     czesc = czesc.substr(0, czesc.find(L'.'));
@@ -96,6 +99,16 @@ bool nazwa_urzadzenia(const std::wstring& nazwa)
         return true;
     return czesc.size() == 4 && (czesc.compare(0, 3, L"COM") == 0 || czesc.compare(0, 3, L"LPT") == 0) &&
            czesc[3] >= L'1' && czesc[3] <= L'9';
+}
+
+// A name of the system's device namespace, \\.\X or \\?\X with no folder in
+// X (\\.\NUL, \\?\COM5, \\.\PhysicalDrive0, \\.\C:), which is also what the
+// full path of a device name such as NUL: or COM5: is: a device, whatever
+// the name is made to stand for, so never a file to replace.
+bool nazwa_w_urzadzeniach(const std::wstring& sciezka)
+{
+    return (sciezka.compare(0, 4, L"\\\\.\\") == 0 || sciezka.compare(0, 4, L"\\\\?\\") == 0) &&
+           sciezka.find(L'\\', 4) == std::wstring::npos;
 }
 
 // The reparse data of a symbolic link, as FSCTL_GET_REPARSE_POINT gives it
@@ -210,6 +223,20 @@ bool ten_sam_pod_wine(const std::wstring& sciezka, HANDLE h, DWORD dwTyp, const 
     return true;
 }
 
+// A name that ends in \ or /, or in a last part . or .., names a folder,
+// whatever stands there: the system would drop that end and find the file
+// or the link before it, which the name does not mean.
+bool nazwa_folderu(const std::wstring& nazwa)
+{
+    std::size_t koniec = nazwa.size();
+    if (koniec > 0 && (nazwa[koniec - 1] == L'\\' || nazwa[koniec - 1] == L'/'))
+        return true;
+    while (koniec > 0 && nazwa[koniec - 1] == L'.')
+        --koniec;
+    const std::size_t kropki = nazwa.size() - koniec;
+    return (kropki == 1 || kropki == 2) && (koniec == 0 || nazwa[koniec - 1] == L'\\' || nazwa[koniec - 1] == L'/');
+}
+
 int kopiuj_cel(const char* szNazwa, char* szCel, std::size_t iMiejsce, std::size_t* piNazwa)
 {
     const std::size_t dlugosc = lstrlenA(szNazwa);
@@ -231,6 +258,8 @@ int kopiuj_cel(const char* szNazwa, char* szCel, std::size_t iMiejsce, std::size
 SRWLOCK g_blokadaTymczasowego = SRWLOCK_INIT;
 std::wstring g_tymczasowy;
 HANDLE g_hTymczasowy;
+
+HANDLE g_hUrzadzenie;
 
 } // namespace
 
@@ -278,11 +307,13 @@ unsigned long identyfikator_procesu()
 int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, std::size_t* piNazwa)
 {
     const std::wstring nazwa = szeroka(szNazwa);
-    if (nazwa.empty())
+    if (nazwa.empty() || nazwa_folderu(nazwa))
         return WYJSCIE_NIEDOSTEPNE;
     if (nazwa_urzadzenia(nazwa))
         return kopiuj_cel(szNazwa, szCel, iMiejsce, piNazwa) ? WYJSCIE_URZADZENIE : WYJSCIE_NIEDOSTEPNE;
     const std::wstring podana = pelna(nazwa);
+    if (nazwa_w_urzadzeniach(podana))
+        return kopiuj_cel(szNazwa, szCel, iMiejsce, piNazwa) ? WYJSCIE_URZADZENIE : WYJSCIE_NIEDOSTEPNE;
     std::wstring sciezka = podana;
     const bool bPodWine = pod_wine();
     for (int skok = 0;; ++skok) {
@@ -381,11 +412,27 @@ int zarezerwuj_miejsce(HANDLE hPlik, unsigned long long ullDlugosc)
            SetFilePointerEx(hPlik, liPoczatek, nullptr, FILE_BEGIN);
 }
 
+// What the open finds is looked at again: a file on a disk (a system where
+// nul.txt is a file, one put in place since the first look, a disk or a
+// volume by its \\.\ name) is never written into in place, where the table
+// would overwrite the start of it and leave the rest.
 HANDLE otworz_urzadzenie(const char* szNazwa)
 {
     HANDLE hPlik = CreateFileW(szeroka(szNazwa).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                OPEN_EXISTING, 0, nullptr);
-    return hPlik == INVALID_HANDLE_VALUE ? nullptr : hPlik;
+    if (hPlik == INVALID_HANDLE_VALUE)
+        return nullptr;
+    if (GetFileType(hPlik) == FILE_TYPE_DISK) {
+        CloseHandle(hPlik);
+        return nullptr;
+    }
+    g_hUrzadzenie = hPlik;
+    return hPlik;
+}
+
+HANDLE urzadzenie_zapisu()
+{
+    return g_hUrzadzenie;
 }
 
 HANDLE wyjscie_standardowe()
@@ -411,6 +458,8 @@ int zamknij_plik(HANDLE hPlik)
     AcquireSRWLockExclusive(&g_blokadaTymczasowego);
     if (hPlik == g_hTymczasowy)
         g_hTymczasowy = nullptr;
+    if (hPlik == g_hUrzadzenie)
+        g_hUrzadzenie = nullptr;
     const BOOL bZamkniety = CloseHandle(hPlik);
     ReleaseSRWLockExclusive(&g_blokadaTymczasowego);
     return bZamkniety != FALSE;

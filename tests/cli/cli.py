@@ -25,6 +25,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from przypadki import Pominiety, Porazka, sprawdz, uruchom_wszystkie  # noqa: E402
 from formy import PRZYPADKI_FORM  # noqa: E402
 from odpornosc import PRZYPADKI_ODPORNOSCI  # noqa: E402
+from komunikaty import PRZYPADKI_KOMUNIKATOW  # noqa: E402
 
 # ---------------------------------------------------------------------------
 # What the user is told.
@@ -533,7 +534,7 @@ def wyjscie_bezwzgledne(u):
     sprawdz(stan(u.folder), {"o/": None, "o/abs.txt": NOWA}, "folder afterwards")
 
 
-for funkcja in PRZYPADKI_FORM + PRZYPADKI_ODPORNOSCI:
+for funkcja in PRZYPADKI_FORM + PRZYPADKI_ODPORNOSCI + PRZYPADKI_KOMUNIKATOW:
     przypadek(funkcja.__name__, None, None, None, funkcja=funkcja)
 
 for funkcja in (fifo_z_czytelnikiem, stdout_przez_link_do_potoku, niezablokowany_potok, szybka_odmowa,
@@ -649,6 +650,47 @@ def strace_krotki_zapis(u):
     sprawdz(stan(u.folder), {"tabela.txt": STARA, "wypelniacz": wypelniacz}, "folder afterwards")
 
 
+OKNO_ZAPISU = 32 << 20  # how much of the table may wait in the page cache
+
+
+def strace_okno_zapisu(u):
+    """A table of 15 blocks goes to the disk through a window of 32 MiB:
+    before each write of the temporary file, exactly the bytes that write
+    pushes out of the window, and all before them, have been waited for
+    (WAIT_BEFORE|WRITE|WAIT_AFTER), none nearer; after it, the disk is started
+    on exactly what it wrote (WRITE)."""
+    import re
+    argumenty = ["-s", "fast", "-l", "30000000", "-m", "0"]
+    kod, bledy, wywolania = pod_strace(u, argumenty, sledzone="openat,write,sync_file_range")
+    sprawdz((kod, bledy), (0, zapisana()), "exit status and message")
+    plik = next((w[2] for w in wywolania if w[0] == "openat" and re.search(r'"tabela\.txt\.\d+-1\.tmp"', w[1])), None)
+    if plik is None:
+        raise Porazka("the temporary file is never opened: %s" % wywolania[:12])
+    wlasne = [w for w in wywolania if w[0] in ("write", "sync_file_range") and w[1].split(",")[0] == str(plik)]
+    czekane = 0  # the table up to here has been waited for
+    pozycja = 0
+    zapisy = 0
+    for k, (nazwa, argumenty_, rezultat) in enumerate(wlasne):
+        if nazwa == "sync_file_range":
+            m = re.match(r"\d+, (\d+), (\d+), (.*)", argumenty_)
+            od, ile, flagi = int(m.group(1)), int(m.group(2)), m.group(3)
+            if flagi == "SYNC_FILE_RANGE_WAIT_BEFORE|SYNC_FILE_RANGE_WRITE|SYNC_FILE_RANGE_WAIT_AFTER":
+                sprawdz(od, czekane, "start of the wait at call %d" % k)
+                czekane = od + ile
+            elif flagi != "SYNC_FILE_RANGE_WRITE":
+                raise Porazka("sync_file_range with %s" % flagi)
+            continue
+        sprawdz(czekane, max(0, pozycja + rezultat - OKNO_ZAPISU),
+                "table waited for before the write at %d of %d bytes" % (pozycja, rezultat))
+        nastepne = wlasne[k + 1] if k + 1 < len(wlasne) else None
+        sprawdz(nastepne and nastepne[0] == "sync_file_range" and nastepne[1],
+                "%d, %d, %d, SYNC_FILE_RANGE_WRITE" % (plik, pozycja, rezultat), "the call after the write at %d" % pozycja)
+        pozycja += rezultat
+        zapisy += 1
+    sprawdz((sorted(os.listdir(u.folder)), zapisy), (["tabela.txt"], 15), "folder afterwards and writes")
+    sprawdz(os.path.getsize(os.path.join(u.folder, "tabela.txt")), pozycja, "size of the table")
+
+
 def zajete_nazwy_tymczasowe(u):
     """A file, a link to a file outside the folder, a link to nowhere and a
     folder, planted at the press's first four temporary names (its process
@@ -668,7 +710,7 @@ def zajete_nazwy_tymczasowe(u):
     sprawdz(stan(u.folder), po, "folder afterwards")
 
 
-for funkcja in (strace_kolejnosc, strace_krotki_zapis, zajete_nazwy_tymczasowe):
+for funkcja in (strace_kolejnosc, strace_krotki_zapis, strace_okno_zapisu, zajete_nazwy_tymczasowe):
     przypadek(funkcja.__name__, None, None, None, funkcja=funkcja)
 
 

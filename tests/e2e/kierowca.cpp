@@ -58,6 +58,12 @@
 //                      program ZDARZENIE (c: Ctrl+C, break: Ctrl+Break,
 //                      zamkniecie: the console's closing) and wait for its end;
 //                      print przerwany WZOR's file and the program's exit code
+//   konsola HEX        run the console program whose whole command line is the
+//                      UTF-16LE text HEX (any code unit, a lone surrogate too)
+//                      in a console of the driver's own, wait for its end, and
+//                      print each line of the console's screen down to the
+//                      cursor's, wiersz HEX (UTF-16LE, spaces at the end cut),
+//                      then koniec and the program's exit code
 //
 // Texts are printed as hex so that any byte survives the trip.
 #include <windows.h>
@@ -671,12 +677,65 @@ void przerwij(int argc, char** argv)
     std::printf("przerwany %s koniec %08lx\n", hex(plik.cFileName).c_str(), static_cast<unsigned long>(dwKod));
 }
 
+// The console shows what the program wrote as a person sees it: a control
+// character the console acts on moves the cursor or breaks the line there,
+// so the screen's lines tell what reached it as text.
+void konsola(const char* szHex)
+{
+    const std::string bajty = z_hex(szHex);
+    std::wstring wiersz(bajty.size() / 2, L'\0');
+    std::memcpy(&wiersz[0], bajty.data(), wiersz.size() * 2);
+    FreeConsole();
+    if (!AllocConsole())
+        porazka("konsola");
+    HANDLE hEkran = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    // Lines wider than any the program writes, so that only a line break of
+    // its own starts a new line on the screen.
+    if (hEkran == INVALID_HANDLE_VALUE || !SetConsoleScreenBufferSize(hEkran, COORD{400, 100}))
+        porazka("konsola ekran");
+    STARTUPINFOW si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi;
+    if (!CreateProcessW(nullptr, &wiersz[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        porazka("konsola start");
+    CloseHandle(pi.hThread);
+    if (WaitForSingleObject(pi.hProcess, 60000) != WAIT_OBJECT_0) {
+        TerminateProcess(pi.hProcess, 1);
+        porazka("konsola: the program did not end");
+    }
+    DWORD dwKod = 0;
+    GetExitCodeProcess(pi.hProcess, &dwKod);
+    CloseHandle(pi.hProcess);
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (!GetConsoleScreenBufferInfo(hEkran, &info))
+        porazka("konsola ekran");
+    for (SHORT y = 0; y <= info.dwCursorPosition.Y; ++y) {
+        std::wstring linia(static_cast<std::size_t>(info.dwSize.X), L' ');
+        DWORD dwPrzeczytane = 0;
+        if (!ReadConsoleOutputCharacterW(hEkran, &linia[0], static_cast<DWORD>(linia.size()), COORD{0, y},
+                                         &dwPrzeczytane))
+            porazka("konsola wiersz");
+        linia.resize(dwPrzeczytane);
+        while (!linia.empty() && linia.back() == L' ')
+            linia.pop_back();
+        std::printf("wiersz %s\n",
+                    hex(std::string(reinterpret_cast<const char*>(linia.data()), linia.size() * 2)).c_str());
+    }
+    CloseHandle(hEkran);
+    std::printf("koniec %08lx\n", static_cast<unsigned long>(dwKod));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "przerwij") == 0) {
         przerwij(argc, argv);
+        return 0;
+    }
+    if (argc > 2 && std::strcmp(argv[1], "konsola") == 0) {
+        konsola(argv[2]);
         return 0;
     }
     int k = 1;

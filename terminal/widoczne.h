@@ -1,0 +1,19 @@
+// What the terminal program shows of a text it was given (a name, an option,
+// a value): a control character written to a terminal moves its cursor,
+// changes its title or hides what follows, so one message would no longer be
+// the one line it says. Reading it calls nothing of the system.
+#ifndef QUORVEL_TERMINAL_WIDOCZNE_H
+#define QUORVEL_TERMINAL_WIDOCZNE_H
+
+#include <string>
+
+// szTekst with every C0 control, DEL and C1 control, and every byte that is
+// not part of a well-formed UTF-8 character, spelled as a shell's $'...'
+// spells it: \n, \t and the like, \x1b for a byte, \u009b for a C1
+// character. With bUkosnikJakoZnak a backslash is doubled, so that no text
+// reads like one of these; a system whose names part folders with it keeps
+// it single. Everything else is left as it is, so an ordinary name shows as
+// it was given.
+std::string widoczny(const char* szTekst, bool bUkosnikJakoZnak);
+
+#endif
