@@ -1,9 +1,18 @@
 // A drop-in include file for a gamemode: an include guard, a line that says
-// what made it, MAX_LEVEL, the table as a constant array of MAX_LEVEL + 1
-// values, and three helpers that turn a player's XP into a level, a level into
-// its XP, and XP into what is left to the next level. CR LF, and no line
+// what made it, a few lines on what the table holds and how to compile it,
+// MAX_LEVEL, the table as a constant array of MAX_LEVEL + 1 values, and four
+// helpers that turn a player's XP into a level, a level into its XP, XP into
+// what is left to the next level, and a level into the XP of its one step up
+// (for gamemodes whose XP starts from 0 at each level). CR LF, and no line
 // longer than 500 characters, for the older Pawn compilers' 511. The helpers
-// are stock functions: a gamemode that uses none of them compiles none.
+// are stock functions: a gamemode that uses none of them compiles none. Each
+// has a documentation comment, which the compiler's -r puts into its XML
+// report; so those comments hold no raw < or &.
+//
+// A table with a name of its own (Police) has its own guard and its own
+// names (PoliceLevelXP, MAX_POLICE_LEVEL, GetPoliceLevelFromXP, ...), so
+// several tables live side by side in one script, beside a gamemode's own
+// MAX_LEVEL and LevelXP.
 #include "szybkosci.h"
 #include "tabela.h"
 #include "teksty.h"
@@ -19,27 +28,66 @@ static_assert(SZEROKOSC_LINII <= NAJSZERSZA_LINIA, "the layout's steps hold line
 // Pawn compilers take an array of at most 536870911 cells.
 const unsigned long NAJWIECEJ_POZIOMOW = 536870910;
 
+// In the texts below, where the table's name goes into a Pawn name: as it
+// is given ("Get" NAZWA "LevelFromXP": GetPoliceLevelFromXP), or in capitals
+// with an underscore after it ("MAX_" NAZWA_WIELKIMI "LEVEL":
+// MAX_POLICE_LEVEL). Without a name both are nothing, and the names are
+// those of a table without one. Control characters, which no text holds.
+const char ZNAK_NAZWY = '\x01';
+const char ZNAK_WIELKIMI = '\x02';
+#define NAZWA "\x01"
+#define NAZWA_WIELKIMI "\x02"
+
+// The guard without a name, as ever, and with one: _quorvel_ and _levels
+// around the name keep it within 31 characters and apart from the first.
 const char szStraz[] =
     "#if defined _quorvel_levels_included\r\n"
     "\t#endinput\r\n"
     "#endif\r\n"
     "#define _quorvel_levels_included\r\n"
     "\r\n";
+const char szStrazNazwy[] =
+    "#if defined _quorvel_" NAZWA "_levels\r\n"
+    "\t#endinput\r\n"
+    "#endif\r\n"
+    "#define _quorvel_" NAZWA "_levels\r\n"
+    "\r\n";
+// The longest Pawn names made of a name: the guard, and the longest helper.
+static_assert(sizeof "_quorvel__levels" - 1 + NAJDLUZSZA_NAZWA_TABELI <= 31, "the guard is a Pawn name");
+static_assert(sizeof "GetXPToNextLevel" - 1 + NAJDLUZSZA_NAZWA_TABELI <= 31, "a helper's name is a Pawn name");
 
-const char szPomocnicze[] =
+// After the line that says how to make the file again: what the table holds
+// (the levels, then the highest value, filled in between), and the two
+// things a scripter trips over, a line each.
+const char szPoziomy[] = "// Levels 0 to MAX_" NAZWA_WIELKIMI "LEVEL (";
+const char szNajwyzsza[] = "); the highest value, " NAZWA "LevelXP[MAX_" NAZWA_WIELKIMI "LEVEL], is ";
+const char szUwagi[] =
+    ".\r\n"
+    "// Values from about 2^27 (134217728) on can bring warning 232 about compact encoding, an error under -E: "
+    "compile with -C- or put #pragma compress 0 in the script.\r\n"
+    "// XP held in a Float: goes through floatround first, as in Get" NAZWA "LevelFromXP(floatround(xp)): a Float: "
+    "passed as it is is warning 213, or silently the wrong level.\r\n"
+    "#define MAX_" NAZWA_WIELKIMI "LEVEL (";
+const char szTablica[] = ")\r\n\r\nnew const " NAZWA "LevelXP[MAX_" NAZWA_WIELKIMI "LEVEL + 1] = {\r\n";
+
+constexpr char szPomocnicze[] =
     "\r\n"
     "};\r\n"
     "\r\n"
-    "// The highest level whose XP is at most xp; 0 for any xp below 0.\r\n"
-    "stock GetLevelFromXP(xp)\r\n"
+    "/**\r\n"
+    " * <summary>The highest level whose XP is at most xp; 0 for any xp below 0.</summary>\r\n"
+    " * <param name=\"xp\">A player's total XP.</param>\r\n"
+    " * <returns>A level from 0 to MAX_" NAZWA_WIELKIMI "LEVEL.</returns>\r\n"
+    " */\r\n"
+    "stock Get" NAZWA "LevelFromXP(xp)\r\n"
     "{\r\n"
     "\tif (xp < 0)\r\n"
     "\t\treturn 0;\r\n"
-    "\tnew lo = 0, hi = MAX_LEVEL;\r\n"
+    "\tnew lo = 0, hi = MAX_" NAZWA_WIELKIMI "LEVEL;\r\n"
     "\twhile (lo < hi)\r\n"
     "\t{\r\n"
     "\t\tnew mid = lo + (hi - lo + 1) / 2;\r\n"
-    "\t\tif (LevelXP[mid] <= xp)\r\n"
+    "\t\tif (" NAZWA "LevelXP[mid] <= xp)\r\n"
     "\t\t\tlo = mid;\r\n"
     "\t\telse\r\n"
     "\t\t\thi = mid - 1;\r\n"
@@ -47,31 +95,87 @@ const char szPomocnicze[] =
     "\treturn lo;\r\n"
     "}\r\n"
     "\r\n"
-    "// The XP of a level, the level held within 0 .. MAX_LEVEL.\r\n"
-    "stock GetXPForLevel(level)\r\n"
+    "/**\r\n"
+    " * <summary>The total XP a player needs to reach a level.</summary>\r\n"
+    " * <param name=\"level\">A level; below 0 it counts as 0, past MAX_" NAZWA_WIELKIMI "LEVEL as MAX_"
+    NAZWA_WIELKIMI "LEVEL.</param>\r\n"
+    " * <returns>" NAZWA "LevelXP[level], the level held within 0 .. MAX_" NAZWA_WIELKIMI "LEVEL.</returns>\r\n"
+    " */\r\n"
+    "stock Get" NAZWA "XPForLevel(level)\r\n"
     "{\r\n"
     "\tif (level < 0)\r\n"
     "\t\tlevel = 0;\r\n"
-    "\telse if (level > MAX_LEVEL)\r\n"
-    "\t\tlevel = MAX_LEVEL;\r\n"
-    "\treturn LevelXP[level];\r\n"
+    "\telse if (level > MAX_" NAZWA_WIELKIMI "LEVEL)\r\n"
+    "\t\tlevel = MAX_" NAZWA_WIELKIMI "LEVEL;\r\n"
+    "\treturn " NAZWA "LevelXP[level];\r\n"
     "}\r\n"
     "\r\n"
-    "// The XP still missing to the next level; 0 at MAX_LEVEL.\r\n"
-    "stock GetXPToNextLevel(xp)\r\n"
+    "/**\r\n"
+    " * <summary>The XP still missing from xp to the next level.</summary>\r\n"
+    " * <param name=\"xp\">A player's total XP.</param>\r\n"
+    " * <returns>The XP of the level after xp's, less xp; 0 at MAX_" NAZWA_WIELKIMI "LEVEL.</returns>\r\n"
+    " */\r\n"
+    "stock Get" NAZWA "XPToNextLevel(xp)\r\n"
     "{\r\n"
-    "\tnew level = GetLevelFromXP(xp);\r\n"
-    "\tif (level >= MAX_LEVEL)\r\n"
+    "\tnew level = Get" NAZWA "LevelFromXP(xp);\r\n"
+    "\tif (level >= MAX_" NAZWA_WIELKIMI "LEVEL)\r\n"
     "\t\treturn 0;\r\n"
-    "\treturn LevelXP[level + 1] - xp;\r\n"
+    "\treturn " NAZWA "LevelXP[level + 1] - xp;\r\n"
+    "}\r\n"
+    "\r\n"
+    "/**\r\n"
+    " * <summary>The XP that takes a player from level to level + 1, for a gamemode whose XP starts from 0 "
+    "at each level.</summary>\r\n"
+    " * <param name=\"level\">A level; below 0 it counts as 0.</param>\r\n"
+    " * <returns>" NAZWA "LevelXP[level + 1] - " NAZWA "LevelXP[level]; cellmax at MAX_" NAZWA_WIELKIMI
+    "LEVEL and past it, where no level follows, so that a loop taking each step off the XP stops at MAX_"
+    NAZWA_WIELKIMI "LEVEL.</returns>\r\n"
+    " */\r\n"
+    "stock Get" NAZWA "LevelUpXP(level)\r\n"
+    "{\r\n"
+    "\tif (level < 0)\r\n"
+    "\t\tlevel = 0;\r\n"
+    "\tif (level >= MAX_" NAZWA_WIELKIMI "LEVEL)\r\n"
+    "\t\treturn cellmax;\r\n"
+    "\treturn " NAZWA "LevelXP[level + 1] - " NAZWA "LevelXP[level];\r\n"
     "}\r\n";
-static_assert(sizeof szPomocnicze - 1 <= KROK_TEKSTU, "the end must fit a step");
+
+// The length of szWzor with the longest name in it.
+constexpr std::size_t najdluzszy(const char* szWzor)
+{
+    std::size_t n = 0;
+    for (; *szWzor != '\0'; ++szWzor)
+        n += *szWzor == ZNAK_NAZWY      ? NAJDLUZSZA_NAZWA_TABELI
+             : *szWzor == ZNAK_WIELKIMI ? NAJDLUZSZA_NAZWA_TABELI + 1
+                                        : 1;
+    return n;
+}
+static_assert(najdluzszy(szPomocnicze) <= KROK_TEKSTU, "the end must fit a step");
 
 char* dopisz(char* p, const char* sz)
 {
     const std::size_t n = std::strlen(sz);
     std::memcpy(p, sz, n);
     return p + n;
+}
+
+// szWzor with the table's name put in where it goes.
+char* dopisz_z_nazwa(char* p, const char* szWzor, const char* szNazwa)
+{
+    for (; *szWzor != '\0'; ++szWzor) {
+        if (*szWzor == ZNAK_NAZWY) {
+            p = dopisz(p, szNazwa);
+        } else if (*szWzor == ZNAK_WIELKIMI) {
+            if (*szNazwa == '\0')
+                continue;
+            for (const char* z = szNazwa; *z != '\0'; ++z)
+                *p++ = *z >= 'a' && *z <= 'z' ? static_cast<char>(*z - 'a' + 'A') : *z;
+            *p++ = '_';
+        } else {
+            *p++ = *szWzor;
+        }
+    }
+    return p;
 }
 
 char* dopisz_liczbe(char* p, std::uint32_t v)
@@ -82,23 +186,36 @@ char* dopisz_liczbe(char* p, std::uint32_t v)
 std::size_t naglowek(const TekstTabeli* pTekst, char* p)
 {
     char* const pPoczatek = p;
-    p = dopisz(p, szStraz);
+    const char* const szNazwa = pTekst->szNazwaTabeli;
+    p = dopisz_z_nazwa(p, *szNazwa != '\0' ? szStrazNazwy : szStraz, szNazwa);
     p = dopisz(p, "// Quorvel " QUORVEL_WERSJA ": quorvel-cli --speed ");
     p = dopisz(p, SZYBKOSCI[pTekst->iSzybkosc - 1].szSlowo);
     p = dopisz(p, " --levels ");
     p = dopisz_liczbe(p, pTekst->n);
     p = dopisz(p, " --multiplier ");
     p = dopisz_liczbe(p, pTekst->m);
-    p = dopisz(p, " --format include\r\n#define MAX_LEVEL (");
+    p = dopisz(p, " --format include");
+    if (*szNazwa != '\0') {
+        p = dopisz(p, " --name ");
+        p = dopisz(p, szNazwa);
+    }
+    p = dopisz(p, "\r\n");
+    p = dopisz_z_nazwa(p, szPoziomy, szNazwa);
     p = dopisz_liczbe(p, pTekst->n);
-    p = dopisz(p, ")\r\n\r\nnew const LevelXP[MAX_LEVEL + 1] = {\r\n");
+    p = dopisz_z_nazwa(p, szNajwyzsza, szNazwa);
+    // The values never fall as the level rises (szybkosci.h): the last is the highest.
+    p = dopisz_liczbe(p, static_cast<std::uint32_t>(wartosc_poziomu_tabeli(pTekst->iSzybkosc,
+                                                                           static_cast<int>(pTekst->n),
+                                                                           static_cast<int>(pTekst->m))));
+    p = dopisz_z_nazwa(p, szUwagi, szNazwa);
+    p = dopisz_liczbe(p, pTekst->n);
+    p = dopisz_z_nazwa(p, szTablica, szNazwa);
     return static_cast<std::size_t>(p - pPoczatek);
 }
 
-std::size_t koniec(const TekstTabeli*, char* p)
+std::size_t koniec(const TekstTabeli* pTekst, char* p)
 {
-    std::memcpy(p, szPomocnicze, sizeof szPomocnicze - 1);
-    return sizeof szPomocnicze - 1;
+    return static_cast<std::size_t>(dopisz_z_nazwa(p, szPomocnicze, pTekst->szNazwaTabeli) - p);
 }
 
 } // namespace

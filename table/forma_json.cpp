@@ -3,6 +3,8 @@
 //     {"speed":"fast","highest_level":N,"multiplier":M,"xp":[v0,...,vN]}
 //
 // on one line, which ends with a line break. The speed is its terminal word.
+// A table with a name of its own has it after the multiplier,
+// "multiplier":M,"name":"Police", which needs no escaping: letters and digits.
 #include "szybkosci.h"
 #include "tabela.h"
 
@@ -27,6 +29,11 @@ std::size_t naglowek(const TekstTabeli* pTekst, char* p)
     p = std::to_chars(p, p + 10, pTekst->n).ptr;
     p = dopisz(p, ",\"multiplier\":");
     p = std::to_chars(p, p + 10, pTekst->m).ptr;
+    if (pTekst->szNazwaTabeli[0] != '\0') {
+        p = dopisz(p, ",\"name\":\"");
+        p = dopisz(p, pTekst->szNazwaTabeli);
+        p = dopisz(p, "\"");
+    }
     p = dopisz(p, ",\"xp\":[");
     return static_cast<std::size_t>(p - pPoczatek);
 }

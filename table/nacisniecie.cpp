@@ -1,10 +1,13 @@
-// A press: the speed, the level count and the multiplier are checked in that
-// order, and tworz_tabele makes the table. The first failed check shows its
-// message and ends the press, which returns what it ended with.
+// A press: the speed, the level count, the multiplier and, where a front end
+// gives one, the table's name are checked in that order, and tworz_tabele
+// makes the table. The first failed check shows its message and ends the
+// press, which returns what it ended with.
 #include "nacisniecie.h"
 
 #include "szybkosci.h"
 #include "teksty.h"
+
+#include <cstring>
 
 int fast;
 int liczba;
@@ -14,7 +17,8 @@ long long potega;
 long long potega2;
 
 const char* const NAZWY_WYNIKOW[ILE_WYNIKOW] = {
-    "BRAK_SZYBKOSCI", "ZLE_POZIOMY", "ZLY_MNOZNIK", "ZA_DUZA", "ZA_MALO_PAMIECI", "NIE_ZAPISANA", "ZAPISANA",
+    "BRAK_SZYBKOSCI", "ZLE_POZIOMY", "ZLY_MNOZNIK", "ZLA_NAZWA",
+    "ZA_DUZA", "ZA_MALO_PAMIECI", "NIE_ZAPISANA", "ZAPISANA",
 };
 
 namespace {
@@ -55,9 +59,16 @@ WynikNacisniecia odmowa(HWND hWlasciciel, WynikNacisniecia wynik, const char* sz
     return wynik;
 }
 
-// The fields nacisnij was given.
+// The fields nacisnij was given, and the table's name.
 const char* g_pPola[2];
 DWORD g_dlPol[2];
+const char* g_pNazwa;
+DWORD g_dlNazwy;
+
+int litera(unsigned char znak)
+{
+    return (znak >= 'A' && znak <= 'Z') || (znak >= 'a' && znak <= 'z');
+}
 
 int pole_podane(int iPole, const char** ppTekst, DWORD* pDlugosc)
 {
@@ -67,6 +78,18 @@ int pole_podane(int iPole, const char** ppTekst, DWORD* pDlugosc)
 }
 
 } // namespace
+
+int nazwa_tabeli_poprawna(const char* pNazwa, std::size_t dlNazwa)
+{
+    if (dlNazwa < 1 || dlNazwa > NAJDLUZSZA_NAZWA_TABELI || !litera(static_cast<unsigned char>(pNazwa[0])))
+        return 0;
+    for (std::size_t k = 1; k < dlNazwa; ++k) {
+        const unsigned char znak = static_cast<unsigned char>(pNazwa[k]);
+        if (!litera(znak) && (znak < '0' || znak > '9'))
+            return 0;
+    }
+    return 1;
+}
 
 void wybierz_szybkosc(int iWybor)
 {
@@ -95,11 +118,21 @@ WynikNacisniecia przebieg_nacisniecia(HWND hWlasciciel, DajPole dajPole)
     if (!parsuj_liczbe(pTekst2, dlugosc2, MAKS_KOMORKI, &potega2, &liczba2))
         return odmowa(hWlasciciel, WYNIK_ZLY_MNOZNIK, szZlyMnoznik);
 
+    // The window has no name; a front end that has one gives it with the fields.
+    szNazwaTabeli[0] = '\0';
+    if (g_dlNazwy > 0) {
+        if (!nazwa_tabeli_poprawna(g_pNazwa, g_dlNazwy))
+            return odmowa(hWlasciciel, WYNIK_ZLA_NAZWA, szZlaNazwa);
+        std::memcpy(szNazwaTabeli, g_pNazwa, g_dlNazwy);
+        szNazwaTabeli[g_dlNazwy] = '\0';
+    }
+
     return tworz_tabele(hWlasciciel);
 }
 
 WynikNacisniecia nacisnij(HWND hWlasciciel, int iWybor, const char* pPoziomy, DWORD dlPoziomy,
-                          const char* pMnoznik, DWORD dlMnoznik, const char* szWyjscie, const Forma* pForma)
+                          const char* pMnoznik, DWORD dlMnoznik, const char* szWyjscie, const Forma* pForma,
+                          const char* pNazwa, DWORD dlNazwa)
 {
     wybierz_szybkosc(iWybor);
     szPlikTabeli = szWyjscie;
@@ -109,5 +142,10 @@ WynikNacisniecia nacisnij(HWND hWlasciciel, int iWybor, const char* pPoziomy, DW
     g_dlPol[0] = dlPoziomy;
     g_pPola[1] = pMnoznik;
     g_dlPol[1] = dlMnoznik;
-    return przebieg_nacisniecia(hWlasciciel, pole_podane);
+    g_pNazwa = pNazwa;
+    g_dlNazwy = pNazwa != nullptr ? dlNazwa : 0;
+    const WynikNacisniecia wynik = przebieg_nacisniecia(hWlasciciel, pole_podane);
+    // A press of the window after it, in a program that has both, has no name.
+    g_dlNazwy = 0;
+    return wynik;
 }

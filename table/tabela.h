@@ -48,6 +48,20 @@ extern const char* szPlikTabeli;
 struct Forma;
 extern const Forma* pFormaTabeli;
 
+// The table's own name, so that a gamemode holds several tables side by
+// side: the forms put it into every name they write (PoliceLevelXP,
+// MAX_POLICE_LEVEL, GetPoliceLevelFromXP, ...). A Pawn identifier of 1 to
+// NAJDLUZSZA_NAZWA_TABELI ASCII letters and digits, a letter first: with
+// no underscore it cannot run into another table's names, and the longest
+// name made of it (GetXXXXToNextLevel, the include's guard) stays within the
+// Pawn compiler's 31 characters. Empty: no name, the names as the window
+// writes them. Only a press writes it, once the name has passed its check.
+const std::size_t NAJDLUZSZA_NAZWA_TABELI = 15;
+extern char szNazwaTabeli[NAJDLUZSZA_NAZWA_TABELI + 1];
+
+// Nonzero when the dlNazwa bytes at pNazwa are a name the rule above takes.
+int nazwa_tabeli_poprawna(const char* pNazwa, std::size_t dlNazwa);
+
 // ---------------------------------------------------------------------------
 // What a press ended with; every press shows exactly the one message of its
 // outcome. In the order of the checks, then of the making and the save.
@@ -55,6 +69,7 @@ enum WynikNacisniecia {
     WYNIK_BRAK_SZYBKOSCI,  // "Nie wybrałeś rodzaju gry!"
     WYNIK_ZLE_POZIOMY,     // "Nie poprawna ilosc leveli"
     WYNIK_ZLY_MNOZNIK,     // "Mnożnik jest do niczego"
+    WYNIK_ZLA_NAZWA,       // "Niepoprawna nazwa: …": a table's name that breaks its rule
     WYNIK_ZA_DUZA,         // "Tabela jest za duża: …": a value past a Pawn cell
     WYNIK_ZA_MALO_PAMIECI, // "Za mało pamięci na taką tabelę"
     WYNIK_NIE_ZAPISANA,    // "Nie można zapisać …": the output was not written, or not whole
@@ -80,10 +95,11 @@ int komenda_generuj(HWND hNadawca, HWND hOkno);
 // none, which keeps the speed chosen before), the two fields' bytes, and the
 // output (szWyjscie as szPlikTabeli). The same checks in the same order as
 // the button, and the same one message, owned by hWlasciciel.
-// pForma, when given, becomes pFormaTabeli.
+// pForma, when given, becomes pFormaTabeli. The dlNazwa bytes at pNazwa are
+// the table's name (none when there are none), checked after the multiplier.
 WynikNacisniecia nacisnij(HWND hWlasciciel, int iWybor, const char* pPoziomy, DWORD dlPoziomy,
                           const char* pMnoznik, DWORD dlMnoznik, const char* szWyjscie,
-                          const Forma* pForma = nullptr);
+                          const Forma* pForma = nullptr, const char* pNazwa = nullptr, DWORD dlNazwa = 0);
 
 // Builds the table of the current settings, saves it where szPlikTabeli says,
 // then shows, owned by hWlasciciel, either the confirmation or what went wrong.
@@ -164,6 +180,7 @@ extern const int ILE_FORM;
 // How far the making of one text has got; the fields are the layout's.
 struct TekstTabeli {
     const Forma* pForma;
+    char szNazwaTabeli[NAJDLUZSZA_NAZWA_TABELI + 1]; // the table's name, "" for none
     int iSzybkosc;
     unsigned iPotega;
     std::uint32_t k;                   // the speed's constant times the multiplier, modulo 2^32
@@ -179,8 +196,10 @@ struct TekstTabeli {
     std::size_t iKoniecReszty;
 };
 
-// Starts the text of the table for (fast, N, m), which must fit, in pForma.
-void zacznij_tekst_tabeli(TekstTabeli* pTekst, int iSzybkosc, int iN, int iM, const Forma* pForma = &FORMA_PAWN);
+// Starts the text of the table for (fast, N, m), which must fit, in pForma,
+// under the name szNazwa ("" for none), which must keep the name's rule.
+void zacznij_tekst_tabeli(TekstTabeli* pTekst, int iSzybkosc, int iN, int iM, const Forma* pForma = &FORMA_PAWN,
+                          const char* szNazwa = "");
 
 // Puts the next bytes of the text into pCel, ile of them unless the text ends
 // first; returns how many. Blocks of any size, one after the other, make
@@ -190,12 +209,14 @@ std::size_t nastepny_blok_tabeli(TekstTabeli* pTekst, char* pCel, std::size_t il
 // The length in bytes of the table text for (fast, N, m), which must fit,
 // counted in 64 bits: the largest table is above 4 GiB, more than a 32-bit
 // process can address.
-unsigned long long dlugosc_tekstu_tabeli(int iSzybkosc, int iN, int iM, const Forma* pForma = &FORMA_PAWN);
+unsigned long long dlugosc_tekstu_tabeli(int iSzybkosc, int iN, int iM, const Forma* pForma = &FORMA_PAWN,
+                                         const char* szNazwa = "");
 
 // The whole text at once: with pCel NULL it only counts; otherwise it writes
 // the text into pCel, which holds at least the counted length. Returns the
 // length.
-unsigned long long zloz_tekst_tabeli(int iSzybkosc, int iN, int iM, char* pCel, const Forma* pForma = &FORMA_PAWN);
+unsigned long long zloz_tekst_tabeli(int iSzybkosc, int iN, int iM, char* pCel, const Forma* pForma = &FORMA_PAWN,
+                                     const char* szNazwa = "");
 
 // The Windows-1250 text szTekst as UTF-8, for a front end that shows Unicode:
 // at most iMiejsce bytes into pCel, whole characters only, no terminating

@@ -282,10 +282,16 @@ int tabela_miesci_sie(int iSzybkosc, int iN, int iM)
     return v <= static_cast<std::uint64_t>(MAKS_KOMORKI);
 }
 
-void zacznij_tekst_tabeli(TekstTabeli* pTekst, int iSzybkosc, int iN, int iM, const Forma* pForma)
+void zacznij_tekst_tabeli(TekstTabeli* pTekst, int iSzybkosc, int iN, int iM, const Forma* pForma,
+                          const char* szNazwa)
 {
     const Szybkosc& s = SZYBKOSCI[iSzybkosc - 1];
     pTekst->pForma = pForma;
+    // A copy, so that the text does not depend on where the caller keeps it.
+    std::size_t k = 0;
+    for (; k < NAJDLUZSZA_NAZWA_TABELI && szNazwa[k] != '\0'; ++k)
+        pTekst->szNazwaTabeli[k] = szNazwa[k];
+    pTekst->szNazwaTabeli[k] = '\0';
     pTekst->iSzybkosc = iSzybkosc;
     pTekst->iPotega = s.iPotega;
     pTekst->n = static_cast<std::uint32_t>(iN);
@@ -331,10 +337,10 @@ std::size_t nastepny_blok_tabeli(TekstTabeli* pTekst, char* pCel, std::size_t il
     }
 }
 
-unsigned long long dlugosc_tekstu_tabeli(int iSzybkosc, int iN, int iM, const Forma* pForma)
+unsigned long long dlugosc_tekstu_tabeli(int iSzybkosc, int iN, int iM, const Forma* pForma, const char* szNazwa)
 {
     TekstTabeli t;
-    zacznij_tekst_tabeli(&t, iSzybkosc, iN, iM, pForma);
+    zacznij_tekst_tabeli(&t, iSzybkosc, iN, iM, pForma, szNazwa);
     std::uint64_t dlugosc = 0;
     for (std::size_t n; (n = krok<false>(&t, nullptr)) != 0;)
         dlugosc += n;
@@ -349,13 +355,14 @@ int wartosc_poziomu_tabeli(int iSzybkosc, int i, int iM)
         wartosc_poziomu(s.iPotega, static_cast<std::uint32_t>(i), s.iStala * static_cast<std::uint32_t>(iM)));
 }
 
-unsigned long long zloz_tekst_tabeli(int iSzybkosc, int iN, int iM, char* pCel, const Forma* pForma)
+unsigned long long zloz_tekst_tabeli(int iSzybkosc, int iN, int iM, char* pCel, const Forma* pForma,
+                                     const char* szNazwa)
 {
-    const unsigned long long dlugosc = dlugosc_tekstu_tabeli(iSzybkosc, iN, iM, pForma);
+    const unsigned long long dlugosc = dlugosc_tekstu_tabeli(iSzybkosc, iN, iM, pForma, szNazwa);
     if (pCel == nullptr)
         return dlugosc;
     TekstTabeli t;
-    zacznij_tekst_tabeli(&t, iSzybkosc, iN, iM, pForma);
+    zacznij_tekst_tabeli(&t, iSzybkosc, iN, iM, pForma, szNazwa);
     // In blocks that a size_t can count, whatever its width.
     for (unsigned long long zostalo = dlugosc; zostalo > 0;) {
         const std::size_t blok = zostalo < (1u << 30) ? static_cast<std::size_t>(zostalo) : (1u << 30);

@@ -74,6 +74,8 @@ constexpr TekstCp1250<N> cp1250(const char (&szUtf8)[N])
 inline constexpr auto szNieWybrales = cp1250("Nie wybrałeś rodzaju gry!");
 inline constexpr auto szZlaIloscLeveli = cp1250("Nie poprawna ilosc leveli");
 inline constexpr auto szZlyMnoznik = cp1250("Mnożnik jest do niczego");
+inline constexpr auto szZlaNazwa =
+    cp1250("Niepoprawna nazwa: od 1 do 15 liter A-Z, a-z i cyfr, na początku litera");
 inline constexpr auto szZaDuza = cp1250("Tabela jest za duża: wartości przekraczają 2147483647");
 inline constexpr auto szZaDuzaDlaPawn = cp1250("Tabela jest za duża dla kompilatora Pawn: najwyżej 536870910 poziomów");
 inline constexpr auto szZaMaloPamieci = cp1250("Za mało pamięci na taką tabelę");

@@ -9,12 +9,13 @@
 DWORD dwPrzeczyt;
 const char* szPlikTabeli = "tabela.txt";
 const Forma* pFormaTabeli = &FORMA_PAWN;
+char szNazwaTabeli[NAJDLUZSZA_NAZWA_TABELI + 1];
 int trwa_nacisniecie;
 
 int zapisz_tekst(HANDLE h, char* pBlok, std::size_t iBlok, unsigned long long len)
 {
     TekstTabeli tekst;
-    zacznij_tekst_tabeli(&tekst, fast, liczba, liczba2, pFormaTabeli);
+    zacznij_tekst_tabeli(&tekst, fast, liczba, liczba2, pFormaTabeli, szNazwaTabeli);
     unsigned long long zapisane = 0;
     postep_zapisu(0, len);
     while (zapisane < len) {
@@ -71,7 +72,7 @@ WynikNacisniecia tworz_tabele(HWND hWlasciciel)
         pokaz_informacje(hWlasciciel, pFormaTabeli->szZaDuzaDlaFormy);
         return WYNIK_ZA_DUZA;
     }
-    const unsigned long long len = dlugosc_tekstu_tabeli(fast, liczba, liczba2, pFormaTabeli);
+    const unsigned long long len = dlugosc_tekstu_tabeli(fast, liczba, liczba2, pFormaTabeli, szNazwaTabeli);
     const std::size_t iBlok = len < ROZMIAR_BLOKU ? static_cast<std::size_t>(len) : ROZMIAR_BLOKU;
     char* pBlok = przydziel_pamiec(iBlok);
     if (pBlok == nullptr) {

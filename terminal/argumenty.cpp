@@ -32,6 +32,10 @@ std::string nazwy_form(const char* szMiedzy, const char* szPrzedOstatnim)
     return wynik;
 }
 
+// The rule of a table's name, as a usage error and the help say it.
+const std::string REGULA_NAZWY =
+    "od 1 do " + std::to_string(NAJDLUZSZA_NAZWA_TABELI) + " liter A-Z, a-z i cyfr, na pocz\u0105tku litera";
+
 std::size_t znaki(const std::string& utf8)
 {
     std::size_t ile = 0;
@@ -47,7 +51,7 @@ const std::size_t SZEROKOSC_POMOCY = 90;
 std::string linia_uzycia()
 {
     return "U\u017cycie: quorvel-cli --speed " + slowa_szybkosci("|", "|") +
-           " --levels N --multiplier M [--format " + nazwy_form("|", "|") + "] [--output PLIK]\n";
+           " --levels N --multiplier M [--format " + nazwy_form("|", "|") + "] [--name NAZWA] [--output PLIK]\n";
 }
 
 // Each form, its default file and what it is, under the --format option.
@@ -107,6 +111,11 @@ std::string tekst_uzycia()
            "  -l, --levels N                najwy\u017cszy poziom: same cyfry, najwy\u017cej 2147483646 (puste: 0)\n"
            "  -m, --multiplier M            mno\u017cnik: same cyfry, najwy\u017cej 2147483647 (puste: 0)\n"
            + opis_form() +
+           "  -n, --name NAZWA              nazwa tabeli w nazwach, kt\u00f3re pisze format (Police:\n"
+           "                                PoliceLevelXP, MAX_POLICE_LEVEL, GetPoliceLevelFromXP...),\n"
+           "                                by kilka tabel zmie\u015bci\u0142o si\u0119 w jednym skrypcie;\n"
+           "                                " +
+           REGULA_NAZWY + "\n"
            "  -o, --output PLIK             plik tabeli, domy\u015blnie ten formatu w bie\u017c\u0105cym folderze;\n"
            "                                - wypisuje tabel\u0119 na standardowe wyj\u015bcie\n"
            "  -h, --help                    ten opis\n"
@@ -129,9 +138,9 @@ struct Opcja {
 const Opcja OPCJE[] = {
     {"speed", 's', true}, {"levels", 'l', true}, {"multiplier", 'm', true},
     {"output", 'o', true}, {"help", 'h', false}, {"version", 'V', false},
-    {"format", 'f', true},
+    {"format", 'f', true}, {"name", 'n', true},
 };
-enum { SPEED, LEVELS, MULTIPLIER, OUTPUT, HELP, VERSION, FORMAT };
+enum { SPEED, LEVELS, MULTIPLIER, OUTPUT, HELP, VERSION, FORMAT, NAME };
 const int ILE_OPCJI = sizeof OPCJE / sizeof OPCJE[0];
 
 int blad(std::string* pBlad, const char** pszCo, const std::string& opis, const char* szCo)
@@ -221,6 +230,11 @@ int parsuj_argumenty(int argc, char* const* argv, Argumenty* pArgumenty, std::st
         pArgumenty->iForma = forma(wartosci[FORMAT]);
         if (pArgumenty->iForma < 0)
             return blad(pBlad, pszCo, "nieznany format (" + nazwy_form(", ", " albo ") + ")", wartosci[FORMAT]);
+    }
+    if (podane[NAME]) {
+        if (!nazwa_tabeli_poprawna(wartosci[NAME], std::strlen(wartosci[NAME])))
+            return blad(pBlad, pszCo, "niepoprawna nazwa (" + REGULA_NAZWY + ")", wartosci[NAME]);
+        pArgumenty->szNazwa = wartosci[NAME];
     }
     if (podane[LEVELS])
         pArgumenty->szPoziomy = wartosci[LEVELS];

@@ -12,6 +12,7 @@ struct Argumenty {
     const char* szMnoznik = "";           // the multiplier field's text
     int iForma = 0;                       // the form's row in FORMY; 0 the Pawn declaration
     const char* szWyjscie = "tabela.txt"; // "-" is standard output; without --output, the form's own name
+    const char* szNazwa = nullptr;        // the table's name (a good one), NULL without --name
 };
 
 enum WynikArgumentow { URUCHOM, POMOC, WERSJA, BLAD_UZYCIA };

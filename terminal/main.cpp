@@ -38,6 +38,7 @@ int main(int argc, char** argv)
     const WynikNacisniecia wynik =
         nacisnij(nullptr, argumenty.iWybor, argumenty.szPoziomy, static_cast<DWORD>(std::strlen(argumenty.szPoziomy)),
                  argumenty.szMnoznik, static_cast<DWORD>(std::strlen(argumenty.szMnoznik)), szWyjscie,
-                 FORMY[argumenty.iForma]);
+                 FORMY[argumenty.iForma], argumenty.szNazwa,
+                 static_cast<DWORD>(argumenty.szNazwa != nullptr ? std::strlen(argumenty.szNazwa) : 0));
     return wynik == WYNIK_ZAPISANA ? 0 : 1;
 }

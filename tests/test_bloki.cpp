@@ -57,23 +57,26 @@ std::string w_blokach(const Rodzaj& r, const std::vector<std::size_t>& rozmiary)
     return wynik;
 }
 
-// Whatever the form, the layout counts exactly the text it makes, in blocks
-// of any size, and the form's header and end stand first and last.
+// Whatever the form, and with no name or the longest, the layout counts
+// exactly the text it makes, in blocks of any size, and the form's header and
+// end stand first and last.
 TEST(Bloki, EveryFormCountsWhatItMakes)
 {
     ASSERT_GE(ILE_FORM, 1);
     EXPECT_EQ(FORMY[0], &FORMA_PAWN) << "the Pawn declaration is the default";
-    for (int f = 0; f < ILE_FORM; ++f) {
-        const Forma* pForma = FORMY[f];
+    for (int k = 0; k < 2 * ILE_FORM; ++k) {
+        const Forma* pForma = FORMY[k / 2];
+        const char* szNazwa = k % 2 == 0 ? "" : "Abcdefghij12345";
         SCOPED_TRACE(pForma->szNazwa);
+        SCOPED_TRACE(szNazwa);
         for (const Rodzaj& r : RODZAJE) {
             SCOPED_TRACE(r.opis);
-            const unsigned long long len = dlugosc_tekstu_tabeli(r.iSzybkosc, r.n, r.m, pForma);
+            const unsigned long long len = dlugosc_tekstu_tabeli(r.iSzybkosc, r.n, r.m, pForma, szNazwa);
             std::string cala(static_cast<std::size_t>(len), '\0');
-            EXPECT_EQ(zloz_tekst_tabeli(r.iSzybkosc, r.n, r.m, &cala[0], pForma), len);
+            EXPECT_EQ(zloz_tekst_tabeli(r.iSzybkosc, r.n, r.m, &cala[0], pForma, szNazwa), len);
             for (std::size_t ile : {std::size_t{1}, KROK_TEKSTU + 1, ROZMIAR_BLOKU}) {
                 TekstTabeli tekst;
-                zacznij_tekst_tabeli(&tekst, r.iSzybkosc, r.n, r.m, pForma);
+                zacznij_tekst_tabeli(&tekst, r.iSzybkosc, r.n, r.m, pForma, szNazwa);
                 std::vector<char> blok(ile);
                 std::string wynik;
                 for (std::size_t dano; (dano = nastepny_blok_tabeli(&tekst, blok.data(), ile)) > 0;)
@@ -83,7 +86,7 @@ TEST(Bloki, EveryFormCountsWhatItMakes)
             }
             char obwoluta[KROK_TEKSTU];
             TekstTabeli tekst;
-            zacznij_tekst_tabeli(&tekst, r.iSzybkosc, r.n, r.m, pForma);
+            zacznij_tekst_tabeli(&tekst, r.iSzybkosc, r.n, r.m, pForma, szNazwa);
             const std::size_t naglowek = pForma->naglowek(&tekst, obwoluta);
             EXPECT_EQ(cala.compare(0, naglowek, obwoluta, naglowek), 0) << "the text does not begin with the header";
             const std::size_t koniec = pForma->koniec(&tekst, obwoluta);

@@ -2,6 +2,8 @@
 // read, and what is accepted as a number.
 #include "pomocnicze.h"
 
+#include <cstdio>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -190,6 +192,54 @@ TEST_F(Komendy, MessagesAreOwnedByTheReceivingWindow)
         ASSERT_EQ(g_stan.komunikaty.size(), 1u) << n.poziomy << " x " << n.mnoznik;
         EXPECT_EQ(g_stan.komunikaty[0].hWlasciciel, hInne) << g_stan.komunikaty[0].tekst;
     }
+}
+
+// The press of a front end with a name field (the page): the name comes with
+// the fields and is checked after the multiplier, before the table; the rule
+// refuses with its own message and outcome and nothing written, a good name
+// goes into the array's name, no bytes are no name. The bytes are the field's
+// as they come, a zero byte or UTF-8 letters included.
+class NazwaTabeli : public WFolderze {};
+
+TEST_F(NazwaTabeli, CheckedAfterTheMultiplierAndBeforeTheTable)
+{
+    const std::string ZLA_NAZWA = cp1250("Niepoprawna nazwa: od 1 do 15 liter A-Z, a-z i cyfr, na początku litera");
+    const struct {
+        const char* poziomy;
+        const char* mnoznik;
+        std::string nazwa;
+        std::string komunikat;
+        WynikNacisniecia wynik;
+        std::optional<std::string> plik;
+    } przypadki[] = {
+        {"3", "10", "Police", WYGENEROWANA, WYNIK_ZAPISANA, "new PoliceLevelXP[4] = {0,50,200,450}"},
+        {"3", "10", "Abcdefghij12345", WYGENEROWANA, WYNIK_ZAPISANA, "new Abcdefghij12345LevelXP[4] = {0,50,200,450}"},
+        {"3", "10", "", WYGENEROWANA, WYNIK_ZAPISANA, CALA},
+        {"3", "10", "1st", ZLA_NAZWA, WYNIK_ZLA_NAZWA, std::nullopt},
+        {"3", "10", "Abcdefghij123456", ZLA_NAZWA, WYNIK_ZLA_NAZWA, std::nullopt},
+        {"3", "10", "Pol_ice", ZLA_NAZWA, WYNIK_ZLA_NAZWA, std::nullopt},
+        {"3", "10", "Pol ice", ZLA_NAZWA, WYNIK_ZLA_NAZWA, std::nullopt},
+        {"3", "10", std::string("Pol\0ice", 7), ZLA_NAZWA, WYNIK_ZLA_NAZWA, std::nullopt},
+        {"3", "10", "Z\xC5\x82odziej", ZLA_NAZWA, WYNIK_ZLA_NAZWA, std::nullopt},
+        {"3", "x", "1st", ZLY_MNOZNIK, WYNIK_ZLY_MNOZNIK, std::nullopt},
+        {"46341", "1", "1st", ZLA_NAZWA, WYNIK_ZLA_NAZWA, std::nullopt},
+        {"46341", "1", "Police", ZA_DUZA, WYNIK_ZA_DUZA, std::nullopt},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        std::remove("tabela.txt");
+        g_stan.komunikaty.clear();
+        const WynikNacisniecia wynik = ::nacisnij(okno_komendy(), 1, p.poziomy, static_cast<DWORD>(std::strlen(p.poziomy)),
+                                                  p.mnoznik, static_cast<DWORD>(std::strlen(p.mnoznik)), "tabela.txt",
+                                                  &FORMA_PAWN, p.nazwa.data(), static_cast<DWORD>(p.nazwa.size()));
+        EXPECT_EQ(wynik, p.wynik);
+        EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{p.komunikat});
+        EXPECT_EQ(zawartosc("tabela.txt"), p.plik);
+    }
+    // The window's press that follows has no name.
+    std::remove("tabela.txt");
+    nacisnij(1, "3", "10");
+    EXPECT_EQ(zawartosc("tabela.txt"), std::optional<std::string>(CALA));
 }
 
 TEST_F(Komendy, OnlyTheLastFieldTextIsHeld)

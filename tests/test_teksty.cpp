@@ -19,6 +19,7 @@ TEST(Teksty, TheWindows1250BytesOfEveryText)
         {szNieWybrales, "Nie wybra\xB3" "e\x9C rodzaju gry!"},
         {szZlaIloscLeveli, "Nie poprawna ilosc leveli"},
         {szZlyMnoznik, "Mno\xBFnik jest do niczego"},
+        {szZlaNazwa, "Niepoprawna nazwa: od 1 do 15 liter A-Z, a-z i cyfr, na pocz\xB9tku litera"},
         {szZaDuza, "Tabela jest za du\xBF" "a: warto\x9C" "ci przekraczaj\xB9 2147483647"},
         {szZaMaloPamieci, "Za ma\xB3o pami\xEA" "ci na tak\xB9 tabel\xEA"},
         {szWygenerowanaPrzed, "Tabela wygenerowana poszukaj pliku "},

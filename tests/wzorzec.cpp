@@ -6,11 +6,13 @@ namespace {
 
 const std::size_t NAJDLUZSZA_LINIA = 500;
 
-std::string tabela(int iSzybkosc, unsigned long long n, unsigned long long m, bool bLamana)
+std::string tabela(int iSzybkosc, unsigned long long n, unsigned long long m, bool bLamana,
+                   const std::string& nazwa = "")
 {
-    std::string tekst;
+    std::string tekst = "new " + nazwa;
     char kawalek[40];
-    std::size_t linia = static_cast<std::size_t>(std::snprintf(kawalek, sizeof kawalek, "new LevelXP[%llu] = {", n + 1));
+    std::size_t linia = tekst.size() + static_cast<std::size_t>(
+                                           std::snprintf(kawalek, sizeof kawalek, "LevelXP[%llu] = {", n + 1));
     tekst += kawalek;
     for (unsigned long long i = 0; i <= n; ++i) {
         const std::size_t dlugosc = static_cast<std::size_t>(
@@ -37,7 +39,7 @@ std::string tabela_jednoliniowa(int iSzybkosc, unsigned long long n, unsigned lo
     return tabela(iSzybkosc, n, m, false);
 }
 
-std::string tabela_wzorcowa(int iSzybkosc, unsigned long long n, unsigned long long m)
+std::string tabela_wzorcowa(int iSzybkosc, unsigned long long n, unsigned long long m, const std::string& nazwa)
 {
-    return tabela(iSzybkosc, n, m, true);
+    return tabela(iSzybkosc, n, m, true, nazwa);
 }

@@ -16,7 +16,8 @@ unsigned long long wartosc_wzorcowa(int iSzybkosc, unsigned long long i, unsigne
 std::string tabela_jednoliniowa(int iSzybkosc, unsigned long long n, unsigned long long m);
 
 // The text as the file holds it: the same entries, CR LF before one that would
-// make its line longer than 500 characters.
-std::string tabela_wzorcowa(int iSzybkosc, unsigned long long n, unsigned long long m);
+// make its line longer than 500 characters. A table named nazwa is
+// "new " nazwa "LevelXP[...".
+std::string tabela_wzorcowa(int iSzybkosc, unsigned long long n, unsigned long long m, const std::string& nazwa = "");
 
 #endif

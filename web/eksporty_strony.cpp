@@ -64,6 +64,20 @@ bool jest_szybkosc(int iSzybkosc)
     return iSzybkosc >= 1 && iSzybkosc <= ILE_SZYBKOSCI;
 }
 
+// The name field's dlNazwa UTF-8 bytes as a table's name, zero-terminated in
+// szNazwa: an empty field is no name. False for a name the rule refuses.
+bool nazwa_z_pola(const char* pNazwa, DWORD dlNazwa, char (&szNazwa)[NAJDLUZSZA_NAZWA_TABELI + 1])
+{
+    szNazwa[0] = '\0';
+    if (dlNazwa == 0)
+        return true;
+    if (pNazwa == nullptr || !nazwa_tabeli_poprawna(pNazwa, dlNazwa))
+        return false;
+    std::memcpy(szNazwa, pNazwa, dlNazwa);
+    szNazwa[dlNazwa] = '\0';
+    return true;
+}
+
 } // namespace
 
 EKSPORT(strona_pamiec) char* strona_pamiec(std::size_t ile)
@@ -83,19 +97,23 @@ EKSPORT(strona_zwolnij) void strona_zwolnij(char* p)
 // start at 0 as in a window just opened. Where the window names its file the
 // page says where the table is in the page, and a table that passed every
 // check but is too long to hold here (the page's output refused it, or the
-// memory for its block) is told to be made in pieces.
+// memory for its block) is told to be made in pieces. The dlNazwa bytes at
+// pNazwa are the name field's (none: no name, as a worker that leaves both
+// arguments out gets); a name the rule refuses is the press's ZLA_NAZWA,
+// checked after the multiplier.
 EKSPORT(strona_generuj) int strona_generuj(int iWybor, const char* pPoziomy, DWORD dlPoziomy, const char* pMnoznik,
-                                           DWORD dlMnoznik, int iForma)
+                                           DWORD dlMnoznik, int iForma, const char* pNazwa, DWORD dlNazwa)
 {
     const Forma* pForma = FORMY[jest_forma(iForma) ? iForma : 0];
-    const WynikNacisniecia wynik = nacisnij(nullptr, iWybor, pPoziomy, dlPoziomy, pMnoznik, dlMnoznik, nullptr, pForma);
+    const WynikNacisniecia wynik =
+        nacisnij(nullptr, iWybor, pPoziomy, dlPoziomy, pMnoznik, dlMnoznik, nullptr, pForma, pNazwa, dlNazwa);
     if (wynik != WYNIK_ZAPISANA && wynik != WYNIK_NIE_ZAPISANA && wynik != WYNIK_ZA_MALO_PAMIECI)
         return wynik; // a check's message, as the press showed it
     zacznij_komunikat();
     if (wynik == WYNIK_ZAPISANA)
         dopisz_wzor(szWygenerowanaNaStronie, pForma, 0);
     else
-        dopisz_wzor(szWKawalkach, pForma, dlugosc_tekstu_tabeli(fast, liczba, liczba2, pForma));
+        dopisz_wzor(szWKawalkach, pForma, dlugosc_tekstu_tabeli(fast, liczba, liczba2, pForma, szNazwaTabeli));
     zakoncz_komunikat();
     return wynik;
 }
@@ -181,6 +199,20 @@ EKSPORT(strona_plik_formy) const char* strona_plik_formy(int k)
     return jest_forma(k) ? FORMY[k]->szDomyslnyPlik : "";
 }
 
+// The rule of the name field, for the page to tell a name it refuses as it
+// is typed: 1 when the dlNazwa bytes at pNazwa are a name (or none, an empty
+// field), 0 otherwise; and the longest name, for the field's maxlength.
+EKSPORT(strona_nazwa_poprawna) int strona_nazwa_poprawna(const char* pNazwa, DWORD dlNazwa)
+{
+    char szNazwa[NAJDLUZSZA_NAZWA_TABELI + 1];
+    return nazwa_z_pola(pNazwa, dlNazwa, szNazwa) ? 1 : 0;
+}
+
+EKSPORT(strona_najdluzsza_nazwa) int strona_najdluzsza_nazwa()
+{
+    return static_cast<int>(NAJDLUZSZA_NAZWA_TABELI);
+}
+
 // The settings the press left, for the preview, the plot and the pieces.
 EKSPORT(strona_szybkosc) int strona_szybkosc()
 {
@@ -211,22 +243,29 @@ EKSPORT(strona_miesci_sie) int strona_miesci_sie(int iSzybkosc, int iN, int iM)
     return tabela_miesci_sie(iSzybkosc, iN, iM);
 }
 
-// The length of the text, before its first byte; -1 for a table that does
-// not fit.
-EKSPORT(strona_dlugosc_tekstu) long long strona_dlugosc_tekstu(int iSzybkosc, int iN, int iM, int iForma)
+// The length of the text, before its first byte, under the name field's
+// dlNazwa bytes at pNazwa (none: no name); -1 for a table that does not fit
+// or a name the rule refuses.
+EKSPORT(strona_dlugosc_tekstu) long long strona_dlugosc_tekstu(int iSzybkosc, int iN, int iM, int iForma,
+                                                               const char* pNazwa, DWORD dlNazwa)
 {
-    if (!tabela_miesci_sie(iSzybkosc, iN, iM) || !jest_forma(iForma) || !forma_miesci(FORMY[iForma], iN))
+    char szNazwa[NAJDLUZSZA_NAZWA_TABELI + 1];
+    if (!tabela_miesci_sie(iSzybkosc, iN, iM) || !jest_forma(iForma) || !forma_miesci(FORMY[iForma], iN) ||
+        !nazwa_z_pola(pNazwa, dlNazwa, szNazwa))
         return -1;
-    return static_cast<long long>(dlugosc_tekstu_tabeli(iSzybkosc, iN, iM, FORMY[iForma]));
+    return static_cast<long long>(dlugosc_tekstu_tabeli(iSzybkosc, iN, iM, FORMY[iForma], szNazwa));
 }
 
-// The text of a table that fits, a piece at a time: 1 once started, 0 for a
-// table that does not fit.
-EKSPORT(strona_zacznij_kawalki) int strona_zacznij_kawalki(int iSzybkosc, int iN, int iM, int iForma)
+// The text of a table that fits, a piece at a time, under the name as
+// above: 1 once started, 0 for a table that does not fit or a name refused.
+EKSPORT(strona_zacznij_kawalki) int strona_zacznij_kawalki(int iSzybkosc, int iN, int iM, int iForma,
+                                                           const char* pNazwa, DWORD dlNazwa)
 {
-    if (!tabela_miesci_sie(iSzybkosc, iN, iM) || !jest_forma(iForma) || !forma_miesci(FORMY[iForma], iN))
+    char szNazwa[NAJDLUZSZA_NAZWA_TABELI + 1];
+    if (!tabela_miesci_sie(iSzybkosc, iN, iM) || !jest_forma(iForma) || !forma_miesci(FORMY[iForma], iN) ||
+        !nazwa_z_pola(pNazwa, dlNazwa, szNazwa))
         return 0;
-    zacznij_tekst_tabeli(&g_tekst, iSzybkosc, iN, iM, FORMY[iForma]);
+    zacznij_tekst_tabeli(&g_tekst, iSzybkosc, iN, iM, FORMY[iForma], szNazwa);
     return 1;
 }
 

@@ -37,7 +37,7 @@ ZA_DUZA = "Tabela jest za duża: wartości przekraczają 2147483647\n"
 ZA_MALO_PAMIECI = "Za mało pamięci na taką tabelę\n"
 NA_WYJSCIE = "Tabela wygenerowana na standardowe wyjście\n"
 NIE_NA_WYJSCIE = "Nie można zapisać tabeli na standardowe wyjście\n"
-UZYCIE = ("Użycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier M [--format pawn|include|csv|json] [--output PLIK]\n"
+UZYCIE = ("Użycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier M [--format pawn|include|csv|json] [--name NAZWA] [--output PLIK]\n"
           "Więcej: quorvel-cli --help\n")
 
 
@@ -62,11 +62,12 @@ def blad_uzycia(opis, argument):
 SZEROKOSC = 500
 
 
-def tabela(szybkosc, n, m):
-    """new LevelXP[n+1] = {v0,...,vn}, broken into lines of at most 500
-    characters after a comma when longer, joined by CR LF."""
+def tabela(szybkosc, n, m, nazwa=""):
+    """new LevelXP[n+1] = {v0,...,vn} (with a name: new PoliceLevelXP[...),
+    broken into lines of at most 500 characters after a comma when longer,
+    joined by CR LF."""
     wzor = {"fast": lambda i: i * i * m, "normal": lambda i: 5 * i * i * m, "slow": lambda i: i ** 3 * m}[szybkosc]
-    tekst = "new LevelXP[%d] = {%s}" % (n + 1, ",".join(str(wzor(i)) for i in range(n + 1)))
+    tekst = "new %sLevelXP[%d] = {%s}" % (nazwa, n + 1, ",".join(str(wzor(i)) for i in range(n + 1)))
     linie = []
     while len(tekst) > SZEROKOSC:
         ciecie = tekst.rindex(",", 0, SZEROKOSC) + 1
@@ -81,6 +82,7 @@ def sprawdz_wzor():
     assert tabela("normal", 3, 10) == b"new LevelXP[4] = {0,50,200,450}"
     assert tabela("slow", 10, 1) == b"new LevelXP[11] = {0,1,8,27,64,125,216,343,512,729,1000}"
     assert tabela("fast", 0, 7) == b"new LevelXP[1] = {0}"
+    assert tabela("fast", 2, 1, "Police") == b"new PoliceLevelXP[3] = {0,1,4}"
     duza = tabela("fast", 46340, 1)
     linie = duza.split(b"\r\n")
     assert all(len(l) <= SZEROKOSC and l.endswith(b",") for l in linie[:-1])
@@ -112,8 +114,8 @@ def przypadek(nazwa, argumenty, kod, bledy, po=None, przed=None, wyjscie=b"", aw
                             po_naprawie=po_naprawie, funkcja=funkcja)
 
 
-def zapisana_tabela(nazwa, argumenty, szybkosc, n, m, **opcje):
-    przypadek(nazwa, argumenty, 0, zapisana(), po={"tabela.txt": tabela(szybkosc, n, m)}, **opcje)
+def zapisana_tabela(nazwa, argumenty, szybkosc, n, m, nazwa_tabeli="", **opcje):
+    przypadek(nazwa, argumenty, 0, zapisana(), po={"tabela.txt": tabela(szybkosc, n, m, nazwa_tabeli)}, **opcje)
 
 
 # Tables written, in every spelling of the options.
@@ -179,6 +181,44 @@ for nazwa, argumenty, opis, argument in [
     ("blad_uzycia_przed_sprawdzeniem", ["-l", "x", "--bogus"], "nieznana opcja", "--bogus"),
 ]:
     przypadek(nazwa, argumenty, 2, blad_uzycia(opis, argument))
+
+# The table's name: a Pawn identifier of 1 to 15 ASCII letters and digits, a
+# letter first. A good one goes into the declaration's name; one that breaks
+# the rule is a usage error that says the rule and names it, before any check.
+ZLA_NAZWA = "niepoprawna nazwa (od 1 do 15 liter A-Z, a-z i cyfr, na początku litera)"
+for nazwa, tabeli, dobra in [
+    ("nazwa_jedna_litera", "A", True),
+    ("nazwa_mala_litera", "police", True),
+    ("nazwa_z_cyframi", "Police2026", True),
+    ("nazwa_15_znakow", "Abcdefghij12345", True),
+    ("nazwa_pusta", "", False),
+    ("nazwa_cyfra_na_poczatku", "2Police", False),
+    ("nazwa_16_znakow", "Abcdefghij123456", False),
+    ("nazwa_podkreslenie", "_", False),
+    ("nazwa_podkreslenie_na_poczatku", "_Police", False),
+    ("nazwa_z_podkresleniem", "Police_2", False),
+    ("nazwa_polska_litera", "Złodziej", False),
+    ("nazwa_tabeli_pelnej_szerokosci", "Ｐolice", False),
+    ("nazwa_ze_spacja", "Police 2", False),
+    ("nazwa_spacja_na_koncu", "Police ", False),
+    ("nazwa_z_myslnikiem", "Police-2", False),
+    ("nazwa_z_kropka", "Police.inc", False),
+]:
+    if dobra:
+        zapisana_tabela(nazwa, ["-s", "fast", "-l", "2", "-m", "1", "--name", tabeli], "fast", 2, 1, nazwa_tabeli=tabeli)
+    else:
+        przypadek(nazwa, ["-s", "fast", "-l", "2", "-m", "1", "--name", tabeli], 2, blad_uzycia(ZLA_NAZWA, tabeli))
+zapisana_tabela("nazwa_krotka_sklejona", ["-nPolice", "-s", "normal", "-l", "3", "-m", "10"], "normal", 3, 10,
+                nazwa_tabeli="Police")
+zapisana_tabela("nazwa_z_rownoscia", ["-s", "normal", "-l", "3", "-m", "10", "--name=Police"], "normal", 3, 10,
+                nazwa_tabeli="Police")
+# The name's length before the first line break: the declaration's lines still end within 500 characters.
+zapisana_tabela("nazwa_wiele_linii", ["-s", "fast", "-l", "1000", "-m", "1", "-n", "Abcdefghij12345"], "fast", 1000, 1,
+                nazwa_tabeli="Abcdefghij12345")
+przypadek("nazwa_pusta_z_rownoscia", ["-s", "fast", "--name="], 2, blad_uzycia(ZLA_NAZWA, ""))
+przypadek("zla_nazwa_przed_sprawdzeniem", ["-l", "x", "-n", "1st"], 2, blad_uzycia(ZLA_NAZWA, "1st"))
+przypadek("nazwa_bez_wartosci", ["-s", "fast", "--name"], 2, blad_uzycia("opcja wymaga wartości", "--name"))
+przypadek("nazwa_dwa_razy", ["-n", "A", "-s", "fast", "--name=A"], 2, blad_uzycia("opcja podana dwa razy", "--name=A"))
 
 # --help and --version: standard output, exit 0, nothing written.
 przypadek("pomoc", ["--help"], 0, "", wyjscie="POMOC")
@@ -951,7 +991,7 @@ def tekst_pomocy(wyjscie):
     if not tekst.startswith(UZYCIE.splitlines()[0] + "\n") or not tekst.endswith("\n"):
         raise Porazka("--help text does not begin with the usage line: %r" % tekst[:200])
     for dluga, krotka in (("--speed", "-s"), ("--levels", "-l"), ("--multiplier", "-m"), ("--format", "-f"),
-                          ("--output", "-o"), ("--help", "-h"), ("--version", "-V")):
+                          ("--name", "-n"), ("--output", "-o"), ("--help", "-h"), ("--version", "-V")):
         if "%s, %s" % (krotka, dluga) not in tekst:
             raise Porazka("--help does not name %s, %s" % (krotka, dluga))
     for forma, plik in (("pawn", "tabela.txt"), ("include", "tabela.inc"), ("csv", "tabela.csv"), ("json", "tabela.json")):

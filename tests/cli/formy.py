@@ -8,6 +8,7 @@ import csv
 import io
 import json
 import os
+import re
 import stat
 import subprocess
 
@@ -48,14 +49,20 @@ BAJTY = {
 
 
 def include(szybkosc, n, m, wersja):
-    """The include form, written out the plain way."""
+    """The include form up to its helpers, written out the plain way."""
+    v = wartosci(szybkosc, n, m)
     linie = ["#if defined _quorvel_levels_included", "\t#endinput", "#endif", "#define _quorvel_levels_included", "",
              "// Quorvel %s: quorvel-cli --speed %s --levels %d --multiplier %d --format include"
              % (wersja, szybkosc, n, m),
+             "// Levels 0 to MAX_LEVEL (%d); the highest value, LevelXP[MAX_LEVEL], is %d." % (n, v[-1]),
+             "// Values from about 2^27 (134217728) on can bring warning 232 about compact encoding, an error under "
+             "-E: compile with -C- or put #pragma compress 0 in the script.",
+             "// XP held in a Float: goes through floatround first, as in GetLevelFromXP(floatround(xp)): a Float: "
+             "passed as it is is warning 213, or silently the wrong level.",
              "#define MAX_LEVEL (%d)" % n, "", "new const LevelXP[MAX_LEVEL + 1] = {"]
     wiersz = ""
-    for k, v in enumerate(wartosci(szybkosc, n, m)):
-        wpis = str(v) + ","
+    for k, wartosc in enumerate(v):
+        wpis = str(wartosc) + ","
         if wiersz and len(wiersz) + len(wpis) > 500:
             linie.append(wiersz)
             wiersz = ""
@@ -65,10 +72,94 @@ def include(szybkosc, n, m, wersja):
     return "\r\n".join(linie).encode() + b"\r\n"
 
 
+# The include's helpers after the array, as a scripter reads them: each with
+# the documentation comment the compiler's -r reports.
+POMOCNICZE = """
+/**
+ * <summary>The highest level whose XP is at most xp; 0 for any xp below 0.</summary>
+ * <param name="xp">A player's total XP.</param>
+ * <returns>A level from 0 to MAX_LEVEL.</returns>
+ */
+stock GetLevelFromXP(xp)
+{
+\tif (xp < 0)
+\t\treturn 0;
+\tnew lo = 0, hi = MAX_LEVEL;
+\twhile (lo < hi)
+\t{
+\t\tnew mid = lo + (hi - lo + 1) / 2;
+\t\tif (LevelXP[mid] <= xp)
+\t\t\tlo = mid;
+\t\telse
+\t\t\thi = mid - 1;
+\t}
+\treturn lo;
+}
+
+/**
+ * <summary>The total XP a player needs to reach a level.</summary>
+ * <param name="level">A level; below 0 it counts as 0, past MAX_LEVEL as MAX_LEVEL.</param>
+ * <returns>LevelXP[level], the level held within 0 .. MAX_LEVEL.</returns>
+ */
+stock GetXPForLevel(level)
+{
+\tif (level < 0)
+\t\tlevel = 0;
+\telse if (level > MAX_LEVEL)
+\t\tlevel = MAX_LEVEL;
+\treturn LevelXP[level];
+}
+
+/**
+ * <summary>The XP still missing from xp to the next level.</summary>
+ * <param name="xp">A player's total XP.</param>
+ * <returns>The XP of the level after xp's, less xp; 0 at MAX_LEVEL.</returns>
+ */
+stock GetXPToNextLevel(xp)
+{
+\tnew level = GetLevelFromXP(xp);
+\tif (level >= MAX_LEVEL)
+\t\treturn 0;
+\treturn LevelXP[level + 1] - xp;
+}
+
+/**
+ * <summary>The XP that takes a player from level to level + 1, for a gamemode whose XP starts from 0 at each \
+level.</summary>
+ * <param name="level">A level; below 0 it counts as 0.</param>
+ * <returns>LevelXP[level + 1] - LevelXP[level]; cellmax at MAX_LEVEL and past it, where no level follows, so that \
+a loop taking each step off the XP stops at MAX_LEVEL.</returns>
+ */
+stock GetLevelUpXP(level)
+{
+\tif (level < 0)
+\t\tlevel = 0;
+\tif (level >= MAX_LEVEL)
+\t\treturn cellmax;
+\treturn LevelXP[level + 1] - LevelXP[level];
+}
+""".replace("\n", "\r\n").encode()
+
+
+def cale_include(szybkosc, n, m, wersja, nazwa=None):
+    """The whole include; with a name, every name as the name's table has it:
+    LevelXP, MAX_LEVEL, each helper and the guard take the name in, and the
+    line of origin gives --name."""
+    tekst = include(szybkosc, n, m, wersja) + POMOCNICZE
+    if nazwa is None:
+        return tekst
+    for wzor, zamiana in [(rb"\bLevelXP\b", b"%sLevelXP" % nazwa.encode()),
+                          (rb"\bMAX_LEVEL\b", b"MAX_%s_LEVEL" % nazwa.upper().encode()),
+                          (rb"\bGet(LevelFromXP|XPForLevel|XPToNextLevel|LevelUpXP)\b", b"Get%s\\1" % nazwa.encode()),
+                          (rb"\b_quorvel_levels_included\b", b"_quorvel_%s_levels" % nazwa.encode()),
+                          (rb"--format include\r\n", b"--format include --name %s\r\n" % nazwa.encode())]:
+        tekst = re.sub(wzor, zamiana, tekst)
+    return tekst
+
+
 def kazda_forma_bajt_w_bajt(u):
     """Each form of one table, in the file each form is named by default; the
-    confirmation names that file; the include's text as the model lays it out
-    and its helpers after the array."""
+    confirmation names that file; the include whole, as the model lays it out."""
     for forma, (plik, bajty) in list(BAJTY.items()) + [("include", ("tabela.inc", None))]:
         wyczysc(u)
         kod, wyjscie, bledy = uruchom(u, "-s", "normal", "-l", "3", "-m", "10", "-f", forma)
@@ -77,18 +168,51 @@ def kazda_forma_bajt_w_bajt(u):
             "exit status, output and message of --format " + forma)
         zapisane = pliki(u)
         sprawdz(list(zapisane), [plik], "files of --format " + forma)
-        if bajty is not None:
-            sprawdz(zapisane[plik], bajty, plik)
-        else:
-            poczatek = include("normal", 3, 10, u.opcje.wersja)
-            sprawdz(zapisane[plik][:len(poczatek)], poczatek, "the include's guard, line of origin and table")
-            for funkcja in (b"stock GetLevelFromXP(xp)\r\n", b"stock GetXPForLevel(level)\r\n",
-                            b"stock GetXPToNextLevel(xp)\r\n"):
-                if funkcja not in zapisane[plik]:
-                    raise Porazka("the include has no %r" % funkcja)
+        if bajty is None:
+            bajty = cale_include("normal", 3, 10, u.opcje.wersja)
+        sprawdz(zapisane[plik], bajty, plik)
         # The same form to standard output: the same bytes.
         kod, wyjscie, _ = uruchom(u, "-s", "normal", "-l", "3", "-m", "10", "-f", forma, "-o", "-")
         sprawdz((kod, wyjscie), (0, zapisane[plik]), "--format %s to standard output" % forma)
+
+
+# The same table named Police: the declaration's array and the include's
+# names take the name in, the JSON has it after the multiplier, the CSV is as
+# without it.
+BAJTY_Z_NAZWA = {
+    "pawn": ("tabela.txt", b"new PoliceLevelXP[4] = {0,50,200,450}"),
+    "csv": BAJTY["csv"],
+    "json": ("tabela.json",
+             b'{"speed":"normal","highest_level":3,"multiplier":10,"name":"Police","xp":[0,50,200,450]}\n'),
+}
+
+
+def kazda_forma_z_nazwa(u):
+    """Each form of the table named Police, byte for byte, in its own file
+    and to standard output."""
+    for forma, (plik, bajty) in list(BAJTY_Z_NAZWA.items()) + [("include", ("tabela.inc", None))]:
+        if bajty is None:
+            bajty = cale_include("normal", 3, 10, u.opcje.wersja, "Police")
+        wyczysc(u)
+        kod, wyjscie, bledy = uruchom(u, "-s", "normal", "-l", "3", "-m", "10", "-f", forma, "--name", "Police")
+        sprawdz((kod, wyjscie), (0, b""), "exit status and output of --format %s --name Police" % forma)
+        sprawdz(pliki(u), {plik: bajty}, "files of --format %s --name Police" % forma)
+        kod, wyjscie, _ = uruchom(u, "-n", "Police", "-s", "normal", "-l", "3", "-m", "10", "-f", forma, "-o", "-")
+        sprawdz((kod, wyjscie), (0, bajty), "--format %s --name Police to standard output" % forma)
+
+
+def nazwy_include_w_granicach(u):
+    """The longest name, 15 characters, in a table of large values: every Pawn
+    name of the include within the compiler's 31 characters, every line
+    within 500."""
+    nazwa = "Abcdefghij12345"
+    kod, wyjscie, _ = uruchom(u, "-s", "slow", "-l", "1290", "-m", "1", "-f", "include", "-n", nazwa, "-o", "-")
+    sprawdz(kod, 0, "exit status")
+    sprawdz(wyjscie, cale_include("slow", 1290, 1, u.opcje.wersja, nazwa), "the include")
+    nazwy = set(re.findall(rb"[A-Za-z_][A-Za-z_0-9]*", re.sub(rb"//[^\r]*|/\*.*?\*/", b"", wyjscie, flags=re.S)))
+    sprawdz(sorted(n for n in nazwy if len(n) > 31), [], "names longer than 31 characters")
+    sprawdz(max(len(n) for n in nazwy), 31, "the longest name (the guard and GetXXXToNextLevel)")
+    sprawdz([k for k, l in enumerate(wyjscie.split(b"\r\n")) if len(l) > 500], [], "lines past 500 characters")
 
 
 def linie_include(u):
@@ -206,5 +330,5 @@ def nieznany_format(u):
     sprawdz(pliki(u), {}, "files")
 
 
-PRZYPADKI_FORM = [kazda_forma_bajt_w_bajt, linie_include, csv_i_json_czytane, csv_i_json_10_milionow,
-                  granica_tablic_pawn, nieznany_format]
+PRZYPADKI_FORM = [kazda_forma_bajt_w_bajt, kazda_forma_z_nazwa, nazwy_include_w_granicach, linie_include,
+                  csv_i_json_czytane, csv_i_json_10_milionow, granica_tablic_pawn, nieznany_format]

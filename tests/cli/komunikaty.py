@@ -8,10 +8,11 @@ from przypadki import sprawdz
 
 ARG = ["-s", "fast", "-l", "3", "-m", "1"]
 TABELA = b"new LevelXP[4] = {0,1,4,9}"
-UZYCIE = ("Użycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier M [--format pawn|include|csv|json] [--output PLIK]\n"
+UZYCIE = ("Użycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier M [--format pawn|include|csv|json] [--name NAZWA] [--output PLIK]\n"
           "Więcej: quorvel-cli --help\n").encode()
 SZYBKOSC = "nieznana szybkość (fast, normal albo slow)".encode()
 FORMAT = b"nieznany format (pawn, include, csv albo json)"
+NAZWA = "niepoprawna nazwa (od 1 do 15 liter A-Z, a-z i cyfr, na początku litera)".encode()
 
 
 def nie_zapisana(pokazana):
@@ -34,6 +35,7 @@ PRZYPADKI = [
      nie_zapisana(b"nodir/x\\nTabela wygenerowana poszukaj pliku tabela.txt\\x1b[8m"), None),
     # A title set by an OSC sequence, ended by BEL.
     (["--speed", b"\x1b]0;pwned\x07"], 2, blad_uzycia(SZYBKOSC, b"\\x1b]0;pwned\\a"), None),
+    (["-s", "fast", "--name", b"A\x1b]0;pwned\x07"], 2, blad_uzycia(NAZWA, b"A\\x1b]0;pwned\\a"), None),
     (["-s", "fast", b"--out\rput=x"], 2, blad_uzycia("nieznana opcja".encode(), b"--out\\rput=x"), None),
     (["-s", "fast", b"-\x7f"], 2, blad_uzycia("nieznana opcja".encode(), b"-\\x7f"), None),
     (["-s", "fast", b"\x08\x08\x08\x08ok"], 2, blad_uzycia("nadmiarowy argument".encode(), b"\\b\\b\\b\\bok"), None),

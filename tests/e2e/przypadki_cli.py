@@ -10,7 +10,7 @@ from sesja import (NIE_MOZNA_ZAPISAC, NIE_WYBRALES, POTWIERDZENIE, ZA_DUZA, ZLE_
 
 STARA = b"new LevelXP[3] = {0,10,40}"
 SZYBKOSCI = ["fast", "normal", "slow"]
-UZYCIE = ("Użycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier M [--format pawn|include|csv|json] [--output PLIK]\n"
+UZYCIE = ("Użycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier M [--format pawn|include|csv|json] [--name NAZWA] [--output PLIK]\n"
           "Więcej: quorvel-cli --help\n")
 
 
@@ -155,6 +155,11 @@ def cli_exe_bledy_uzycia(s):
         (["-s", "fast", "-l"], "opcja wymaga wartości: -l"),
         (["-s", "fast", "3"], "nadmiarowy argument: 3"),
         (["-l", "1", "--levels=2"], "opcja podana dwa razy: --levels=2"),
+        # A table's name past the rule, an ASCII one and one the console's wide arguments bring.
+        (["-s", "fast", "--name", "1st"],
+         "niepoprawna nazwa (od 1 do 15 liter A-Z, a-z i cyfr, na początku litera): 1st"),
+        (["-s", "fast", "-nZłodziej"],
+         "niepoprawna nazwa (od 1 do 15 liter A-Z, a-z i cyfr, na początku litera): Złodziej"),
     ]:
         sprawdz(terminal(s, *argumenty_), (2, b"", ("quorvel-cli: %s\n" % blad + UZYCIE).encode()),
                 "exit status, output and message for %r" % argumenty_)

@@ -12,7 +12,7 @@ from sesja import przypadek, sprawdz
 ARG = ["-s", "fast", "-l", "3", "-m", "1"]
 STARA = b"an old file, longer than the table that replaces it\r\n"
 NOWA = b"new LevelXP[4] = {0,1,4,9}"
-UZYCIE = ["Użycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier M [--format pawn|include|csv|json] [--output PLIK]",
+UZYCIE = ["Użycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier M [--format pawn|include|csv|json] [--name NAZWA] [--output PLIK]",
           "Więcej: quorvel-cli --help"]
 SZYBKOSC = "quorvel-cli: nieznana szybkość (fast, normal albo slow): "
 

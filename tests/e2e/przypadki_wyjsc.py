@@ -203,7 +203,7 @@ def cli_exe_tylko_do_odczytu_od_razu(s):
 def cli_exe_argumenty_unicode(s):
     """Look-alike digits and letters are refused exactly as natively, never read as ASCII."""
     buduj(s.folder, {"tabela.txt": STARA})
-    uzycie = ("Użycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier M [--format pawn|include|csv|json] [--output PLIK]\n"
+    uzycie = ("Użycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier M [--format pawn|include|csv|json] [--name NAZWA] [--output PLIK]\n"
               "Więcej: quorvel-cli --help\n")
     for argumenty, ma_byc in [
         (["-s", "fast", "-l", "５", "-m", "1"], (1, b"", b"Nie poprawna ilosc leveli\n")),

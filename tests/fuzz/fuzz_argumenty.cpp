@@ -2,7 +2,7 @@
 // line, each argument ended by a zero byte (the last one may end with the
 // input). A model of the command line of its own says what quorvel-cli must
 // make of it: help, the version, which usage error about which argument, or a
-// press with which list item, field texts and output. parsuj_argumenty must
+// press with which list item, field texts, table name and output. parsuj_argumenty must
 // give exactly that; the press is then run as quorvel-cli runs it, through the
 // test platform operations in the private folder, and checked against the
 // model of the press.
@@ -39,9 +39,11 @@ struct Przewidziane {
     int iWybor = -1;
     int iForma = 0;
     std::string poziomy, mnoznik, wyjscie = "tabela.txt";
+    bool bNazwa = false;
+    std::string nazwa;
 };
 
-enum { SZYBKOSC, POZIOMY, MNOZNIK, WYJSCIE, POMOC_OPCJA, WERSJA_OPCJA, FORMA };
+enum { SZYBKOSC, POZIOMY, MNOZNIK, WYJSCIE, POMOC_OPCJA, WERSJA_OPCJA, FORMA, NAZWA };
 
 // The forms as the help lists them, and each one's file when no --output is given.
 const char* const FORMY_WZORU[] = {"pawn", "include", "csv", "json"};
@@ -56,12 +58,12 @@ struct OpisOpcji {
 const std::map<std::string, OpisOpcji> DLUGIE = {
     {"speed", {SZYBKOSC, true}},     {"levels", {POZIOMY, true}}, {"multiplier", {MNOZNIK, true}},
     {"output", {WYJSCIE, true}},     {"help", {POMOC_OPCJA, false}}, {"version", {WERSJA_OPCJA, false}},
-    {"format", {FORMA, true}},
+    {"format", {FORMA, true}},       {"name", {NAZWA, true}},
 };
 const std::map<char, OpisOpcji> KROTKIE = {
     {'s', {SZYBKOSC, true}}, {'l', {POZIOMY, true}}, {'m', {MNOZNIK, true}},
     {'o', {WYJSCIE, true}},  {'h', {POMOC_OPCJA, false}}, {'V', {WERSJA_OPCJA, false}},
-    {'f', {FORMA, true}},
+    {'f', {FORMA, true}},    {'n', {NAZWA, true}},
 };
 
 Przewidziane blad_uzycia(const char* szTekst, int iArgument, std::size_t iOd = 0)
@@ -146,6 +148,20 @@ Przewidziane przewiduj(const std::vector<std::string>& argumenty)
         if (p.iForma < 0)
             return blad_uzycia("nieznany format (pawn, include, csv albo json)", skad[FORMA].iArgument,
                                skad[FORMA].iOd);
+    }
+    if (skad.count(NAZWA)) {
+        const std::string& s = wartosci[NAZWA];
+        bool dobra = !s.empty() && s.size() <= 15;
+        for (std::size_t k = 0; k < s.size(); ++k) {
+            const char c = s[k];
+            const bool litera = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+            dobra = dobra && (litera || (k > 0 && c >= '0' && c <= '9'));
+        }
+        if (!dobra)
+            return blad_uzycia("niepoprawna nazwa (od 1 do 15 liter A-Z, a-z i cyfr, na początku litera)",
+                               skad[NAZWA].iArgument, skad[NAZWA].iOd);
+        p.bNazwa = true;
+        p.nazwa = s;
     }
     p.wyjscie = PLIKI_FORM[p.iForma];
     if (skad.count(POMOC_OPCJA))
@@ -247,6 +263,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
         niezgodnosc("output [" + std::string(a.szWyjscie) + "] instead of [" + o.wyjscie + "] for" + linia);
     if (a.iForma != o.iForma)
         niezgodnosc("form " + std::to_string(a.iForma) + " instead of " + std::to_string(o.iForma) + " for" + linia);
+    if ((a.szNazwa != nullptr) != o.bNazwa || (o.bNazwa && a.szNazwa != o.nazwa))
+        niezgodnosc("name [" + std::string(a.szNazwa != nullptr ? a.szNazwa : "(none)") + "] instead of [" +
+                    (o.bNazwa ? o.nazwa : "(none)") + "] for" + linia);
     // The model of the press knows the Pawn declaration; the other forms' texts
     // have tests of their own against the programs that read them.
     if (o.iForma != 0)
@@ -256,6 +275,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     n.iWybor = o.iWybor;
     n.poziomy = o.poziomy;
     n.mnoznik = o.mnoznik;
+    n.nazwaTabeli = o.nazwa;
     n.bNaWyjscie = o.wyjscie == "-";
     if (!n.bNaWyjscie)
         n.nazwa = nazwa_w_folderze(o.wyjscie);

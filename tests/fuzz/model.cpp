@@ -131,6 +131,18 @@ bool liczba_modelu(const std::string& tekst, unsigned long long maks, unsigned l
     return v <= maks;
 }
 
+// A Pawn name of 1 to 15 ASCII letters and digits, a letter first.
+bool nazwa_modelu(const std::string& nazwa)
+{
+    const auto litera = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (nazwa.empty() || nazwa.size() > 15 || !litera(nazwa[0]))
+        return false;
+    for (char c : nazwa)
+        if (!litera(c) && (c < '0' || c > '9'))
+            return false;
+    return true;
+}
+
 unsigned __int128 wartosc_modelu(int szybkosc, unsigned __int128 i, unsigned __int128 m)
 {
     return szybkosc == 1 ? i * i * m : szybkosc == 2 ? 5 * i * i * m : i * i * i * m;
@@ -238,6 +250,10 @@ Oczekiwane model(const Nacisniecie& n)
         o.komunikat = "Mno\xBFnik jest do niczego";
         return o;
     }
+    if (!n.nazwaTabeli.empty() && !nazwa_modelu(n.nazwaTabeli)) {
+        o.komunikat = "Niepoprawna nazwa: od 1 do 15 liter A-Z, a-z i cyfr, na pocz\xB9tku litera";
+        return o;
+    }
     if (wartosc_modelu(szybkosc, poziomy, mnoznik) > 2147483647u) {
         o.komunikat = "Tabela jest za du\xBF" "a: warto\x9C" "ci przekraczaj\xB9 2147483647";
         return o;
@@ -247,7 +263,7 @@ Oczekiwane model(const Nacisniecie& n)
         o.komunikat = "Za ma\xB3o pami\xEA" "ci na tak\xB9 tabel\xEA";
         return o;
     }
-    zapis_modelu(n, tabela_wzorcowa(szybkosc, poziomy, mnoznik), &o);
+    zapis_modelu(n, tabela_wzorcowa(szybkosc, poziomy, mnoznik, n.nazwaTabeli), &o);
     return o;
 }
 
@@ -318,7 +334,12 @@ void sprawdz_nacisniecie(const Nacisniecie& n)
     g_stan.bZastapienieZawodzi = n.awaria == ODMOWA_ZASTAPIENIA;
     g_stan.bSplukanieZawodzi = n.awaria == AWARIA_SPLUKANIA;
     g_stan.iOdmowChwilowych = n.awaria == ODMOWY_CHWILOWE ? n.iOdmow : 0;
-    const int wynik = komenda_generuj(g_hPrzycisk, hOkno);
+    const int wynik =
+        n.nazwaTabeli.empty()
+            ? komenda_generuj(g_hPrzycisk, hOkno)
+            : nacisnij(hOkno, n.iWybor, n.poziomy.data(), static_cast<DWORD>(n.poziomy.size()), n.mnoznik.data(),
+                       static_cast<DWORD>(n.mnoznik.size()), szPlikTabeli, &FORMA_PAWN, n.nazwaTabeli.data(),
+                       static_cast<DWORD>(n.nazwaTabeli.size()));
 
     if (g_stan.komunikaty.size() != 1)
         niezgodnosc(std::to_string(g_stan.komunikaty.size()) + " messages instead of one");

@@ -30,6 +30,9 @@ struct Nacisniecie {
     std::string mnoznik;
     bool bNaWyjscie = false;  // the table goes to standard output
     std::string nazwa = "tabela.txt"; // otherwise to this file of the private folder
+    // The table's name, as a front end with a name field gives it with the
+    // fields (quorvel-cli --name); empty: the window's own press, with none.
+    std::string nazwaTabeli;
     Awaria awaria = BEZ_AWARII;
     int iOdmow = 0;
 };
@@ -42,7 +45,8 @@ const std::string& folder_prywatny();
 [[noreturn]] void niezgodnosc(const std::string& co);
 
 // Empties the private folder, puts the previous table in the output file,
-// presses the button once with a receiving window of its own, and checks the
+// presses the button once with a receiving window of its own (or, for a
+// table with a name, presses from the fields' bytes as quorvel-cli does), and checks the
 // message, its owner, the outcome it returns, every file operation in order, and
 // every file left in the folder byte for byte.
 void sprawdz_nacisniecie(const Nacisniecie& n);

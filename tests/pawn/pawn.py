@@ -17,10 +17,12 @@ import argparse
 import bisect
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import sys
 import tempfile
+import xml.etree.ElementTree
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from przypadki import Pominiety, Porazka, sprawdz, uruchom_wszystkie  # noqa: E402
@@ -56,6 +58,34 @@ def do_nastepnego(tabela, xp):
     return 0 if L >= len(tabela) - 1 else komorka(tabela[L + 1] - xp)
 
 
+CELLMAX = 2147483647
+
+
+def krok_w_gore(tabela, poziom):
+    """The XP from a level to the next, a level below 0 counting as 0; cellmax
+    at MAX_LEVEL and past it."""
+    poziom = max(poziom, 0)
+    return CELLMAX if poziom >= len(tabela) - 1 else komorka(tabela[poziom + 1] - tabela[poziom])
+
+
+def petla_resetu(tabela, xp):
+    """A gamemode whose XP starts from 0 at each level: from level 0, each
+    step taken off the XP while it lasts. Gives the level and the XP left."""
+    poziom = 0
+    while xp >= krok_w_gore(tabela, poziom):
+        xp -= krok_w_gore(tabela, poziom)
+        poziom += 1
+    return poziom, xp
+
+
+def nazwy(nazwa=None):
+    """The include's names for a table of that name (none: the names as ever)."""
+    n = nazwa or ""
+    return {"LevelXP": n + "LevelXP", "MAX_LEVEL": "MAX_%sLEVEL" % (n.upper() + "_" if n else ""),
+            "GetLevelFromXP": "Get%sLevelFromXP" % n, "GetXPForLevel": "Get%sXPForLevel" % n,
+            "GetXPToNextLevel": "Get%sXPToNextLevel" % n, "GetLevelUpXP": "Get%sLevelUpXP" % n}
+
+
 def sprawdz_wzor():
     """The model against values worked out by hand."""
     assert wartosci("fast", 3, 10) == [0, 10, 40, 90]
@@ -67,6 +97,11 @@ def sprawdz_wzor():
     assert [do_nastepnego(t, x) for x in (-1, 0, 4, 5, 44, 45)] == [6, 5, 1, 15, 1, 0]
     assert [xp_poziomu(t, p) for p in (-5, 0, 2, 3, 4)] == [0, 0, 20, 45, 45]
     assert poziom_z_xp([0, 0, 0], 0) == 2 and do_nastepnego([0, 0, 0], 7) == 0
+    assert [krok_w_gore(t, p) for p in (-5, 0, 2, 3, 4)] == [5, 5, 25, CELLMAX, CELLMAX]
+    assert [petla_resetu(t, x) for x in (0, 4, 5, 24, 25, 45, 46, CELLMAX - 1)] == [
+        (0, 0), (0, 4), (1, 0), (2, 4), (2, 5), (3, 0), (3, 1), (3, CELLMAX - 46)]
+    assert petla_resetu([0, 0, 0], 0) == (2, 0)
+    assert nazwy("Police")["MAX_LEVEL"] == "MAX_POLICE_LEVEL" and nazwy()["MAX_LEVEL"] == "MAX_LEVEL"
     # The search against the plain reading of "the highest level", repeated XP included.
     for t in ([0, 7, 7, 7, 30, 31, 100], [0, 0, 0, 0], [0]):
         assert all(poziom_z_xp(t, x) == max(L for L in range(len(t)) if t[L] <= x) for x in range(0, 110))
@@ -78,6 +113,9 @@ def sprawdz_wzor():
 class Kompilator:
     def __init__(self, nazwa, pawncc, pawnruns, include):
         self.nazwa, self.pawncc, self.pawnruns, self.include = nazwa, pawncc, pawnruns, include
+
+
+ROZMIARY = re.compile(r"(Header|Code|Data|Stack/heap) size: +\d+ bytes|Total requirements: +\d+ bytes")
 
 
 class Przebieg:
@@ -111,26 +149,38 @@ class Przebieg:
             if len(linia) > 500:
                 raise Porazka("%s: line %d holds %d characters, more than 500" % (plik, numer, len(linia)))
 
-    def skrypt(self, kompilator, nazwa, tekst):
-        """Compiles nazwa.pwn, which must compile with nothing said but the banner, runs it
-        and gives what it printed before pawnruns' closing line."""
+    def kompiluj(self, kompilator, nazwa, tekst, opcje=("-C-",)):
+        """Compiles nazwa.pwn with the options; gives pawncc's exit status and what it said
+        beside its banner, and whether the banner came once."""
         zrodlo = os.path.join(self.folder, nazwa + ".pwn")
         with open(zrodlo, "wb") as f:
             f.write(tekst)
-        # -C-: without it, pawncc packs the .amx and, when a table of large values
-        # grows in the packing, unpacks it again saying so (warning 232); that is
-        # about the compiled file, not the source the tests are about.
-        polecenie = [kompilator.pawncc, nazwa + ".pwn", "-i" + kompilator.include, "-C-", "-o" + nazwa + ".amx"]
+        polecenie = [kompilator.pawncc, nazwa + ".pwn", "-i" + kompilator.include] + list(opcje) + ["-o" + nazwa + ".amx"]
         wynik = subprocess.run(polecenie, cwd=self.folder, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                stderr=subprocess.PIPE, timeout=300)
         # Its banner goes to standard output, what it finds to standard error.
         wyjscie = (wynik.stdout + wynik.stderr).decode("utf-8", "replace")
-        print("pawncc (%s) %s.pwn:\n%s" % (kompilator.nazwa, nazwa, wyjscie.rstrip("\n")))
+        print("pawncc (%s) %s.pwn %s:\n%s" % (kompilator.nazwa, nazwa, " ".join(opcje), wyjscie.rstrip("\n")))
         banery = [l for l in wyjscie.splitlines() if l.startswith("Pawn compiler ")]
-        poza_banerem = [l for l in wyjscie.splitlines() if l.strip() and not l.startswith("Pawn compiler ")]
-        if wynik.returncode != 0 or poza_banerem or len(banery) != 1:
-            raise Porazka("pawncc (%s) %s.pwn: exit status %d, said %r" % (kompilator.nazwa, nazwa, wynik.returncode,
+        # With -d2 and -d3 it also reports the sizes of what it wrote: no finding either.
+        poza_banerem = [l for l in wyjscie.splitlines() if l.strip() and not l.startswith("Pawn compiler ")
+                        and not ROZMIARY.match(l)]
+        return wynik.returncode, poza_banerem, len(banery) == 1
+
+    def skrypt(self, kompilator, nazwa, tekst, opcje=("-C-",), uruchom=True):
+        """Compiles nazwa.pwn, which must compile with nothing said but the banner, runs it
+        and gives what it printed before pawnruns' closing line.
+
+        -C-: without it, pawncc packs the .amx and, when a table of large values
+        grows in the packing, unpacks it again saying so (warning 232); that is
+        about the compiled file, not the source the tests are about (and the
+        include's own comment says so; compresja_232 checks it)."""
+        kod, poza_banerem, baner = self.kompiluj(kompilator, nazwa, tekst, opcje)
+        if kod != 0 or poza_banerem or not baner:
+            raise Porazka("pawncc (%s) %s.pwn: exit status %d, said %r" % (kompilator.nazwa, nazwa, kod,
                                                                           poza_banerem[:20]))
+        if not uruchom:
+            return None
         try:
             wynik = subprocess.run([kompilator.pawnruns, nazwa + ".amx"], cwd=self.folder, stdin=subprocess.DEVNULL,
                                    stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=60)
@@ -141,6 +191,12 @@ class Przebieg:
             raise Porazka("pawnruns %s.amx: exit status %d, ended with %r" % (nazwa, wynik.returncode,
                                                                              wynik.stdout[-300:]))
         return wynik.stdout[:-len(koniec)]
+
+
+# The strict flags of the gamemodes the include was tried in: warnings are
+# errors, every statement ends with a semicolon, every call has parentheses,
+# the heaviest debugging level and the compatibility mode.
+SCISLE = ("-C-", "-E", "-;+", "-(+", "-d3", "-Z+")
 
 
 def linie(liczby):
@@ -217,27 +273,234 @@ def wartosci_include(p, kompilator, tabela):
     p.linie_tabeli("poziomy.inc")
 
 
-def pomocnicze(p, kompilator, tabela, dwa_razy=False):
-    """The three helpers at every boundary: XP -1 and 0, each threshold less one
+def pomocnicze(p, kompilator, tabela, dwa_razy=False, nazwa=None):
+    """The four helpers at every boundary: XP -1 and 0, each threshold less one
     and each threshold, the last value, the largest cell; levels below 0, each
     level, past MAX_LEVEL and the largest cell. The script prints, for each XP,
-    its level and what is left to the next, and for each level its XP."""
-    p.tabela(argumenty(tabela, "include"), "poziomy.inc")
+    its level and what is left to the next, and for each level its XP and the
+    XP of its step up. Under the strict flags, with the include's own names or
+    those of a table named nazwa."""
+    p.tabela(argumenty(tabela, "include") + (["--name", nazwa] if nazwa else []), "poziomy.inc")
     v = model(tabela)
-    xp = sorted(set([-1, 0, v[-1], 2147483647] + [x for t in v[1:] for x in (t - 1, t)]))
-    poziomy = [-100, -1] + list(range(len(v))) + [len(v), len(v) + 1, 2147483647]
+    xp = sorted(set([-1, 0, v[-1], CELLMAX] + [x for t in v[1:] for x in (t - 1, t)]))
+    poziomy = [-100, -1] + list(range(len(v))) + [len(v), len(v) + 1, CELLMAX]
     dolaczenie = b"#include \"poziomy.inc\"\n"
     skrypt = (b"#include <console>\n" + dolaczenie * (2 if dwa_razy else 1) + b"\n"
               + tablica("Xp", xp).encode() + tablica("Poziomy", poziomy).encode() +
-              b"\nmain()\n{\n"
-              b"\tfor (new i = 0; i < sizeof Xp; i++)\n"
-              b"\t\tprintf(\"%d %d %d\\n\", Xp[i], GetLevelFromXP(Xp[i]), GetXPToNextLevel(Xp[i]));\n"
-              b"\tfor (new i = 0; i < sizeof Poziomy; i++)\n"
-              b"\t\tprintf(\"%d %d\\n\", Poziomy[i], GetXPForLevel(Poziomy[i]));\n}\n")
+              ("\nmain()\n{\n"
+               "\tfor (new i = 0; i < sizeof Xp; i++)\n"
+               "\t\tprintf(\"%%d %%d %%d\\n\", Xp[i], %(GetLevelFromXP)s(Xp[i]), %(GetXPToNextLevel)s(Xp[i]));\n"
+               "\tfor (new i = 0; i < sizeof Poziomy; i++)\n"
+               "\t\tprintf(\"%%d %%d %%d\\n\", Poziomy[i], %(GetXPForLevel)s(Poziomy[i]), %(GetLevelUpXP)s(Poziomy[i]));\n"
+               "}\n" % nazwy(nazwa)).encode())
     oczekiwane = "".join("%d %d %d\n" % (x, poziom_z_xp(v, x), do_nastepnego(v, x)) for x in xp)
-    oczekiwane += "".join("%d %d\n" % (L, xp_poziomu(v, L)) for L in poziomy)
-    sprawdz(p.skrypt(kompilator, "pomocnicze", skrypt), oczekiwane.encode(), "what the script printed")
+    oczekiwane += "".join("%d %d %d\n" % (L, xp_poziomu(v, L), krok_w_gore(v, L)) for L in poziomy)
+    sprawdz(p.skrypt(kompilator, "pomocnicze", skrypt, SCISLE), oczekiwane.encode(), "what the script printed")
     p.linie_tabeli("poziomy.inc")
+
+
+def petla(p, kompilator, tabela):
+    """The reset loop of a gamemode whose XP starts from 0 at each level, built
+    from GetLevelUpXP, for XP 0, a value inside the table, the table's total
+    and cellmax - 1: it stops, at MAX_LEVEL at the latest, with the level and
+    the XP left the model gives."""
+    p.tabela(argumenty(tabela, "include"), "poziomy.inc")
+    v = model(tabela)
+    xp = [0, v[len(v) // 2] + 1, v[-1], CELLMAX - 1]
+    skrypt = (b"#include <console>\n#include \"poziomy.inc\"\n\n" + tablica("Xp", xp).encode() +
+              b"\nmain()\n{\n"
+              b"\tfor (new i = 0; i < sizeof Xp; i++)\n\t{\n"
+              b"\t\tnew xp = Xp[i], level = 0;\n"
+              b"\t\twhile (xp >= GetLevelUpXP(level))\n\t\t{\n"
+              b"\t\t\txp -= GetLevelUpXP(level);\n"
+              b"\t\t\tlevel++;\n\t\t}\n"
+              b"\t\tprintf(\"%d %d %d\\n\", Xp[i], level, xp);\n\t}\n}\n")
+    oczekiwane = "".join("%d %d %d\n" % ((x,) + petla_resetu(v, x)) for x in xp)
+    sprawdz(p.skrypt(kompilator, "petla", skrypt, SCISLE), oczekiwane.encode(), "what the script printed")
+
+
+def obok_siebie(p, kompilator):
+    """Three curves in one script, as a cops-and-robbers mode has: the include
+    without a name and two named ones, each included twice (a module's copy),
+    under the strict flags with no word from the compiler. Each table's values
+    come back through its own names: level 10 is 500 XP for the police and
+    3000 for the robbers."""
+    tabele = [(None, ("fast", "12", "5")), ("Police", ("normal", "20", "1")), ("Robbery", ("slow", "15", "3"))]
+    skrypt = b"#include <console>\n"
+    for nazwa, tabela in tabele:
+        plik = "%s.inc" % (nazwa or "levels").lower()
+        p.tabela(argumenty(tabela, "include") + (["--name", nazwa] if nazwa else []), plik)
+        skrypt += b"#include \"%s\"\n" % plik.encode() * 2
+    skrypt += b"\nmain()\n{\n"
+    oczekiwane = ""
+    for nazwa, tabela in tabele:
+        v = model(tabela)
+        skrypt += ("\tprintf(\"%%d %%d\\n\", %(MAX_LEVEL)s, sizeof %(LevelXP)s);\n"
+                   "\tfor (new i = -1; i <= %(MAX_LEVEL)s + 1; i++)\n"
+                   "\t\tprintf(\"%%d %%d %%d\\n\", %(GetXPForLevel)s(i), %(GetLevelUpXP)s(i), "
+                   "%(GetLevelFromXP)s(%(GetXPForLevel)s(i) + 1));\n" % nazwy(nazwa)).encode()
+        oczekiwane += "%d %d\n" % (len(v) - 1, len(v))
+        oczekiwane += "".join("%d %d %d\n" % (xp_poziomu(v, L), krok_w_gore(v, L), poziom_z_xp(v, xp_poziomu(v, L) + 1))
+                              for L in range(-1, len(v) + 1))
+    skrypt += b"\tprintf(\"%d %d\\n\", GetPoliceXPForLevel(10), GetRobberyXPForLevel(10));\n}\n"
+    oczekiwane += "500 3000\n"
+    sprawdz(p.skrypt(kompilator, "obok_siebie", skrypt, SCISLE), oczekiwane.encode(), "what the script printed")
+    for plik in ("levels.inc", "police.inc", "robbery.inc"):
+        p.linie_tabeli(plik)
+
+
+def wlasne_nazwy(p, kompilator):
+    """A gamemode with its own MAX_LEVEL and LevelXP, before the named include
+    and after it: no redefinition, no word from the compiler under the strict
+    flags, and each array read back as it is."""
+    p.tabela(["-s", "normal", "-l", "8", "-m", "2", "-f", "include", "--name", "Skill"], "skill.inc")
+    v = model(("normal", "8", "2"))
+    wlasne = b"#define MAX_LEVEL (3)\nnew const LevelXP[MAX_LEVEL + 1] = {0, 7, 70, 700};\n"
+    main = (b"\nmain()\n{\n"
+            b"\tprintf(\"%d %d %d\\n\", MAX_LEVEL, LevelXP[MAX_LEVEL], MAX_SKILL_LEVEL);\n"
+            b"\tfor (new i = 0; i <= MAX_SKILL_LEVEL; i++)\n"
+            b"\t\tprintf(\"%d %d\\n\", SkillLevelXP[i], GetSkillLevelFromXP(SkillLevelXP[i]));\n}\n")
+    oczekiwane = ("3 700 8\n" + "".join("%d %d\n" % (x, L) for L, x in enumerate(v))).encode()
+    for kolejnosc, skrypt in [("before", b"#include <console>\n" + wlasne + b"#include \"skill.inc\"\n" + main),
+                              ("after", b"#include <console>\n#include \"skill.inc\"\n" + wlasne + main)]:
+        sprawdz(p.skrypt(kompilator, "wlasne_" + kolejnosc, skrypt, SCISLE), oczekiwane,
+                "what the script with its own names %s the include printed" % kolejnosc)
+
+
+def raport_xml(p, kompilator):
+    """-r on a script that uses the include, named and not: the XML report
+    (which an XML parser reads) lists each of the four helpers with its
+    summary, its parameter and what it returns."""
+    p.tabela(["-s", "fast", "-l", "5", "-m", "1", "-f", "include"], "levels.inc")
+    p.tabela(["-s", "fast", "-l", "5", "-m", "1", "-f", "include", "--name", "Police"], "police.inc")
+    skrypt = b"#include <console>\n#include \"levels.inc\"\n#include \"police.inc\"\n\nmain()\n{\n"
+    for nazwa in (None, "Police"):
+        skrypt += ("\tprintf(\"%%d %%d %%d %%d\\n\", %(GetLevelFromXP)s(3), %(GetXPForLevel)s(2), "
+                   "%(GetXPToNextLevel)s(3), %(GetLevelUpXP)s(1));\n" % nazwy(nazwa)).encode()
+    skrypt += b"}\n"
+    p.skrypt(kompilator, "raport", skrypt, SCISLE + ("-rraport.xml",))
+    try:
+        korzen = xml.etree.ElementTree.parse(os.path.join(p.folder, "raport.xml")).getroot()
+    except xml.etree.ElementTree.ParseError as e:
+        raise Porazka("the report is not XML: %s" % e)
+    czlonkowie = {c.get("name"): c for c in korzen.iter("member")}
+    for nazwa in (None, "Police"):
+        n = nazwy(nazwa)
+        maksimum = n["MAX_LEVEL"]
+        oczekiwane = {
+            n["GetLevelFromXP"]: ("The highest level whose XP is at most xp; 0 for any xp below 0.",
+                                  "xp", "A player's total XP.", "A level from 0 to %s." % maksimum),
+            n["GetXPForLevel"]: ("The total XP a player needs to reach a level.", "level",
+                                 "A level; below 0 it counts as 0, past %s as %s." % (maksimum, maksimum),
+                                 "%s[level], the level held within 0 .. %s." % (n["LevelXP"], maksimum)),
+            n["GetXPToNextLevel"]: ("The XP still missing from xp to the next level.", "xp", "A player's total XP.",
+                                    "The XP of the level after xp's, less xp; 0 at %s." % maksimum),
+            n["GetLevelUpXP"]: ("The XP that takes a player from level to level + 1, for a gamemode whose XP "
+                                "starts from 0 at each level.", "level", "A level; below 0 it counts as 0.",
+                                "%s[level + 1] - %s[level]; cellmax at %s and past it, where no level follows, "
+                                "so that a loop taking each step off the XP stops at %s."
+                                % (n["LevelXP"], n["LevelXP"], maksimum, maksimum)),
+        }
+        for funkcja, (streszczenie, parametr, opis, zwraca) in oczekiwane.items():
+            c = czlonkowie.get("M:" + funkcja)
+            if c is None:
+                raise Porazka("the report has no member M:%s" % funkcja)
+            tekst = lambda e: " ".join("".join(e.itertext()).split()) if e is not None else None
+            sprawdz(tekst(c.find("summary")), streszczenie, "the summary of " + funkcja)
+            sprawdz(tekst(c.find("param[@name='%s']" % parametr)), opis, "the parameter of " + funkcja)
+            sprawdz(tekst(c.find("returns")), zwraca, "what %s returns" % funkcja)
+
+
+def najdluzsza_nazwa(p, kompilator):
+    """A name of 15 characters, the longest: its longest Pawn names (the guard,
+    GetXXXToNextLevel) are 31 characters, which the compiler takes whole; a
+    name cut to 31 would make GetXXXToNextLevel and the like one symbol, and
+    the compiler says so (warning 200)."""
+    nazwa = "Abcdefghij12345"
+    p.tabela(["-s", "slow", "-l", "9", "-m", "1", "-f", "include", "--name", nazwa], "dlugie.inc")
+    v = model(("slow", "9", "1"))
+    skrypt = (b"#include <console>\n#include \"dlugie.inc\"\n#include \"dlugie.inc\"\n\nmain()\n{\n" +
+              ("\tfor (new i = 0; i <= %(MAX_LEVEL)s; i++)\n"
+               "\t\tprintf(\"%%d %%d %%d %%d\\n\", %(GetXPForLevel)s(i), %(GetLevelFromXP)s(%(LevelXP)s[i]), "
+               "%(GetXPToNextLevel)s(%(LevelXP)s[i]), %(GetLevelUpXP)s(i));\n}\n" % nazwy(nazwa)).encode())
+    oczekiwane = "".join("%d %d %d %d\n" % (x, L, do_nastepnego(v, x), krok_w_gore(v, L)) for L, x in enumerate(v))
+    sprawdz(p.skrypt(kompilator, "dlugie", skrypt, SCISLE), oczekiwane.encode(), "what the script printed")
+
+
+def kompresja_232(p, kompilator):
+    """What the include's comment says of large values, as it says it: Slow
+    1000 x 1 under -E is warning 232 as an error without -C-, and compiles
+    clean with -C- or with #pragma compress 0 in the script."""
+    tekst = p.tabela(["-s", "slow", "-l", "1000", "-m", "1", "-f", "include"], "levels.inc")
+    sprawdz(b"// Values from about 2^27 (134217728) on can bring warning 232 about compact encoding, an error under "
+            b"-E: compile with -C- or put #pragma compress 0 in the script.\r\n" in tekst, True, "the comment")
+    skrypt = b"#include <console>\n#include \"levels.inc\"\n\nmain()\n{\n\tprintf(\"%d\\n\", GetXPForLevel(1000));\n}\n"
+    kod, said, _ = p.kompiluj(kompilator, "kompresja", skrypt, ("-E",))
+    sprawdz((kod != 0, [l for l in said if "232" in l] != []), (True, True), "pawncc -E without -C-: %r" % said)
+    sprawdz(p.skrypt(kompilator, "kompresja", skrypt, ("-E", "-C-")), b"1000000000\n", "-E -C-")
+    sprawdz(p.skrypt(kompilator, "pragma", b"#pragma compress 0\n" + skrypt, ("-E",)), b"1000000000\n",
+            "-E with #pragma compress 0")
+
+
+def float_213(p, kompilator):
+    """What the include's comment says of Float: XP, as it says it: passed as
+    it is, warning 213; through floatround, clean under the strict flags.
+    (pawnruns has no floatround of its own to run it with.)"""
+    tekst = p.tabela(["-s", "normal", "-l", "3", "-m", "10", "-f", "include"], "levels.inc")
+    sprawdz(b"// XP held in a Float: goes through floatround first, as in GetLevelFromXP(floatround(xp)): a Float: "
+            b"passed as it is is warning 213, or silently the wrong level.\r\n" in tekst, True, "the comment")
+    skrypt = (b"#include <console>\n#include <float>\n#include \"levels.inc\"\n\nmain()\n{\n"
+              b"\tnew Float:xp = 60.0;\n\tprintf(\"%d\\n\", GetLevelFromXP(XP));\n}\n")
+    kod, said, _ = p.kompiluj(kompilator, "float", skrypt.replace(b"(XP)", b"(xp)"))
+    sprawdz((kod, [l for l in said if "warning 213" in l] != []), (0, True), "a Float: passed as it is: %r" % said)
+    p.skrypt(kompilator, "floatround", skrypt.replace(b"(XP)", b"(floatround(xp))"), SCISLE, uruchom=False)
+
+
+README = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
+
+
+def przyklady_readme():
+    """The README's include form, as a reader follows it: each quorvel-cli
+    command in turn and each Pawn block, with the commands before it."""
+    with open(README, encoding="utf-8") as f:
+        tekst = f.read()
+    poczatek = tekst.index("- **`include`**")
+    czesc = tekst[poczatek:tekst.index("\n- **", poczatek + 1)]
+    kroki, blok = [], None
+    for linia in czesc.splitlines():
+        linia = linia[2:] if linia.startswith("  ") else linia
+        if blok is not None:
+            if linia == "```":
+                kroki.append(("pawn", "\n".join(blok) + "\n"))
+                blok = None
+            else:
+                blok.append(linia)
+        elif linia == "```pawn":
+            blok = []
+        elif linia.startswith("    quorvel-cli "):
+            kroki.append(("polecenie", shlex.split(linia)[1:]))
+    return kroki
+
+
+def readme(p, kompilator):
+    """Each Pawn block of the README's include form compiles with the includes
+    its commands make, under the strict flags, with nothing said: the first
+    use, the XP that starts from 0 at each level, and two named curves side by
+    side. In front of each, what a SA-MP gamemode has from its own includes:
+    printf and MAX_PLAYERS."""
+    przed = b"#include <console>\n#define MAX_PLAYERS (100)\n"
+    bloki = 0
+    for rodzaj, tresc in przyklady_readme():
+        if rodzaj == "polecenie":
+            plik = tresc[tresc.index("-o") + 1]
+            os.makedirs(os.path.join(p.folder, os.path.dirname(plik)), exist_ok=True)
+            p.tabela(tresc[:tresc.index("-o")] + tresc[tresc.index("-o") + 2:], plik)
+            p.linie_tabeli(plik)
+        else:
+            bloki += 1
+            p.skrypt(kompilator, "readme%d" % bloki, przed + tresc.encode(), SCISLE + ("-igamemodes/include",),
+                     uruchom=False)
+    sprawdz(bloki, 3, "Pawn blocks in the README's include form")
 
 
 PRZYPADKI_KOMPILATORA = {}
@@ -248,6 +511,17 @@ for nazwa, tabela in TABELE_POMOCNICZYCH.items():
     PRZYPADKI_KOMPILATORA["pomocnicze.%s" % nazwa] = lambda p, k, t=tabela: pomocnicze(p, k, t)
 # A gamemode that includes the file twice (its own and a module's): the guard keeps the second one out.
 PRZYPADKI_KOMPILATORA["pomocnicze.dwa_razy"] = lambda p, k: pomocnicze(p, k, ("fast", "30", "2"), dwa_razy=True)
+PRZYPADKI_KOMPILATORA["pomocnicze.z_nazwa"] = lambda p, k: pomocnicze(p, k, ("fast", "30", "2"), dwa_razy=True,
+                                                                      nazwa="Police")
+for nazwa, tabela in TABELE_POMOCNICZYCH.items():
+    PRZYPADKI_KOMPILATORA["petla.%s" % nazwa] = lambda p, k, t=tabela: petla(p, k, t)
+PRZYPADKI_KOMPILATORA["nazwy.obok_siebie"] = obok_siebie
+PRZYPADKI_KOMPILATORA["nazwy.wlasne_max_level"] = wlasne_nazwy
+PRZYPADKI_KOMPILATORA["nazwy.najdluzsza"] = najdluzsza_nazwa
+PRZYPADKI_KOMPILATORA["raport_xml"] = raport_xml
+PRZYPADKI_KOMPILATORA["kompresja_232"] = kompresja_232
+PRZYPADKI_KOMPILATORA["readme"] = readme
+PRZYPADKI_KOMPILATORA["float_213"] = float_213
 
 KOMPILATORY = ("4095", "511")
 
@@ -321,7 +595,8 @@ def konce_include(p, n):
 def najwiekszy_include(p):
     """The most levels Pawn takes: the whole include, 536870911 zeros, comes out."""
     poczatek, koniec = konce_include(p, 536870910)
-    sprawdz(poczatek.count(b"536870910"), 2, "the header names the levels twice")
+    # The line that makes it again, the line on what it holds, and MAX_LEVEL.
+    sprawdz(poczatek.count(b"536870910"), 3, "the header names the levels three times")
     wpisy = strumien_zer(p, ["-s", "fast", "-l", "536870910", "-m", "0", "-f", "include"], poczatek, 0, koniec)
     sprawdz(wpisy, 536870911, "entries written")
 
