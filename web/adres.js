@@ -1,4 +1,5 @@
-// The request in the address: ?speed=fast&levels=100&multiplier=3 fills the
+// The request in the address: ?speed=fast&levels=100&multiplier=3 (and
+// &format=, &name= where set) fills the
 // controls and presses, so a link makes the same table; each press is a new
 // entry of the history, and Back and Forward press again. What is set to look
 // at the table (scale=log, xp-per-hour=5000, compare=1) needs no press: it
@@ -12,11 +13,13 @@ import { xp_na_godzine, po_godzinach } from './godziny.js';
 import { skala_logarytmiczna } from './wykres.js';
 import { porownaj } from './serie.js';
 import { pomoc, MAKS, NAJWIECEJ_POZIOMOW } from './pomoc.js';
+import { sprawdz_nazwe, pokaz_blad_nazwy } from './nazwa.js';
 
 const rodzaj = $('rodzaj');
 const poziomy = $('poziomy');
 const mnoznik = $('mnoznik');
 const format = $('format');
+const nazwa = $('nazwa');
 
 export function zapisz_adres() {
     const parametry = new URLSearchParams();
@@ -26,6 +29,8 @@ export function zapisz_adres() {
     parametry.set('multiplier', mnoznik.value);
     if (format.selectedIndex > 0)
         parametry.set('format', FORMY[format.selectedIndex].nazwa);
+    if (nazwa.value !== '')
+        parametry.set('name', nazwa.value);
     ustaw_widok(parametry);
     if (new URLSearchParams(location.search).has('lang'))
         parametry.set('lang', jezyk);
@@ -117,6 +122,9 @@ export function z_adresu() {
     if (forma < 0)
         nieuzyte.push(['format', parametry.get('format')]);
     format.selectedIndex = Math.max(0, forma);
+    // As it stands, for the press to refuse a name its rule does not take.
+    nazwa.value = parametry.get('name') ?? '';
+    sprawdz_nazwe();
     pomoc();
     return true;
 }
@@ -144,6 +152,8 @@ window.addEventListener('popstate', () => {
         poziomy.value = '';
         mnoznik.value = '';
         format.selectedIndex = 0;
+        nazwa.value = '';
+        pokaz_blad_nazwy(false);
         bez_nacisniecia();
         $('komunikat').textContent = '';
         $('stan-pliku').textContent = '';

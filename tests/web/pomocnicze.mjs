@@ -63,13 +63,15 @@ export function czas(lokal, v, naGodzine) {
 
 // One run of the native program in a fresh folder: its message (without the
 // line break), its exit status and the bytes of the file it wrote (null: none).
-export function quorvel_cli(szybkosc, poziomy, mnoznik, forma = 'pawn') {
+export function quorvel_cli(szybkosc, poziomy, mnoznik, forma = 'pawn', nazwa = null) {
     const folder = mkdtempSync(join(tmpdir(), 'quorvel-web-'));
     try {
         const argumenty = [];
         if (szybkosc !== null)
             argumenty.push('--speed', szybkosc);
         argumenty.push('--levels', poziomy, '--multiplier', mnoznik, '--format', forma, '--output', 'tabela.txt');
+        if (nazwa !== null)
+            argumenty.push('--name', nazwa);
         const wynik = spawnSync(CLI, argumenty, { cwd: folder, maxBuffer: 1 << 20 });
         if (wynik.error)
             throw wynik.error;

@@ -56,6 +56,13 @@ const STANY = [
         await page.getByLabel('XP na godzinę').fill('5000');
         await expect(page.locator('#blad-godzin')).toHaveText('');
     }],
+    ['zla nazwa', async page => {
+        await page.getByLabel('Nazwa', { exact: true }).fill('1x');
+        await expect(page.locator('#blad-nazwy')).not.toHaveText('');
+        expect(await nacisnij(page, 'Fast Exp', '5', '1')).toMatch(/^Niepoprawna nazwa/);
+        await expect(page.getByLabel('Nazwa', { exact: true })).toBeFocused();
+        await page.getByLabel('Nazwa', { exact: true }).fill('');
+    }],
     ['odmowa', async page => {
         expect(await nacisnij(page, 'Fast Exp', '5', 'x')).toBe('Mnożnik jest do niczego');
     }],

@@ -187,6 +187,17 @@ const W_ADRESIE = [
         },
     },
     {
+        klucz: 'name', wartosci: ['Police', 'Robbery2', null], naciskiem: true,
+        ustaw: (page, v) => page.getByLabel('Nazwa', { exact: true }).fill(v ?? ''),
+        sprawdz: async (page, v, poziomy) => {
+            await expect(page.getByLabel('Nazwa', { exact: true })).toHaveValue(v ?? '');
+            await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
+            const bajty = quorvel_cli('normal', poziomy, '10', 'pawn', v).bajty;
+            expect(bajty.toString('latin1')).toMatch(`new ${v ?? ''}LevelXP[`);
+            expect((await pobierz(page)).equals(bajty)).toBe(true);
+        },
+    },
+    {
         klucz: 'scale', wartosci: ['log', null],
         ustaw: (page, v) => page.getByLabel(v === 'log' ? 'logarytmiczna' : 'liniowa').check(),
         sprawdz: async (page, v) => {
@@ -395,4 +406,39 @@ test('folder do serwowania: tylko pliki strony, ikona w samej stronie, zadnego 4
     expect(odpowiedzi.filter(([status]) => status >= 400)).toEqual([]);
     if (tryb === 'serwer')
         expect(odpowiedzi.length).toBeGreaterThan(0);
+});
+
+// The table's name as the module's rule takes it: told while it is typed and
+// refused by the press, the field marked and focused, in both languages; a
+// good name's include as quorvel-cli --name writes it.
+test('nazwa tabeli: zla w trakcie pisania i przy nacisnieciu, dobra jak quorvel-cli --name', async ({ page, adres, zadania, naruszenia }) => {
+    void zadania, naruszenia;
+    await otworz(page, adres);
+    const pole = page.getByLabel('Nazwa', { exact: true });
+    const ZLA = 'Niepoprawna nazwa: od 1 do 15 liter A-Z, a-z i cyfr, na początku litera';
+    for (const zla of ['1abc', 'A'.repeat(16), 'a_b', 'Zła', 'a b', ' Police']) {
+        await pole.fill(zla);
+        await expect(page.locator('#blad-nazwy'), zla).toHaveText(ZLA);
+        await expect(pole).toHaveAttribute('aria-invalid', 'true');
+        await page.getByLabel('Mnożnik').focus();
+        expect(await nacisnij(page, 'Fast Exp', '5', '1'), zla).toBe(ZLA);
+        await expect(pole).toBeFocused();
+        await expect(pole).toHaveAccessibleDescription(new RegExp('^' + ZLA));
+        expect(quorvel_cli('fast', '5', '1', 'include', zla).kod).toBe(2);
+    }
+    await page.getByRole('button', { name: 'English' }).click();
+    await expect(page.locator('#komunikat')).toHaveText('Invalid name: 1 to 15 letters A-Z, a-z and digits, a letter first');
+    await expect(page.locator('#blad-nazwy')).toHaveText('Invalid name: 1 to 15 letters A-Z, a-z and digits, a letter first');
+    await page.getByRole('button', { name: 'Polski' }).click();
+    for (const dobra of ['P', 'Police', 'A'.repeat(15), 'x9']) {
+        await pole.fill(dobra);
+        await expect(page.locator('#blad-nazwy'), dobra).toHaveText('');
+        await expect(pole).not.toHaveAttribute('aria-invalid', 'true');
+    }
+    await pole.fill('Police');
+    expect(await nacisnij(page, 'Fast Exp', '5', '1', 'include')).toBe(zapisana('tabela.inc'));
+    await expect(pole).not.toHaveAttribute('aria-invalid', 'true');
+    const bajty = quorvel_cli('fast', '5', '1', 'include', 'Police').bajty;
+    expect(bajty.toString('latin1')).toContain('MAX_POLICE_LEVEL');
+    expect((await pobierz(page, 'tabela.inc')).equals(bajty)).toBe(true);
 });
