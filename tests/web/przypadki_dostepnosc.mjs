@@ -151,7 +151,7 @@ test('kazdy pierscien fokusu caly: nic go nie przycina', async ({ page, adres, z
     await otworz(page, adres, '?speed=fast&levels=46340&multiplier=1');
     await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
     const widziane = [];
-    for (let k = 0; k < 15; ++k) {
+    for (let k = 0; k < 16; ++k) {
         await page.keyboard.press('Tab');
         // The ring's box, and what of it the ancestors that clip their content leave.
         const r = await page.evaluate(() => {

@@ -35,9 +35,9 @@ test('klawiatura: Tab po kolei, pisanie i Enter robia tabele', async ({ page, ad
     await czekaj_na_wynik(page, przed);
     await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
     await dalej();
-    for (let k = 0; k < 12; ++k)
+    for (let k = 0; k < 13; ++k)
         await dalej();
-    expect(kolejnosc).toEqual(['jezyk-pl', 'jezyk-en', 'rodzaj', 'poziomy', 'mnoznik', 'cel-xp', 'format', 'generuj', 'pobierz', 'kopiuj', 'brzegi',
+    expect(kolejnosc).toEqual(['jezyk-pl', 'jezyk-en', 'rodzaj', 'poziomy', 'mnoznik', 'cel-xp', 'format', 'nazwa', 'generuj', 'pobierz', 'kopiuj', 'brzegi',
                                'poziom-skoku', 'przejdz', 'xp-na-godzine', 'przewijanie', 'liniowa', 'porownaj', 'wykres']);
     // Enter on the focused download button gives the table the program writes.
     await page.locator('#pobierz').focus();
