@@ -242,6 +242,14 @@ EKSPORT(strona_wartosc) int strona_wartosc(int iSzybkosc, int i, int iM)
     return jest_szybkosc(iSzybkosc) ? wartosc_poziomu_tabeli(iSzybkosc, i, iM) : 0;
 }
 
+// 1 when every value of a table (speed, N, m) fits a Pawn cell: the plot's
+// reading, with the speeds compared, gives a speed's value at a level only
+// where it does, the values never falling as the level rises.
+EKSPORT(strona_miesci_sie) int strona_miesci_sie(int iSzybkosc, int iN, int iM)
+{
+    return tabela_miesci_sie(iSzybkosc, iN, iM);
+}
+
 // The length of the text, before its first byte, under the name field's
 // dlNazwa bytes at pNazwa (none: no name); -1 for a table that does not fit
 // or a name the rule refuses.

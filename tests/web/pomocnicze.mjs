@@ -51,15 +51,27 @@ export function rozmiar_pl(b) {
     return (Math.floor(b / d * 10) / 10).toFixed(1).replace('.', ',') + ' ' + j + ' (' + ile_pl(b, BAJTY) + ')';
 }
 
+// The time to a level as the page writes it in the language of `lokal`:
+// hours with one decimal from an hour on, whole minutes under one ("< 1 min"
+// for some XP that takes less).
+export function czas(lokal, v, naGodzine) {
+    const minuty = v / naGodzine * 60;
+    if (Math.round(minuty) >= 60)
+        return new Intl.NumberFormat(lokal, { minimumFractionDigits: 1, maximumFractionDigits: 1 }).format(v / naGodzine);
+    return v > 0 && minuty < 0.5 ? '< 1 min' : `${Math.round(minuty)} min`;
+}
+
 // One run of the native program in a fresh folder: its message (without the
 // line break), its exit status and the bytes of the file it wrote (null: none).
-export function quorvel_cli(szybkosc, poziomy, mnoznik, forma = 'pawn') {
+export function quorvel_cli(szybkosc, poziomy, mnoznik, forma = 'pawn', nazwa = null) {
     const folder = mkdtempSync(join(tmpdir(), 'quorvel-web-'));
     try {
         const argumenty = [];
         if (szybkosc !== null)
             argumenty.push('--speed', szybkosc);
         argumenty.push('--levels', poziomy, '--multiplier', mnoznik, '--format', forma, '--output', 'tabela.txt');
+        if (nazwa !== null)
+            argumenty.push('--name', nazwa);
         const wynik = spawnSync(CLI, argumenty, { cwd: folder, maxBuffer: 1 << 20 });
         if (wynik.error)
             throw wynik.error;
