@@ -13,6 +13,7 @@
 // names (PoliceLevelXP, MAX_POLICE_LEVEL, GetPoliceLevelFromXP, ...), so
 // several tables live side by side in one script, beside a gamemode's own
 // MAX_LEVEL and LevelXP.
+#include "krzywa.h"
 #include "szybkosci.h"
 #include "tabela.h"
 #include "katalog_tekstow.h"
@@ -188,8 +189,15 @@ std::size_t naglowek(const TekstTabeli* pTekst, char* p)
     char* const pPoczatek = p;
     const char* const szNazwa = pTekst->szNazwaTabeli;
     p = dopisz_z_nazwa(p, *szNazwa != '\0' ? szStrazNazwy : szStraz, szNazwa);
-    p = dopisz(p, "// Quorvel " QUORVEL_WERSJA ": quorvel-cli --speed ");
-    p = dopisz(p, SZYBKOSCI[pTekst->iSzybkosc - 1].szSlowo);
+    if (pTekst->iSzybkosc == SZYBKOSC_KRZYWEJ) {
+        // In double quotes, which every shell and cmd.exe take it in as it is.
+        p = dopisz(p, "// Quorvel " QUORVEL_WERSJA ": quorvel-cli --curve \"");
+        p = dopisz(p, tekst_krzywej());
+        p = dopisz(p, "\"");
+    } else {
+        p = dopisz(p, "// Quorvel " QUORVEL_WERSJA ": quorvel-cli --speed ");
+        p = dopisz(p, SZYBKOSCI[pTekst->iSzybkosc - 1].szSlowo);
+    }
     p = dopisz(p, " --levels ");
     p = dopisz_liczbe(p, pTekst->n);
     p = dopisz(p, " --multiplier ");
@@ -204,9 +212,7 @@ std::size_t naglowek(const TekstTabeli* pTekst, char* p)
     p = dopisz_liczbe(p, pTekst->n);
     p = dopisz_z_nazwa(p, szNajwyzsza, szNazwa);
     // The values never fall as the level rises (szybkosci.h): the last is the highest.
-    p = dopisz_liczbe(p, static_cast<std::uint32_t>(wartosc_poziomu_tabeli(pTekst->iSzybkosc,
-                                                                           static_cast<int>(pTekst->n),
-                                                                           static_cast<int>(pTekst->m))));
+    p = dopisz_liczbe(p, wartosc_w_tekscie_tabeli(pTekst, pTekst->n));
     p = dopisz_z_nazwa(p, szUwagi, szNazwa);
     p = dopisz_liczbe(p, pTekst->n);
     p = dopisz_z_nazwa(p, szTablica, szNazwa);

@@ -2,9 +2,11 @@
 //
 //     {"speed":"fast","highest_level":N,"multiplier":M,"xp":[v0,...,vN]}
 //
-// on one line, which ends with a line break. The speed is its terminal word.
-// A table with a name of its own has it after the multiplier,
-// "multiplier":M,"name":"Police", which needs no escaping: letters and digits.
+// on one line, which ends with a line break. The speed is its terminal word;
+// the own curve is "curve":"its formula" in its place. A table with a name
+// of its own has it after the multiplier, "multiplier":M,"name":"Police",
+// which needs no escaping: letters and digits.
+#include "krzywa.h"
 #include "szybkosci.h"
 #include "tabela.h"
 #include "katalog_tekstow.h"
@@ -24,8 +26,14 @@ char* dopisz(char* p, const char* sz)
 std::size_t naglowek(const TekstTabeli* pTekst, char* p)
 {
     char* const pPoczatek = p;
-    p = dopisz(p, "{\"speed\":\"");
-    p = dopisz(p, SZYBKOSCI[pTekst->iSzybkosc - 1].szSlowo);
+    // A formula has none of the characters a JSON string must escape.
+    if (pTekst->iSzybkosc == SZYBKOSC_KRZYWEJ) {
+        p = dopisz(p, "{\"curve\":\"");
+        p = dopisz(p, tekst_krzywej());
+    } else {
+        p = dopisz(p, "{\"speed\":\"");
+        p = dopisz(p, SZYBKOSCI[pTekst->iSzybkosc - 1].szSlowo);
+    }
     p = dopisz(p, "\",\"highest_level\":");
     p = std::to_chars(p, p + 10, pTekst->n).ptr;
     p = dopisz(p, ",\"multiplier\":");

@@ -16,6 +16,14 @@ int tekst_odmowy(WynikNacisniecia wynik)
         return TEKST_ZLY_MNOZNIK;
     case WYNIK_ZLA_NAZWA:
         return TEKST_ZLA_NAZWA;
+    case WYNIK_KRZYWA_BEZ_WARTOSCI:
+        return TEKST_KRZYWA_BEZ_WARTOSCI;
+    case WYNIK_KRZYWA_UJEMNA:
+        return TEKST_KRZYWA_UJEMNA;
+    case WYNIK_KRZYWA_ZA_DUZA:
+        return TEKST_KRZYWA_ZA_DUZA;
+    case WYNIK_KRZYWA_MALEJE:
+        return TEKST_KRZYWA_MALEJE;
     case WYNIK_ZA_DUZA:
         return TEKST_ZA_DUZA;
     case WYNIK_ZA_DUZA_DLA_FORMY:
@@ -42,6 +50,44 @@ const struct {
     {TEKST_ZA_DUZA_DLA_PAWN, szZaDuzaDlaPawn}, {TEKST_ZA_MALO_PAMIECI, szZaMaloPamieci},
 };
 
+// A value of a curve's check as its message gives it; one past 64 bits by
+// the bound it is held at.
+std::string wartosc(long long v, int bPoza, int iJezyk)
+{
+    const std::string liczba = std::to_string(v);
+    if (!bPoza)
+        return liczba;
+    return wstaw(TEKSTY[iJezyk][v < 0 ? TEKST_KRZYWA_PONIZEJ : TEKST_KRZYWA_PONAD], {liczba.c_str()});
+}
+
+// A curve's refusal as the window would show it, Windows-1250, in a buffer
+// of its own: its words are made at run time, with the level and values in.
+char g_szOdmowaKrzywej[512];
+
+const char* odmowa_krzywej_cp1250(WynikNacisniecia wynik)
+{
+    const std::string tekst = slowa_odmowy(wynik, JEZYK_PL);
+    std::size_t k = 0, d = 0;
+    while (k < tekst.size() && d + 1 < sizeof g_szOdmowaKrzywej) {
+        const unsigned b = static_cast<unsigned char>(tekst[k]);
+        unsigned z = b;
+        std::size_t ile = 1;
+        if ((b & 0xE0) == 0xC0) {
+            z = b & 0x1F;
+            ile = 2;
+        } else if ((b & 0xF0) == 0xE0) {
+            z = b & 0x0F;
+            ile = 3;
+        }
+        for (std::size_t j = 1; j < ile && k + j < tekst.size(); ++j)
+            z = (z << 6) | (static_cast<unsigned char>(tekst[k + j]) & 0x3F);
+        k += ile;
+        g_szOdmowaKrzywej[d++] = teksty_szczegoly::bajt_cp1250(z);
+    }
+    g_szOdmowaKrzywej[d] = '\0';
+    return g_szOdmowaKrzywej;
+}
+
 // The window writes tabela.txt into its current folder, which is the
 // program's own when Explorer starts it: its message says so. A file of
 // another name may be anywhere.
@@ -63,6 +109,9 @@ KomunikatOkna komunikat_okna(WynikNacisniecia wynik, const char* szNazwa)
             return {szNieMoznaZapisacNaWyjscie, nullptr, nullptr};
         return {szNieMoznaZapisacPliku, szNazwa, szNieMoznaZapisacPlikuPo};
     }
+    if (wynik == WYNIK_KRZYWA_BEZ_WARTOSCI || wynik == WYNIK_KRZYWA_UJEMNA || wynik == WYNIK_KRZYWA_ZA_DUZA ||
+        wynik == WYNIK_KRZYWA_MALEJE)
+        return {odmowa_krzywej_cp1250(wynik), nullptr, nullptr};
     const int iTekst = tekst_odmowy(wynik);
     for (const auto& o : ODMOWY_OKNA)
         if (o.iTekst == iTekst)
@@ -89,4 +138,25 @@ std::string wstaw(const char* szWzor, std::initializer_list<const char*> wstawki
         }
     }
     return wynik;
+}
+
+std::string slowa_odmowy(WynikNacisniecia wynik, int iJezyk, const SprawdzenieKrzywej& s)
+{
+    const int iTekst = tekst_odmowy(wynik);
+    if (iTekst < 0)
+        return "";
+    const char* szTekst = TEKSTY[iJezyk][iTekst];
+    const std::string poziom = std::to_string(s.iPoziom);
+    switch (wynik) {
+    case WYNIK_KRZYWA_BEZ_WARTOSCI:
+        return wstaw(szTekst, {poziom.c_str()});
+    case WYNIK_KRZYWA_UJEMNA:
+    case WYNIK_KRZYWA_ZA_DUZA:
+        return wstaw(szTekst, {poziom.c_str(), wartosc(s.llWartosc, s.bPoza, iJezyk).c_str()});
+    case WYNIK_KRZYWA_MALEJE:
+        return wstaw(szTekst, {poziom.c_str(), std::to_string(s.llWartosc).c_str(),
+                               std::to_string(s.llPoprzednia).c_str()});
+    default:
+        return szTekst;
+    }
 }

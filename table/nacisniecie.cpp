@@ -8,16 +8,12 @@
 
 #include <cstring>
 
-int fast;
-int liczba;
-int liczba2;
-
 long long potega;
 long long potega2;
 
 const char* const NAZWY_WYNIKOW[ILE_WYNIKOW] = {
-    "BRAK_SZYBKOSCI", "ZLE_POZIOMY", "ZLY_MNOZNIK", "ZLA_NAZWA", "ZA_DUZA", "ZA_DUZA_DLA_FORMY", "ZA_MALO_PAMIECI",
-    "NIE_ZAPISANA", "ZAPISANA",
+    "BRAK_SZYBKOSCI", "ZLE_POZIOMY", "ZLY_MNOZNIK", "ZLA_NAZWA", "KRZYWA_BEZ_WARTOSCI", "KRZYWA_UJEMNA",
+    "KRZYWA_ZA_DUZA", "KRZYWA_MALEJE", "ZA_DUZA", "ZA_DUZA_DLA_FORMY", "ZA_MALO_PAMIECI", "NIE_ZAPISANA", "ZAPISANA",
 };
 
 namespace {
@@ -92,7 +88,7 @@ int nazwa_tabeli_poprawna(const char* pNazwa, std::size_t dlNazwa)
 
 void wybierz_szybkosc(int iWybor)
 {
-    if (iWybor >= 0 && iWybor < ILE_SZYBKOSCI)
+    if ((iWybor >= 0 && iWybor < ILE_SZYBKOSCI) || (iWybor == WYBOR_KRZYWEJ && jest_krzywa()))
         fast = iWybor + 1;
 }
 

@@ -11,7 +11,8 @@
 typedef int (*DajPole)(int iPole, const char** ppTekst, DWORD* pDlugosc);
 
 // The list's 0-based item into the speed; -1, or any item the speeds do not
-// have, keeps the speed chosen before.
+// have, keeps the speed chosen before. The item after the speeds
+// (WYBOR_KRZYWEJ) is the own curve, once one is set.
 void wybierz_szybkosc(int iWybor);
 
 // The checks of the speed, the level count and the multiplier, in that

@@ -30,6 +30,11 @@ inline constexpr Szybkosc SZYBKOSCI[] = {
 };
 inline constexpr int ILE_SZYBKOSCI = static_cast<int>(sizeof SZYBKOSCI / sizeof SZYBKOSCI[0]);
 
+// The own curve stands after the speeds: the item a list that offers it
+// (the page's) has after theirs, and fast one past the last speed's.
+inline constexpr int WYBOR_KRZYWEJ = ILE_SZYBKOSCI;
+inline constexpr int SZYBKOSC_KRZYWEJ = ILE_SZYBKOSCI + 1;
+
 // The preview's jump and the plot's extremes rely on the values never falling
 // as the level rises. With a positive constant and power, and a multiplier
 // that the checks keep at 0 or more, they never do.

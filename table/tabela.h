@@ -19,7 +19,8 @@ typedef unsigned long DWORD;
 // ---------------------------------------------------------------------------
 // Generation settings, all 0 at start. Only a press writes them.
 // fast: 0 = no speed chosen yet, else 1 + the speed's row in SZYBKOSCI
-// (szybkosci.h): 1 = "Fast Exp", 2 = "Normal Exp", 3 = "Slow Exp".
+// (szybkosci.h): 1 = "Fast Exp", 2 = "Normal Exp", 3 = "Slow Exp"; one past
+// the speeds (SZYBKOSC_KRZYWEJ) is the user's own curve (ustaw_krzywa).
 // liczba: the highest level. liczba2: the multiplier.
 extern int fast;
 extern int liczba;
@@ -72,6 +73,11 @@ enum WynikNacisniecia {
     WYNIK_ZLE_POZIOMY,     // "Nie poprawna ilosc leveli"
     WYNIK_ZLY_MNOZNIK,     // "Mnożnik jest do niczego"
     WYNIK_ZLA_NAZWA,       // "Niepoprawna nazwa: …": a table's name that breaks its rule
+    // The own curve's values, level by level from 0, each level in this order:
+    WYNIK_KRZYWA_BEZ_WARTOSCI, // "Krzywa nie ma wartości na poziomie …"
+    WYNIK_KRZYWA_UJEMNA,       // "Krzywa schodzi poniżej 0 na poziomie …"
+    WYNIK_KRZYWA_ZA_DUZA,      // "Tabela jest za duża: … na poziomie …"
+    WYNIK_KRZYWA_MALEJE,       // "Krzywa maleje na poziomie …"
     WYNIK_ZA_DUZA,         // "Tabela jest za duża: …": a value past a Pawn cell
     WYNIK_ZA_DUZA_DLA_FORMY, // "Tabela jest za duża dla …": more levels than the form's reader takes
     WYNIK_ZA_MALO_PAMIECI, // "Za mało pamięci na taką tabelę"
@@ -95,7 +101,8 @@ extern const char* const NAZWY_WYNIKOW[ILE_WYNIKOW];
 int komenda_generuj(HWND hNadawca, HWND hOkno);
 
 // One press from what the controls hold: the list's item (0-based, -1 for
-// none, which keeps the speed chosen before), the two fields' bytes, and the
+// none, which keeps the speed chosen before; WYBOR_KRZYWEJ, one past the
+// speeds, for the own curve set by ustaw_krzywa), the two fields' bytes, and the
 // output (szWyjscie as szPlikTabeli). The same checks in the same order as
 // the button, and the same one message, owned by hWlasciciel.
 // pForma, when given, becomes pFormaTabeli. The dlNazwa bytes at pNazwa are
@@ -120,14 +127,71 @@ const std::size_t ROZMIAR_BLOKU = std::size_t{4} << 20;
 // Highest value a Pawn cell holds; no table value may exceed it.
 const long long MAKS_KOMORKI = 2147483647;
 
-// Nonzero when every value of the table for (fast, N, m) fits in a Pawn cell.
+// Nonzero when every value of the table for (fast, N, m) fits in a Pawn cell;
+// for the own curve, when every value also passes its checks (sprawdz_krzywa).
 int tabela_miesci_sie(int iSzybkosc, int iN, int iM);
 
 // Nonzero when a table of N levels may be written in pForma.
 int forma_miesci(const Forma* pForma, int iN);
 
 // The value of level i in the table for (fast, m), as the table holds it.
+// The own curve's formula may name the highest level: it is liczba, the
+// press's.
 int wartosc_poziomu_tabeli(int iSzybkosc, int i, int iM);
+
+// ---------------------------------------------------------------------------
+// The user's own curve: a formula of the level i, the highest level n and
+// the multiplier m, read once (ustaw_krzywa) and worked out exactly at each
+// level, its value rounded to the nearest integer, a half away from zero.
+
+// The longest formula, in characters: the include's comment line holds it.
+const int NAJDLUZSZY_WZOR = 200;
+// How deep parentheses, minus signs and powers may nest.
+const int NAJGLEBSZY_WZOR = 100;
+
+// Why a formula cannot be read.
+enum BladWzoru {
+    WZOR_DOBRY,
+    WZOR_BRAK_WARTOSCI,        // a number, a name or a parenthesis is missing
+    WZOR_NIEZNANY_ZNAK,        // a character no formula has
+    WZOR_NIEZNANA_NAZWA,       // a name other than i, n, m and the functions
+    WZOR_ZLA_LICZBA,           // no digit after a decimal point
+    WZOR_BRAK_DZIALANIA,       // two values with nothing between them
+    WZOR_NADMIAROWY_NAWIAS,    // a closing parenthesis that closes nothing
+    WZOR_BRAK_NAWIASU,         // a parenthesis is not closed
+    WZOR_BRAK_NAWIASU_FUNKCJI, // a function's name with no parenthesis after it
+    WZOR_BRAK_PRZECINKA,       // min or max with one value
+    WZOR_ZA_WIELE_ARGUMENTOW,  // floor, ceil or round with two
+    WZOR_ZA_DLUGI,             // more than NAJDLUZSZY_WZOR characters
+    WZOR_ZA_GLEBOKI,           // nested deeper than NAJGLEBSZY_WZOR
+};
+inline constexpr int ILE_BLEDOW_WZORU = WZOR_ZA_GLEBOKI + 1;
+// Their names, for the page, which says them in its own languages.
+extern const char* const NAZWY_BLEDOW_WZORU[ILE_BLEDOW_WZORU];
+
+// Reads the formula (dlugosc bytes, UTF-8) and makes it the own curve.
+// Returns WZOR_DOBRY, or why it cannot be read, with the 1-based character
+// it went wrong at in *piZnak (one past the last where something is missing
+// at the end); the curve set before is then gone.
+int ustaw_krzywa(const char* pWzor, std::size_t dlugosc, std::size_t* piZnak);
+// Nonzero while a formula is set.
+int jest_krzywa();
+
+// The checks of the own curve's values for the table (N, m), level by
+// level from 0 and at each level in the order of the outcomes: the first
+// level that breaks one, with its value and the level's before it. Values
+// past 64 bits are held at the nearest 64-bit bound, with bPoza set.
+struct SprawdzenieKrzywej {
+    WynikNacisniecia wynik; // WYNIK_ZAPISANA when every level passes
+    std::uint32_t iPoziom;
+    long long llWartosc;
+    long long llPoprzednia;
+    int bPoza;
+};
+SprawdzenieKrzywej sprawdz_krzywa(int iN, int iM);
+// The check of the last press of the own curve, which the words of its
+// outcome name (slowa_odmowy, teksty.h).
+extern SprawdzenieKrzywej sprawdzenieKrzywej;
 
 // ---------------------------------------------------------------------------
 // The text, in an output form. A form says what surrounds the values; the
@@ -203,6 +267,10 @@ struct TekstTabeli {
 // under the name szNazwa ("" for none), which must keep the name's rule.
 void zacznij_tekst_tabeli(TekstTabeli* pTekst, int iSzybkosc, int iN, int iM, const Forma* pForma = &FORMA_PAWN,
                           const char* szNazwa = "");
+
+// The value of level i of the table pTekst is making, for a form that names
+// one (the own curve's with the text's own highest level).
+std::uint32_t wartosc_w_tekscie_tabeli(const TekstTabeli* pTekst, std::uint32_t i);
 
 // Puts the next bytes of the text into pCel, ile of them unless the text ends
 // first; returns how many. Blocks of any size, one after the other, make

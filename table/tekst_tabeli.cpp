@@ -8,9 +8,11 @@
 //
 // With a multiplier of 0 or more the values grow with the level, so the
 // values fall into a few runs of equal width (all the 1-digit values, then
-// all the 2-digit ones, ...). Within a run every line holds the same number
+// all the 2-digit ones, ...); the own curve's values never fall either, or
+// its checks would have refused it. Within a run every line holds the same number
 // of values, so the layout is worked out a line at a time, not a value at a
 // time, and each value's digits are written with no branch at all.
+#include "krzywa.h"
 #include "szybkosci.h"
 #include "tabela.h"
 
@@ -35,6 +37,21 @@ inline std::uint32_t wartosc_poziomu(unsigned iPotega, std::uint32_t i, std::uin
     std::uint32_t v = k;
     for (unsigned p = 0; p < iPotega; ++p)
         v *= i;
+    return v;
+}
+
+bool z_krzywej(const TekstTabeli* t)
+{
+    return t->iSzybkosc == SZYBKOSC_KRZYWEJ;
+}
+
+// The value of level i of the table being made, a speed's or the curve's.
+inline std::uint32_t wartosc_w_tekscie(const TekstTabeli* t, std::uint32_t i)
+{
+    if (!z_krzywej(t))
+        return wartosc_poziomu(t->iPotega, i, t->k);
+    std::uint32_t v = 0;
+    wartosci_krzywej(i, 1, t->n, t->m, &v);
     return v;
 }
 
@@ -107,6 +124,55 @@ char* wpisz_wartosci(char* p, std::size_t cyfry, std::uint32_t a, std::uint32_t 
     }
 }
 
+// Values worked out beforehand, each CYFRY digits and the separator after it.
+template <int CYFRY>
+char* wpisz_gotowe(char* p, const std::uint32_t* v, std::uint32_t ile, const char* szSeparator, std::size_t iSeparator)
+{
+    for (std::uint32_t k = 0; k != ile; ++k) {
+        wpisz_cyfry<CYFRY>(p, v[k]);
+        p += CYFRY;
+        if (iSeparator == 1)
+            *p = *szSeparator;
+        else
+            std::memcpy(p, szSeparator, iSeparator);
+        p += iSeparator;
+    }
+    return p;
+}
+
+char* wpisz_gotowe(char* p, std::size_t cyfry, const std::uint32_t* v, std::uint32_t ile, const char* szSeparator,
+                   std::size_t iSeparator)
+{
+    switch (cyfry) {
+    case 1: return wpisz_gotowe<1>(p, v, ile, szSeparator, iSeparator);
+    case 2: return wpisz_gotowe<2>(p, v, ile, szSeparator, iSeparator);
+    case 3: return wpisz_gotowe<3>(p, v, ile, szSeparator, iSeparator);
+    case 4: return wpisz_gotowe<4>(p, v, ile, szSeparator, iSeparator);
+    case 5: return wpisz_gotowe<5>(p, v, ile, szSeparator, iSeparator);
+    case 6: return wpisz_gotowe<6>(p, v, ile, szSeparator, iSeparator);
+    case 7: return wpisz_gotowe<7>(p, v, ile, szSeparator, iSeparator);
+    case 8: return wpisz_gotowe<8>(p, v, ile, szSeparator, iSeparator);
+    case 9: return wpisz_gotowe<9>(p, v, ile, szSeparator, iSeparator);
+    default: return wpisz_gotowe<10>(p, v, ile, szSeparator, iSeparator);
+    }
+}
+
+// The curve's values of levels a .. a + ile - 1, worked out a batch at a
+// time into a small buffer, then written as a speed's are.
+char* wpisz_wartosci_krzywej(char* p, const TekstTabeli* t, std::size_t cyfry, std::uint32_t a, std::uint32_t ile,
+                             const char* szSeparator, std::size_t iSeparator)
+{
+    std::uint32_t wartosci[256];
+    while (ile > 0) {
+        const std::uint32_t partia = ile < 256u ? ile : 256u;
+        wartosci_krzywej(a, partia, t->n, t->m, wartosci);
+        p = wpisz_gotowe(p, cyfry, wartosci, partia, szSeparator, iSeparator);
+        a += partia;
+        ile -= partia;
+    }
+    return p;
+}
+
 // One function a power, for the speeds of szybkosci.h (which checks that no
 // speed has a power past NAJWYZSZA_POTEGA).
 char* wpisz_wartosci(char* p, unsigned iPotega, std::size_t cyfry, std::uint32_t a, std::uint32_t ile,
@@ -122,7 +188,7 @@ char* wpisz_wartosci(char* p, unsigned iPotega, std::size_t cyfry, std::uint32_t
 }
 
 // The last level, from a to n, whose value still has `cyfry` digits.
-std::uint32_t koniec_przebiegu(unsigned iPotega, std::uint32_t a, std::uint32_t n, std::uint32_t k, std::size_t cyfry)
+std::uint32_t koniec_przebiegu(const TekstTabeli* t, std::uint32_t a, std::uint32_t n, std::size_t cyfry)
 {
     if (cyfry >= 10)
         return n;
@@ -132,7 +198,7 @@ std::uint32_t koniec_przebiegu(unsigned iPotega, std::uint32_t a, std::uint32_t 
     std::uint32_t dol = a, gora = n;
     while (dol < gora) {
         const std::uint32_t srodek = dol + (gora - dol + 1) / 2;
-        if (wartosc_poziomu(iPotega, srodek, k) < granica)
+        if (wartosc_w_tekscie(t, srodek) < granica)
             dol = srodek;
         else
             gora = srodek - 1;
@@ -157,10 +223,10 @@ std::size_t krok_wierszy(TekstTabeli* t, char* p, char* pSzkic)
 {
     const Forma& f = *t->pForma;
     std::size_t dlugosc = 0;
-    std::uint32_t v = wartosc_poziomu(t->iPotega, static_cast<std::uint32_t>(t->ullPoziom), t->k);
+    std::uint32_t v = wartosc_w_tekscie(t, static_cast<std::uint32_t>(t->ullPoziom));
     while (t->ullPoziom <= t->n && dlugosc + NAJDLUZSZY_WIERSZ <= KROK_TEKSTU) {
         const std::uint32_t i = static_cast<std::uint32_t>(t->ullPoziom);
-        const std::uint32_t vNastepny = i < t->n ? wartosc_poziomu(t->iPotega, i + 1, t->k) : 0;
+        const std::uint32_t vNastepny = i < t->n ? wartosc_w_tekscie(t, i + 1) : 0;
         dlugosc += f.wiersz(t, i, v, vNastepny, p != nullptr ? p + dlugosc : pSzkic);
         v = vNastepny; // the next row's own value
         ++t->ullPoziom;
@@ -179,8 +245,8 @@ std::size_t krok_wartosci(TekstTabeli* t, char* p)
     const Forma& f = *t->pForma;
     const std::uint32_t a = static_cast<std::uint32_t>(t->ullPoziom);
     if (t->ullPoziom == t->ullNastepnyPrzebieg) {
-        t->iCyfry = ile_cyfr(wartosc_poziomu(t->iPotega, a, t->k));
-        t->ullNastepnyPrzebieg = std::uint64_t{koniec_przebiegu(t->iPotega, a, t->n, t->k, t->iCyfry)} + 1u;
+        t->iCyfry = ile_cyfr(wartosc_w_tekscie(t, a));
+        t->ullNastepnyPrzebieg = std::uint64_t{koniec_przebiegu(t, a, t->n, t->iCyfry)} + 1u;
     }
     const std::size_t iSeparator = std::strlen(f.szSeparator);
     // A value takes the separator's room on its line even when it is the
@@ -204,7 +270,9 @@ std::size_t krok_wartosci(TekstTabeli* t, char* p)
         miejsce = 1; // a value wider than a whole line stands alone on it
     const std::uint64_t zostalo = t->ullNastepnyPrzebieg - t->ullPoziom;
     const std::uint32_t ile = static_cast<std::uint32_t>(zostalo < miejsce ? zostalo : miejsce);
-    if (bPisz)
+    if (bPisz && z_krzywej(t))
+        wpisz_wartosci_krzywej(p + dlugosc, t, t->iCyfry, a, ile, f.szSeparator, iSeparator);
+    else if (bPisz)
         wpisz_wartosci(p + dlugosc, t->iPotega, t->iCyfry, a, ile, t->k, f.szSeparator, iSeparator);
     dlugosc += ile * wpis;
     t->iLinia += ile * wpis;
@@ -270,6 +338,9 @@ int forma_miesci(const Forma* pForma, int iN)
 
 int tabela_miesci_sie(int iSzybkosc, int iN, int iM)
 {
+    if (iSzybkosc == SZYBKOSC_KRZYWEJ)
+        return jest_krzywa() && iN >= 0 && iM >= 0 && iN < MAKS_KOMORKI &&
+               sprawdz_krzywa(iN, iM).wynik == WYNIK_ZAPISANA;
     if (iSzybkosc < 1 || iSzybkosc > ILE_SZYBKOSCI || iN < 0 || iM < 0 || iN >= MAKS_KOMORKI)
         return 0;
     // The values never fall as the level rises (szybkosci.h), so the last one
@@ -285,7 +356,8 @@ int tabela_miesci_sie(int iSzybkosc, int iN, int iM)
 void zacznij_tekst_tabeli(TekstTabeli* pTekst, int iSzybkosc, int iN, int iM, const Forma* pForma,
                           const char* szNazwa)
 {
-    const Szybkosc& s = SZYBKOSCI[iSzybkosc - 1];
+    // The curve's constant and power are its formula's, not the layout's.
+    const Szybkosc s = iSzybkosc == SZYBKOSC_KRZYWEJ ? Szybkosc{"", "", "", 0, 0} : SZYBKOSCI[iSzybkosc - 1];
     pTekst->pForma = pForma;
     // A copy, so that the text does not depend on where the caller keeps it.
     std::size_t k = 0;
@@ -347,8 +419,20 @@ unsigned long long dlugosc_tekstu_tabeli(int iSzybkosc, int iN, int iM, const Fo
     return dlugosc;
 }
 
+std::uint32_t wartosc_w_tekscie_tabeli(const TekstTabeli* pTekst, std::uint32_t i)
+{
+    return wartosc_w_tekscie(pTekst, i);
+}
+
 int wartosc_poziomu_tabeli(int iSzybkosc, int i, int iM)
 {
+    if (iSzybkosc == SZYBKOSC_KRZYWEJ) {
+        long long v = 0;
+        int bPoza = 0;
+        wartosc_krzywej(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(liczba), static_cast<std::uint32_t>(iM),
+                        &v, &bPoza);
+        return v < 0 ? -1 : v > MAKS_KOMORKI ? static_cast<int>(MAKS_KOMORKI) : static_cast<int>(v);
+    }
     const Szybkosc& s = SZYBKOSCI[iSzybkosc - 1];
     // The 32-bit pattern of a value that fits is the value itself.
     return static_cast<int>(

@@ -109,6 +109,26 @@ inline constexpr auto szWygenerowanaGdzieIndziejPo = cp1250(katalog::PL_WYGENERO
 inline constexpr auto szNieMoznaZapisacPliku = cp1250(katalog::PL_NIE_MOZNA_ZAPISAC_PLIKU, 0);
 inline constexpr auto szNieMoznaZapisacPlikuPo = cp1250(katalog::PL_NIE_MOZNA_ZAPISAC_PLIKU, 1);
 
+// Why a formula cannot be read, in the order of BladWzoru: a Tekst of the
+// catalogue (-1 for none).
+inline constexpr int TEKSTY_BLEDOW_WZORU[] = {
+    -1,
+    TEKST_WZOR_BRAK_WARTOSCI,
+    TEKST_WZOR_NIEZNANY_ZNAK,
+    TEKST_WZOR_NIEZNANA_NAZWA,
+    TEKST_WZOR_ZLA_LICZBA,
+    TEKST_WZOR_BRAK_DZIALANIA,
+    TEKST_WZOR_NADMIAROWY_NAWIAS,
+    TEKST_WZOR_BRAK_NAWIASU,
+    TEKST_WZOR_BRAK_NAWIASU_FUNKCJI,
+    TEKST_WZOR_BRAK_PRZECINKA,
+    TEKST_WZOR_ZA_WIELE_ARGUMENTOW,
+    TEKST_WZOR_ZA_DLUGI,
+    TEKST_WZOR_ZA_GLEBOKI,
+};
+static_assert(sizeof TEKSTY_BLEDOW_WZORU / sizeof TEKSTY_BLEDOW_WZORU[0] == ILE_BLEDOW_WZORU,
+              "every reason a formula cannot be read needs its words");
+
 // The same two when the table goes to standard output.
 inline constexpr auto szWygenerowanaNaWyjscie = cp1250(katalog::PL_WYGENEROWANA_NA_WYJSCIE);
 inline constexpr auto szNieMoznaZapisacNaWyjscie = cp1250(katalog::PL_NIE_MOZNA_ZAPISAC_NA_WYJSCIE);
@@ -146,5 +166,10 @@ KomunikatOkna komunikat_okna(WynikNacisniecia wynik, const char* szNazwa);
 // szWzor (UTF-8, from the catalogue) with each %s replaced by the next of
 // wstawki, in order, and %% by a percent sign.
 std::string wstaw(const char* szWzor, std::initializer_list<const char*> wstawki);
+
+// The words of a refusal in language iJezyk (UTF-8): its catalogue text,
+// and for a curve's refusal that text with the level and values of the
+// check it failed (s).
+std::string slowa_odmowy(WynikNacisniecia wynik, int iJezyk, const SprawdzenieKrzywej& s = sprawdzenieKrzywej);
 
 #endif

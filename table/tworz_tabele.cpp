@@ -2,6 +2,7 @@
 // in one block of memory however long it is, and goes to standard output or,
 // through zapis.cpp, to its file; the one message, of the press's outcome,
 // then says which.
+#include "szybkosci.h"
 #include "zapis.h"
 
 DWORD dwPrzeczyt;
@@ -9,6 +10,7 @@ const char* szPlikTabeli = "tabela.txt";
 const Forma* pFormaTabeli = &FORMA_PAWN;
 char szNazwaTabeli[NAJDLUZSZA_NAZWA_TABELI + 1];
 int trwa_nacisniecie;
+SprawdzenieKrzywej sprawdzenieKrzywej;
 
 int zapisz_tekst(HANDLE h, char* pBlok, std::size_t iBlok, unsigned long long len)
 {
@@ -66,8 +68,14 @@ WynikNacisniecia odmowa(HWND hWlasciciel, WynikNacisniecia wynik)
 
 WynikNacisniecia tworz_tabele(HWND hWlasciciel)
 {
-    if (!tabela_miesci_sie(fast, liczba, liczba2))
+    if (fast == SZYBKOSC_KRZYWEJ) {
+        // The curve's values, level by level, before anything is made.
+        sprawdzenieKrzywej = sprawdz_krzywa(liczba, liczba2);
+        if (sprawdzenieKrzywej.wynik != WYNIK_ZAPISANA)
+            return odmowa(hWlasciciel, sprawdzenieKrzywej.wynik);
+    } else if (!tabela_miesci_sie(fast, liczba, liczba2)) {
         return odmowa(hWlasciciel, WYNIK_ZA_DUZA);
+    }
     if (!forma_miesci(pFormaTabeli, liczba))
         return odmowa(hWlasciciel, WYNIK_ZA_DUZA_DLA_FORMY);
     const unsigned long long len = dlugosc_tekstu_tabeli(fast, liczba, liczba2, pFormaTabeli, szNazwaTabeli);

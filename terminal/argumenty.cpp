@@ -54,9 +54,9 @@ const std::size_t SZEROKOSC_POMOCY = 90;
 
 std::string linia_uzycia()
 {
-    return std::string(tekst(TEKST_UZYCIE)) + " quorvel-cli --speed " + slowa_szybkosci("|", "|") +
-           " --levels N --multiplier M [--format " + nazwy_form("|", "|") + "] [--name " + tekst(TEKST_NAZWA) +
-           "] [--output " + tekst(TEKST_PLIK) + "]\n";
+    return std::string(tekst(TEKST_UZYCIE)) + " quorvel-cli --speed " + slowa_szybkosci("|", "|") + "|--curve " +
+           tekst(TEKST_WZOR) + " --levels N --multiplier M [--format " + nazwy_form("|", "|") + "] [--name " +
+           tekst(TEKST_NAZWA) + "] [--output " + tekst(TEKST_PLIK) + "]\n";
 }
 
 // An option and its description, the description from WCIECIE_OPISU on.
@@ -124,6 +124,7 @@ std::string tekst_uzycia()
            "       quorvel-cli --version\n"
            "\n" +
            tekst(TEKST_POMOC_OPIS) + "\n\n" + opis_szybkosci() +
+           linia_opcji(std::string("  -c, --curve ") + tekst(TEKST_WZOR), tekst(TEKST_POMOC_KRZYWA)) +
            linia_opcji("  -l, --levels N", tekst(TEKST_POMOC_POZIOMY)) +
            linia_opcji("  -m, --multiplier M", tekst(TEKST_POMOC_MNOZNIK)) + opis_form() +
            linia_opcji(std::string("  -n, --name ") + tekst(TEKST_NAZWA), tekst(TEKST_POMOC_NAZWA)) +
@@ -144,9 +145,9 @@ struct Opcja {
 const Opcja OPCJE[] = {
     {"speed", 's', true}, {"levels", 'l', true}, {"multiplier", 'm', true},
     {"output", 'o', true}, {"help", 'h', false}, {"version", 'V', false},
-    {"format", 'f', true}, {"name", 'n', true},
+    {"format", 'f', true}, {"name", 'n', true}, {"curve", 'c', true},
 };
-enum { SPEED, LEVELS, MULTIPLIER, OUTPUT, HELP, VERSION, FORMAT, NAME };
+enum { SPEED, LEVELS, MULTIPLIER, OUTPUT, HELP, VERSION, FORMAT, NAME, CURVE };
 const int ILE_OPCJI = sizeof OPCJE / sizeof OPCJE[0];
 
 int blad(std::string* pBlad, const char** pszCo, const std::string& opis, const char* szCo)
@@ -178,6 +179,8 @@ int parsuj_argumenty(int argc, char* const* argv, Argumenty* pArgumenty, std::st
 {
     bool podane[ILE_OPCJI] = {};
     const char* wartosci[ILE_OPCJI] = {};
+    int iKolejnosc[ILE_OPCJI] = {};
+    const char* szArgumenty[ILE_OPCJI] = {};
     for (int k = 1; k < argc; ++k) {
         const char* szArgument = argv[k];
         int iOpcja = -1;
@@ -224,7 +227,13 @@ int parsuj_argumenty(int argc, char* const* argv, Argumenty* pArgumenty, std::st
             return blad(pBlad, pszCo, tekst(TEKST_OPCJA_DWA_RAZY), szArgument);
         podane[iOpcja] = true;
         wartosci[iOpcja] = szWartosc;
+        iKolejnosc[iOpcja] = k;
+        szArgumenty[iOpcja] = szArgument;
     }
+
+    if (podane[SPEED] && podane[CURVE])
+        return blad(pBlad, pszCo, tekst(TEKST_SPEED_ALBO_CURVE),
+                    szArgumenty[iKolejnosc[SPEED] > iKolejnosc[CURVE] ? SPEED : CURVE]);
 
     if (podane[SPEED]) {
         pArgumenty->iWybor = szybkosc(wartosci[SPEED]);
@@ -241,6 +250,19 @@ int parsuj_argumenty(int argc, char* const* argv, Argumenty* pArgumenty, std::st
         if (!nazwa_tabeli_poprawna(wartosci[NAME], std::strlen(wartosci[NAME])))
             return blad(pBlad, pszCo, tekst(TEKST_NIEPOPRAWNA_NAZWA), wartosci[NAME]);
         pArgumenty->szNazwa = wartosci[NAME];
+    }
+    if (podane[CURVE]) {
+        std::size_t iZnak = 0;
+        const int iBlad = ustaw_krzywa(wartosci[CURVE], std::strlen(wartosci[CURVE]), &iZnak);
+        if (iBlad != WZOR_DOBRY) {
+            pArgumenty->iZnakWzoru = iZnak;
+            return blad(pBlad, pszCo,
+                        wstaw(tekst(TEKST_BLAD_WE_WZORZE),
+                              {std::to_string(iZnak).c_str(), tekst(TEKSTY_BLEDOW_WZORU[iBlad])}),
+                        wartosci[CURVE]);
+        }
+        pArgumenty->szKrzywa = wartosci[CURVE];
+        pArgumenty->iWybor = WYBOR_KRZYWEJ;
     }
     if (podane[LEVELS])
         pArgumenty->szPoziomy = wartosci[LEVELS];

@@ -4,6 +4,7 @@
 #ifndef QUORVEL_TERMINAL_ARGUMENTY_H
 #define QUORVEL_TERMINAL_ARGUMENTY_H
 
+#include <cstddef>
 #include <string>
 
 struct Argumenty {
@@ -13,12 +14,16 @@ struct Argumenty {
     int iForma = 0;                       // the form's row in FORMY; 0 the Pawn declaration
     const char* szWyjscie = "tabela.txt"; // "-" is standard output; without --output, the form's own name
     const char* szNazwa = nullptr;        // the table's name (a good one), NULL without --name
+    const char* szKrzywa = nullptr;       // --curve's formula, set as the own curve (iWybor then picks it)
+    std::size_t iZnakWzoru = 0;           // on a formula that cannot be read: the character it went wrong at
 };
 
 enum WynikArgumentow { URUCHOM, POMOC, WERSJA, BLAD_UZYCIA };
 
 // Reads argv[1] .. argv[argc - 1]. On BLAD_UZYCIA, *pBlad says what is wrong
-// (UTF-8) and *pszCo is the argument it is about (as the system gave it).
+// (UTF-8) and *pszCo is the argument it is about (as the system gave it); for
+// a formula that cannot be read, *pszCo is the formula and iZnakWzoru the
+// 1-based character to point at.
 int parsuj_argumenty(int argc, char* const* argv, Argumenty* pArgumenty, std::string* pBlad, const char** pszCo);
 
 // The language of the terminal program's texts (JEZYK_EN, JEZYK_PL), set

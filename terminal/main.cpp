@@ -27,9 +27,16 @@ int main(int argc, char** argv)
         wypisz(WYJSCIE, "quorvel-cli " QUORVEL_WERSJA "\n");
         return 0;
     case BLAD_UZYCIA:
-        wypisz(BLEDY, ("quorvel-cli: " + blad + ": ").c_str());
-        wypisz(BLEDY, widoczny(szCo, UKOSNIK_JEST_ZNAKIEM).c_str());
-        wypisz(BLEDY, "\n");
+        if (argumenty.iZnakWzoru != 0) {
+            // As a compiler shows it: the formula, and a caret under the place.
+            wypisz(BLEDY, ("quorvel-cli: " + blad + "\n  ").c_str());
+            wypisz(BLEDY, widoczny(szCo, UKOSNIK_JEST_ZNAKIEM).c_str());
+            wypisz(BLEDY, ("\n" + std::string(argumenty.iZnakWzoru + 1, ' ') + "^\n").c_str());
+        } else {
+            wypisz(BLEDY, ("quorvel-cli: " + blad + ": ").c_str());
+            wypisz(BLEDY, widoczny(szCo, UKOSNIK_JEST_ZNAKIEM).c_str());
+            wypisz(BLEDY, "\n");
+        }
         wypisz(BLEDY, tekst_uzycia_krotki().c_str());
         return 2;
     default:

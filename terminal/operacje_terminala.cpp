@@ -21,9 +21,8 @@ const char* tekst(int iTekst)
 
 std::string tekst_wyniku(WynikNacisniecia wynik, const char* szNazwa)
 {
-    const int iOdmowa = tekst_odmowy(wynik);
-    if (iOdmowa >= 0)
-        return tekst(iOdmowa);
+    if (tekst_odmowy(wynik) >= 0)
+        return slowa_odmowy(wynik, iJezykTerminala);
     if (wynik == WYNIK_ZAPISANA)
         return szNazwa == nullptr ? tekst(TEKST_WYGENEROWANA_NA_WYJSCIE)
                                   : wstaw(tekst(TEKST_WYGENEROWANA),

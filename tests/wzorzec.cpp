@@ -1,5 +1,7 @@
 #include "wzorzec.h"
 
+#include "przypadki_danych.h"
+
 #include <cstdio>
 
 namespace {
@@ -31,7 +33,12 @@ std::string tabela(int iSzybkosc, unsigned long long n, unsigned long long m, bo
 
 unsigned long long wartosc_wzorcowa(int iSzybkosc, unsigned long long i, unsigned long long m)
 {
-    return iSzybkosc == 1 ? i * i * m : iSzybkosc == 2 ? 5 * i * i * m : i * i * i * m;
+    // The speed's row of the tests' table (przypadki.json).
+    const SzybkoscDanych& s = SZYBKOSCI_DANYCH[iSzybkosc - 1];
+    unsigned long long v = s.ullStala * m;
+    for (unsigned p = 0; p < s.iPotega; ++p)
+        v *= i;
+    return v;
 }
 
 std::string tabela_jednoliniowa(int iSzybkosc, unsigned long long n, unsigned long long m)

@@ -1,4 +1,5 @@
-// The request in the address: ?speed=fast&levels=100&multiplier=3 fills the
+// The request in the address: ?speed=fast&levels=100&multiplier=3 (and
+// &format=, &name= where set) fills the
 // controls and presses, so a link makes the same table; each press is a new
 // entry of the history, and Back and Forward press again. What is set to look
 // at the table (scale=log, xp-per-hour=5000, compare=1) needs no press: it
@@ -11,12 +12,14 @@ import { bez_tabeli } from './wynik.js';
 import { xp_na_godzine, po_godzinach } from './godziny.js';
 import { skala_logarytmiczna } from './wykres.js';
 import { porownaj } from './serie.js';
-import { pomoc } from './pomoc.js';
+import { pomoc, MAKS, NAJWIECEJ_POZIOMOW } from './pomoc.js';
+import { sprawdz_nazwe, pokaz_blad_nazwy } from './nazwa.js';
 
 const rodzaj = $('rodzaj');
 const poziomy = $('poziomy');
 const mnoznik = $('mnoznik');
 const format = $('format');
+const nazwa = $('nazwa');
 
 export function zapisz_adres() {
     const parametry = new URLSearchParams();
@@ -26,6 +29,8 @@ export function zapisz_adres() {
     parametry.set('multiplier', mnoznik.value);
     if (format.selectedIndex > 0)
         parametry.set('format', FORMY[format.selectedIndex].nazwa);
+    if (nazwa.value !== '')
+        parametry.set('name', nazwa.value);
     ustaw_widok(parametry);
     if (new URLSearchParams(location.search).has('lang'))
         parametry.set('lang', jezyk);
@@ -104,20 +109,38 @@ export function z_adresu() {
     if (parametry.has('speed') && szybkosc < 0)
         nieuzyte.push(['speed', parametry.get('speed')]);
     rodzaj.selectedIndex = szybkosc + 1;
-    poziomy.value = parametry.get('levels') ?? '';
-    mnoznik.value = parametry.get('multiplier') ?? '';
+    // A number past its field's bound is told too, and still goes into the
+    // field, for the press to refuse as the window would (left out, the empty
+    // field would be taken as 0 and make a table).
+    for (const [pole, klucz, granica] of [[poziomy, 'levels', NAJWIECEJ_POZIOMOW], [mnoznik, 'multiplier', MAKS]]) {
+        pole.value = parametry.get(klucz) ?? '';
+        if (/^[0-9]+$/.test(pole.value) && BigInt(pole.value) > granica)
+            nieuzyte.push([klucz, pole.value]);
+    }
     const forma = parametry.has('format')
         ? FORMY.findIndex(f => f.nazwa === parametry.get('format').toLowerCase()) : 0;
     if (forma < 0)
         nieuzyte.push(['format', parametry.get('format')]);
     format.selectedIndex = Math.max(0, forma);
+    // As it stands, for the press to refuse a name its rule does not take.
+    nazwa.value = parametry.get('name') ?? '';
+    sprawdz_nazwe();
     pomoc();
     return true;
 }
 
+// A value as the status region shows it: its first 40 characters (whole
+// characters, never half of one), and "…" where it was longer.
+const NAJDLUZSZA_WARTOSC = 40;
+function skrocona(wartosc) {
+    const znaki = [...wartosc];
+    return znaki.length > NAJDLUZSZA_WARTOSC ? znaki.slice(0, NAJDLUZSZA_WARTOSC).join('') + '…' : wartosc;
+}
+
 export function powiedz_o_nieuzytych() {
     if (nieuzyte.length > 0)
-        $('stan-pliku').textContent = nieuzyte.map(([klucz, wartosc]) => t('nieuzyte', klucz, wartosc)).join(' ');
+        $('stan-pliku').textContent = nieuzyte.map(([klucz, wartosc]) => t('nieuzyte', klucz, skrocona(wartosc)))
+            .join(' ');
 }
 
 window.addEventListener('popstate', () => {
@@ -129,6 +152,8 @@ window.addEventListener('popstate', () => {
         poziomy.value = '';
         mnoznik.value = '';
         format.selectedIndex = 0;
+        nazwa.value = '';
+        pokaz_blad_nazwy(false);
         bez_nacisniecia();
         $('komunikat').textContent = '';
         $('stan-pliku').textContent = '';

@@ -1,9 +1,12 @@
 // What the worker calls: one press from the list's choice and the fields'
-// UTF-8 bytes, its message in each of the catalogue's languages, the page's file, the speeds for the page's list,
-// the values for the preview and the text a piece at a time.
+// UTF-8 bytes, its message in each of the catalogue's languages, the page's
+// file, the speeds for the page's list, the own curve's formula read as it
+// is typed, the values for the preview and the text a piece at a time.
 #include "strona.h"
 #include "szybkosci.h"
 #include "teksty.h"
+
+#include "krzywa.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -37,7 +40,7 @@ void opisz_wynik(int iJezyk)
         const std::string dlugosc = std::to_string(dlugosc_tekstu_tabeli(fast, liczba, liczba2, pFormaTabeli, szNazwaTabeli));
         dopisz_tekst(wstaw(teksty[TEKST_W_KAWALKACH], {dlugosc.c_str(), pFormaTabeli->szDomyslnyPlik}));
     } else if (iOdmowa >= 0) {
-        dopisz_tekst(teksty[iOdmowa]);
+        dopisz_tekst(slowa_odmowy(static_cast<WynikNacisniecia>(g_iWynik), iJezyk));
     }
     zakoncz_komunikat();
 }
@@ -47,7 +50,7 @@ TekstTabeli g_tekst;
 
 bool jest_szybkosc(int iSzybkosc)
 {
-    return iSzybkosc >= 1 && iSzybkosc <= ILE_SZYBKOSCI;
+    return (iSzybkosc >= 1 && iSzybkosc <= ILE_SZYBKOSCI) || (iSzybkosc == SZYBKOSC_KRZYWEJ && jest_krzywa());
 }
 
 // The name field's dlNazwa UTF-8 bytes as a table's name, zero-terminated in
@@ -63,6 +66,9 @@ bool nazwa_z_pola(const char* pNazwa, DWORD dlNazwa, char (&szNazwa)[NAJDLUZSZA_
     szNazwa[dlNazwa] = '\0';
     return true;
 }
+
+// Where the formula read last went wrong (1-based character), 0 when it was read.
+std::size_t g_iZnakBleduWzoru;
 
 } // namespace
 
@@ -234,6 +240,14 @@ EKSPORT(strona_wartosc) int strona_wartosc(int iSzybkosc, int i, int iM)
     return jest_szybkosc(iSzybkosc) ? wartosc_poziomu_tabeli(iSzybkosc, i, iM) : 0;
 }
 
+// 1 when every value of a table (speed, N, m) fits a Pawn cell: the plot's
+// reading, with the speeds compared, gives a speed's value at a level only
+// where it does, the values never falling as the level rises.
+EKSPORT(strona_miesci_sie) int strona_miesci_sie(int iSzybkosc, int iN, int iM)
+{
+    return tabela_miesci_sie(iSzybkosc, iN, iM);
+}
+
 // The length of the text, before its first byte, under the name field's
 // dlNazwa bytes at pNazwa (none: no name); -1 for a table that does not fit
 // or a name the rule refuses.
@@ -263,4 +277,92 @@ EKSPORT(strona_zacznij_kawalki) int strona_zacznij_kawalki(int iSzybkosc, int iN
 EKSPORT(strona_kawalek) std::size_t strona_kawalek(char* pCel, std::size_t ile)
 {
     return nastepny_blok_tabeli(&g_tekst, pCel, ile);
+}
+
+// The own curve. strona_ustaw_krzywa reads a formula (UTF-8 bytes) and
+// makes it the curve of this instance: WZOR_DOBRY (0), or why it cannot be
+// read (strona_nazwa_bledu_wzoru names it, strona_opis_bledu_wzoru says it
+// in Polish) with the character it went wrong at in strona_znak_bledu_wzoru,
+// so the page can point at it while the formula is typed. A press of the
+// list's item strona_wybor_krzywej then makes its table, and the settings it
+// leaves have strona_szybkosc() == strona_szybkosc_krzywej(), which
+// strona_wartosc, strona_dlugosc_tekstu and strona_zacznij_kawalki take as
+// they take a speed.
+EKSPORT(strona_ustaw_krzywa) int strona_ustaw_krzywa(const char* pWzor, DWORD dlWzor)
+{
+    return ustaw_krzywa(pWzor, dlWzor, &g_iZnakBleduWzoru);
+}
+
+EKSPORT(strona_znak_bledu_wzoru) int strona_znak_bledu_wzoru()
+{
+    return static_cast<int>(g_iZnakBleduWzoru);
+}
+
+EKSPORT(strona_ile_bledow_wzoru) int strona_ile_bledow_wzoru()
+{
+    return ILE_BLEDOW_WZORU;
+}
+
+EKSPORT(strona_nazwa_bledu_wzoru) const char* strona_nazwa_bledu_wzoru(int iBlad)
+{
+    return iBlad >= 0 && iBlad < ILE_BLEDOW_WZORU ? NAZWY_BLEDOW_WZORU[iBlad] : "";
+}
+
+EKSPORT(strona_opis_bledu_wzoru) const char* strona_opis_bledu_wzoru(int iBlad)
+{
+    return iBlad > 0 && iBlad < ILE_BLEDOW_WZORU ? TEKSTY[JEZYK_PL][TEKSTY_BLEDOW_WZORU[iBlad]] : "";
+}
+
+EKSPORT(strona_wybor_krzywej) int strona_wybor_krzywej()
+{
+    return WYBOR_KRZYWEJ;
+}
+
+EKSPORT(strona_szybkosc_krzywej) int strona_szybkosc_krzywej()
+{
+    return SZYBKOSC_KRZYWEJ;
+}
+
+EKSPORT(strona_najdluzszy_wzor) int strona_najdluzszy_wzor()
+{
+    return NAJDLUZSZY_WZOR;
+}
+
+// The curve's value at level i of a table (N, m), before any check: for the
+// comparison and for the target field, which tries multipliers. Past 64 bits
+// it is held at the nearest 64-bit bound; -2^63 stands for no value.
+EKSPORT(strona_wartosc_krzywej) long long strona_wartosc_krzywej(int i, int iN, int iM)
+{
+    if (!jest_krzywa() || i < 0 || iN < 0 || iM < 0)
+        return -0x7FFFFFFFFFFFFFFFLL - 1;
+    long long v = 0;
+    int bPoza = 0;
+    const int stan = wartosc_krzywej(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(iN),
+                                     static_cast<std::uint32_t>(iM), &v, &bPoza);
+    if (stan == WARTOSC_BRAK)
+        return -0x7FFFFFFFFFFFFFFFLL - 1;
+    return stan == WARTOSC_OGROMNA ? 0x7FFFFFFFFFFFFFFFLL : v;
+}
+
+// The curve's checks for a table (N, m) without a press: the outcome
+// (ZAPISANA when every level passes) and, for a refusal, its message in
+// strona_komunikat and its level in strona_poziom_odmowy.
+std::uint32_t g_iPoziomOdmowy;
+
+EKSPORT(strona_sprawdz_krzywa) int strona_sprawdz_krzywa(int iN, int iM)
+{
+    if (!jest_krzywa() || iN < 0 || iM < 0 || iN >= MAKS_KOMORKI)
+        return WYNIK_ZLE_POZIOMY;
+    const SprawdzenieKrzywej s = sprawdz_krzywa(iN, iM);
+    g_iPoziomOdmowy = s.iPoziom;
+    zacznij_komunikat();
+    if (s.wynik != WYNIK_ZAPISANA)
+        dopisz_tekst(slowa_odmowy(s.wynik, JEZYK_PL, s));
+    zakoncz_komunikat();
+    return s.wynik;
+}
+
+EKSPORT(strona_poziom_odmowy) int strona_poziom_odmowy()
+{
+    return static_cast<int>(g_iPoziomOdmowy);
 }

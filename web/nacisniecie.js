@@ -10,6 +10,7 @@ import { rysuj } from './wykres.js';
 import { po_wierszach } from './podglad.js';
 import { po_odczycie } from './odczyt.js';
 import { po_szybkosciach } from './szybkosci.js';
+import { po_nazwie } from './nazwa.js';
 
 export let ostatniaProsba = 0;
 // The press the worker is making now (0: none), and the one press that waits
@@ -34,7 +35,7 @@ export function nacisnij(bDoAdresu) {
     const wybor = $('rodzaj').selectedIndex - 1; // the first option is "none chosen"
     oczekujaca = {
         rodzaj: 'generuj', id, wybor, poziomy: $('poziomy').value, mnoznik: $('mnoznik').value,
-        forma: $('format').selectedIndex, kubelki: szerokosc_wykresu(),
+        forma: $('format').selectedIndex, nazwa: $('nazwa').value, kubelki: szerokosc_wykresu(),
     };
     wyslij_oczekujaca();
 }
@@ -84,6 +85,10 @@ export function odbierz(e) {
     const o = e.data;
     if (o.rodzaj === 'szybkosci') {
         po_szybkosciach(o);
+        return;
+    }
+    if (o.rodzaj === 'nazwa') {
+        po_nazwie(o);
         return;
     }
     if ((o.rodzaj === 'generuj' || (o.rodzaj === 'blad' && o.zrodlo === 'generuj')) && o.id === wTrakcie) {

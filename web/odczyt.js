@@ -1,5 +1,6 @@
-// The plot's reading: a level's XP, the XP to the next and the hours to it,
-// in a status region beside the plot; the arrows move it a pixel's worth of
+// The plot's reading: a level's XP, the XP to the next and the hours to it
+// (with the speeds compared, every speed's XP there too), in a status region
+// beside the plot; the arrows move it a pixel's worth of
 // levels (at least one), Page Up and Down ten times that, Home and End to
 // the ends, and the pointer moves it too.
 import { $ } from './dom.js';
@@ -7,8 +8,10 @@ import { t } from './jezyk.js';
 import { watek } from './watki.js';
 import { ostatniaProsba } from './nacisniecie.js';
 import { tabela } from './wynik.js';
-import { godziny } from './godziny.js';
+import { czas_do_poziomu } from './godziny.js';
 import { wykres } from './wykres.js';
+import { porownaj } from './serie.js';
+import { LISTA } from './szybkosci.js';
 
 // The level the plot's reading is at (-1: none).
 export let kursor = -1;
@@ -30,16 +33,18 @@ export function odczytaj(poziom) {
         return;
     kursor = poziom;
     watek.postMessage({ rodzaj: 'odczyt', id: ostatniaProsba, nr: ++prosbaOdczytu, szybkosc: tabela.szybkosc,
-                        n: tabela.n, m: tabela.m, poziom });
+                        n: tabela.n, m: tabela.m, poziom, porownaj: porownaj.checked });
 }
 
 export function po_odczycie(o) {
     if (o.nr !== prosbaOdczytu || tabela === null)
         return;
-    const h = godziny(o.v);
+    const czas = czas_do_poziomu(o.v);
+    const kazdej = o.kazdej === null ? '' : t('odczytPorownania', o.kazdej.map((v, i) =>
+        (v === null ? t('odczytPonad', LISTA[i].pozycja) : t('odczytSzybkosci', LISTA[i].pozycja, v))).join('; '));
     $('odczyt').textContent = t('odczyt', o.poziom, o.v,
         o.vNastepny === null ? t('odczytOstatni') : t('odczytDoNastepnego', o.vNastepny - o.v),
-        h === null ? '' : t('odczytGodzin', h));
+        czas === null ? '' : t(czas.wGodzinach ? 'odczytGodzin' : 'odczytMinut', czas.tekst)) + kazdej;
     $('odczyt').dataset.poziom = o.poziom;
 }
 

@@ -71,7 +71,7 @@ async function pobierz_w_kawalkach(tab) {
     try {
         let obietnica = nastepny();
         pomocnik.postMessage({ rodzaj: 'kawalki', id: 1, szybkosc: tab.szybkosc, n: tab.n, m: tab.m, forma: tab.forma,
-                               rozmiar: KAWALEK });
+                               nazwa: tab.nazwa, rozmiar: KAWALEK });
         for (;;) {
             const bajty = await obietnica;
             if (bajty.byteLength === 0)

@@ -7,7 +7,7 @@ import { t, ile, liczba, rozmiar } from './jezyk.js';
 import { watek } from './watki.js';
 import { tabela } from './wynik.js';
 import { godziny } from './godziny.js';
-import { uloz_kolumny } from './kolumny.js';
+import { uloz_kolumny, krok_komorki } from './kolumny.js';
 
 const przewijanie = $('przewijanie');
 const NAJWYZSZA_LISTA = 8000000;
@@ -146,12 +146,14 @@ export function po_wierszach(o) {
             rzad.id = 'wiersz-wskazany';
             rzad.setAttribute('aria-selected', 'true');
         }
-        for (const tekst of komorki(poziom, o.wartosci[k], o.wartosci[k + 1])) {
+        komorki(poziom, o.wartosci[k], o.wartosci[k + 1]).forEach((tekst, kolumna) => {
             const komorka = document.createElement('span');
             komorka.setAttribute('role', 'gridcell');
             komorka.textContent = tekst;
+            if (krok_komorki(kolumna) && poziom < tabela.n)
+                komorka.classList.add('krok');
             rzad.append(komorka);
-        }
+        });
         rzedy.push(rzad);
     }
     wiersze.replaceChildren(...rzedy);

@@ -10,8 +10,10 @@ import { nacisnij } from './nacisniecie.js';
 const rodzaj = $('rodzaj');
 const poziomy = $('poziomy');
 const mnoznik = $('mnoznik');
-const MAKS = 2147483647n;
-const NAJWIECEJ_POZIOMOW = 2147483646n;
+// The bounds of the fields, as the table code checks them: the largest
+// multiplier (a Pawn cell) and the largest level count.
+export const MAKS = 2147483647n;
+export const NAJWIECEJ_POZIOMOW = 2147483646n;
 
 const calkowita = tekst => (/^[0-9]+$/.test(tekst.trim()) ? BigInt(tekst.trim()) : null);
 

@@ -6,6 +6,7 @@ import { watek } from './watki.js';
 import { tabela } from './wynik.js';
 import { rysuj } from './wykres.js';
 import { zapisz_widok } from './adres.js';
+import { kursor, odczytaj } from './odczyt.js';
 
 export const porownaj = $('porownaj');
 // Every speed's points for the table shown, when the plot compares them
@@ -62,6 +63,9 @@ export function po_porownaj() {
         popros_o_porownanie();
     else
         rysuj(null);
+    // The reading names every speed's value while they are compared.
+    if (kursor >= 0)
+        odczytaj(kursor);
 }
 
 let ostatniaSzerokosc = 0;

@@ -16,6 +16,7 @@ import './serie.js';
 import './odczyt.js';
 import './pomoc.js';
 import './adres.js';
+import './nazwa.js';
 
 nowy_glowny_watek();
 ustaw_jezyk(jezyk_z_adresu());

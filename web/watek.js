@@ -4,12 +4,13 @@
 //
 //   szybkosci the speeds and the forms of the table code, for the page's lists and address
 //   generuj   one press (and 'postep' messages while it runs): a fresh instance of the module (the settings start
-//             at 0, as in a window just opened), the list and the fields'
+//             at 0, as in a window just opened), the list and the fields' (the name's too)
 //             UTF-8 bytes in, the one message out, and the table's bytes
 //   wiersze   the values of some levels, for the preview
 //   seria     the plot's points, at most two for each pixel
 //   porownanie the plot's points of every speed, for the same levels and multiplier
-//   odczyt    one level's value and the next one's, for the plot's reading
+//   odczyt    one level's value and the next one's, for the plot's reading, and every speed's when compared
+//   nazwa     whether the module's rule takes the name field's text, as it is typed
 //   kawalki   the text of a table a piece at a time, for one too long to hold
 //   pomiar    the core's speed on one table, for the benchmark
 //   oddaj     the page's old table, moved here for no answer: this worker is ended next
@@ -86,6 +87,21 @@ function szybkosci() {
     self.postMessage({ rodzaj: 'szybkosci', lista, formy });
 }
 
+// The name field's UTF-8 bytes in the module's memory: [pointer, length].
+function nazwa_w_pamieci(r, nazwa) {
+    const bajty = new TextEncoder().encode(nazwa || '');
+    return [do_pamieci(r, bajty), bajty.length];
+}
+
+// Whether the module's rule takes the name field's text as a table's name.
+function nazwa(o) {
+    const r = rdzen;
+    const [p, dl] = nazwa_w_pamieci(r, o.nazwa);
+    const poprawna = r.strona_nazwa_poprawna(p, dl) === 1;
+    r.strona_zwolnij(p);
+    self.postMessage({ rodzaj: 'nazwa', id: o.id, poprawna });
+}
+
 function generuj(o) {
     const r = rdzen;
     const koder = new TextEncoder();
@@ -93,13 +109,14 @@ function generuj(o) {
     const mnoznik = koder.encode(o.mnoznik);
     const pPoziomy = do_pamieci(r, poziomy);
     const pMnoznik = do_pamieci(r, mnoznik);
+    const [pNazwa, dlNazwa] = nazwa_w_pamieci(r, o.nazwa);
     const t0 = performance.now();
     postepProsby = o.id;
     postepOstatni = -1;
     let wynik;
     try {
         wynik = tekst(r, r.strona_nazwa_wyniku(
-            r.strona_generuj(o.wybor, pPoziomy, poziomy.length, pMnoznik, mnoznik.length, o.forma)));
+            r.strona_generuj(o.wybor, pPoziomy, poziomy.length, pMnoznik, mnoznik.length, o.forma, pNazwa, dlNazwa)));
     } finally {
         postepProsby = 0;
     }
@@ -127,7 +144,9 @@ function generuj(o) {
         odpowiedz.n = r.strona_poziomy();
         odpowiedz.m = r.strona_mnoznik();
         odpowiedz.forma = o.forma;
-        odpowiedz.dlugosc = Number(r.strona_dlugosc_tekstu(odpowiedz.szybkosc, odpowiedz.n, odpowiedz.m, o.forma));
+        odpowiedz.nazwa = o.nazwa || '';
+        odpowiedz.dlugosc = Number(r.strona_dlugosc_tekstu(odpowiedz.szybkosc, odpowiedz.n, odpowiedz.m, o.forma,
+                                                           pNazwa, dlNazwa));
         // The last level's value and the step before it: the widest numbers
         // of the preview, which the page sizes its columns for.
         odpowiedz.najwieksza = r.strona_wartosc(odpowiedz.szybkosc, odpowiedz.n, odpowiedz.m);
@@ -183,7 +202,13 @@ function odczyt(o) {
     const r = rdzen;
     const v = r.strona_wartosc(o.szybkosc, o.poziom, o.m);
     const vNastepny = o.poziom < o.n ? r.strona_wartosc(o.szybkosc, o.poziom + 1, o.m) : null;
-    self.postMessage({ rodzaj: 'odczyt', id: o.id, nr: o.nr, poziom: o.poziom, v, vNastepny });
+    // With the speeds compared, every speed's value at the level (null where
+    // it passes what a Pawn cell holds).
+    const kazdej = [];
+    for (let s = 1; o.porownaj && s <= r.strona_ile_szybkosci(); ++s)
+        kazdej.push(r.strona_miesci_sie(s, o.poziom, o.m) ? r.strona_wartosc(s, o.poziom, o.m) : null);
+    self.postMessage({ rodzaj: 'odczyt', id: o.id, nr: o.nr, poziom: o.poziom, v, vNastepny,
+                       kazdej: o.porownaj ? kazdej : null });
 }
 
 function wiersze(o) {
@@ -201,7 +226,8 @@ let kawalki = null;
 
 function zacznij_kawalki(o) {
     const r = rdzen;
-    if (!r.strona_zacznij_kawalki(o.szybkosc, o.n, o.m, o.forma)) {
+    const [pNazwa, dlNazwa] = nazwa_w_pamieci(r, o.nazwa);
+    if (!r.strona_zacznij_kawalki(o.szybkosc, o.n, o.m, o.forma, pNazwa, dlNazwa)) {
         self.postMessage({ rodzaj: 'kawalek', id: o.id, blad: true });
         return;
     }
@@ -251,6 +277,8 @@ async function obsluz(o) {
             porownanie(o);
         } else if (o.rodzaj === 'odczyt') {
             odczyt(o);
+        } else if (o.rodzaj === 'nazwa') {
+            nazwa(o);
         } else if (o.rodzaj === 'kawalki') {
             zacznij_kawalki(o);
         } else if (o.rodzaj === 'kawalek') {

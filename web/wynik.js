@@ -11,6 +11,7 @@ import { rysuj } from './wykres.js';
 import { zapomnij_porownanie, popros_o_porownanie, popros_o_serie, zapamietaj_szerokosc, kubelki_wykresu }
     from './serie.js';
 import { zapomnij_odczyt } from './odczyt.js';
+import { pokaz_blad_nazwy } from './nazwa.js';
 
 // The table of the last press that made one: its settings, its length in
 // bytes, and its bytes when the page holds it whole (null: in pieces).
@@ -31,9 +32,9 @@ export function po_bledzie(o) {
 // the level count's, and so is a table too large: fewer levels always fit.
 const WINNE_POLE = {
     BRAK_SZYBKOSCI: 'rodzaj', ZLE_POZIOMY: 'poziomy', ZLY_MNOZNIK: 'mnoznik', ZA_DUZA: 'poziomy',
-    ZA_DUZA_DLA_FORMY: 'poziomy',
+    ZA_DUZA_DLA_FORMY: 'poziomy', ZLA_NAZWA: 'nazwa',
 };
-const OPISY_POL = { rodzaj: '', poziomy: '', mnoznik: 'wskazowka' };
+const OPISY_POL = { rodzaj: '', poziomy: '', mnoznik: 'wskazowka', nazwa: 'blad-nazwy' };
 
 function oznacz_winne(wynik) {
     const winne = WINNE_POLE[wynik];
@@ -50,6 +51,7 @@ function oznacz_winne(wynik) {
                 pole.removeAttribute('aria-describedby');
         }
     }
+    pokaz_blad_nazwy(winne === 'nazwa');
     if (winne)
         $(winne).focus();
 }
@@ -81,7 +83,8 @@ export function po_nacisnieciu(o) {
         return;
     }
     tabela = {
-        nacisniecie: o.id, forma: o.forma, plik: FORMY[o.forma].plik, szybkosc: o.szybkosc, n: o.n, m: o.m, dlugosc: o.dlugosc,
+        nacisniecie: o.id, forma: o.forma, nazwa: o.nazwa, plik: FORMY[o.forma].plik, szybkosc: o.szybkosc, n: o.n, m: o.m,
+        dlugosc: o.dlugosc,
         najwieksza: o.najwieksza, roznica: o.roznica, pierwszyDodatni: o.pierwszyDodatni,
         bajty: o.tabela === 'cala' ? new Uint8Array(o.plik) : null,
     };

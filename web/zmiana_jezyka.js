@@ -41,6 +41,8 @@ export function ustaw_jezyk(j) {
     }
     if ($('blad-godzin').textContent !== '')
         $('blad-godzin').textContent = t('podajXpNaGodzine');
+    if ($('blad-nazwy').textContent !== '')
+        $('blad-nazwy').textContent = t('zlaNazwa');
     if (LISTA.length)
         pomoc();
 }

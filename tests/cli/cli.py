@@ -27,6 +27,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from przypadki import Pominiety, Porazka, uruchom_wszystkie  # noqa: E402
 from przypadki import sprawdz as sprawdz_wprost  # noqa: E402
 from formy import PRZYPADKI_FORM  # noqa: E402
+from krzywe import PRZYPADKI_KRZYWYCH  # noqa: E402
+import krzywa_wzorcowa  # noqa: E402
 from odpornosc import FOLDER_PRZYPADKU, PRZYPADKI_ODPORNOSCI  # noqa: E402
 from komunikaty import PRZYPADKI_KOMUNIKATOW  # noqa: E402
 
@@ -51,8 +53,7 @@ NIE_NA_WYJSCIE = "Nie można zapisać tabeli na standardowe wyjście\n"
 
 def nie_na_wyjscie(blad):
     return "Nie można zapisać tabeli na standardowe wyjście: %s\n" % os.strerror(blad)
-UZYCIE = ("Użycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier M [--format pawn|include|csv|json] [--name NAZWA] [--output PLIK]\n"
-          "Więcej: quorvel-cli --help\n")
+UZYCIE = krzywa_wzorcowa.UZYCIE
 
 
 # The folder of the case that runs (Uruchomienie), for the full path the
@@ -97,8 +98,8 @@ def tabela(szybkosc, n, m, nazwa=""):
     """new LevelXP[n+1] = {v0,...,vn} (with a name: new PoliceLevelXP[...),
     broken into lines of at most 500 characters after a comma when longer,
     joined by CR LF."""
-    wzor = {"fast": lambda i: i * i * m, "normal": lambda i: 5 * i * i * m, "slow": lambda i: i ** 3 * m}[szybkosc]
-    tekst = "new %sLevelXP[%d] = {%s}" % (nazwa, n + 1, ",".join(str(wzor(i)) for i in range(n + 1)))
+    tekst = "new %sLevelXP[%d] = {%s}" % (nazwa, n + 1, ",".join(str(krzywa_wzorcowa.wartosc_szybkosci(szybkosc, i, m))
+                                                             for i in range(n + 1)))
     linie = []
     while len(tekst) > SZEROKOSC:
         ciecie = tekst.rindex(",", 0, SZEROKOSC) + 1
@@ -621,7 +622,7 @@ def wyjscie_bezwzgledne(u):
     sprawdz(stan(u.folder), {"o/": None, "o/abs.txt": NOWA}, "folder afterwards")
 
 
-for funkcja in PRZYPADKI_FORM + PRZYPADKI_ODPORNOSCI + PRZYPADKI_KOMUNIKATOW:
+for funkcja in PRZYPADKI_FORM + PRZYPADKI_ODPORNOSCI + PRZYPADKI_KOMUNIKATOW + PRZYPADKI_KRZYWYCH:
     przypadek(funkcja.__name__, None, None, None, funkcja=funkcja)
 
 for funkcja in (fifo_z_czytelnikiem, stdout_przez_link_do_potoku, niezablokowany_potok, szybka_odmowa,
@@ -1039,11 +1040,11 @@ def tekst_pomocy(wyjscie):
     tekst = wyjscie.decode("utf-8")
     if not tekst.startswith(UZYCIE.splitlines()[0] + "\n") or not tekst.endswith("\n"):
         raise Porazka("--help text does not begin with the usage line: %r" % tekst[:200])
-    for dluga, krotka in (("--speed", "-s"), ("--levels", "-l"), ("--multiplier", "-m"), ("--format", "-f"),
-                          ("--name", "-n"), ("--output", "-o"), ("--help", "-h"), ("--version", "-V")):
+    for dluga, krotka in (("--speed", "-s"), ("--curve", "-c"), ("--levels", "-l"), ("--multiplier", "-m"),
+                          ("--format", "-f"), ("--name", "-n"), ("--output", "-o"), ("--help", "-h"), ("--version", "-V")):
         if "%s, %s" % (krotka, dluga) not in tekst:
             raise Porazka("--help does not name %s, %s" % (krotka, dluga))
-    for forma, plik in (("pawn", "tabela.txt"), ("include", "tabela.inc"), ("csv", "tabela.csv"), ("json", "tabela.json")):
+    for forma, plik in ((f["nazwa"], f["plik"]) for f in krzywa_wzorcowa.FORMY):
         if not re.search(r"\n +%s +%s +\S[^\n]*\n" % (forma, re.escape(plik)), tekst):
             raise Porazka("--help does not list the form %s and its file %s" % (forma, plik))
 
@@ -1137,6 +1138,7 @@ def main():
         return 0
     opcje.program = os.path.abspath(opcje.program)
     sprawdz_wzor()
+    krzywa_wzorcowa.sprawdz_model()
     return uruchom_wszystkie(opcje.przypadki or list(PRZYPADKI), lambda nazwa: uruchom_przypadek(nazwa, opcje))
 
 

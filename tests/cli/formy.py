@@ -12,13 +12,12 @@ import re
 import stat
 import subprocess
 
+from krzywa_wzorcowa import wartosc_szybkosci
 from przypadki import Pominiety, Porazka, sprawdz
-
-WZORY = {"fast": lambda i, m: i * i * m, "normal": lambda i, m: 5 * i * i * m, "slow": lambda i, m: i ** 3 * m}
 
 
 def wartosci(szybkosc, n, m):
-    return [WZORY[szybkosc](i, m) for i in range(n + 1)]
+    return [wartosc_szybkosci(szybkosc, i, m) for i in range(n + 1)]
 
 
 def uruchom(u, *argumenty):

@@ -49,9 +49,9 @@ REGULY = [
 ]
 
 UZYCIE = {
-    "en": "Usage: quorvel-cli --speed fast|normal|slow --levels N --multiplier M "
+    "en": "Usage: quorvel-cli --speed fast|normal|slow|--curve FORMULA --levels N --multiplier M "
           "[--format pawn|include|csv|json] [--name NAME] [--output FILE]\nMore: quorvel-cli --help\n",
-    "pl": "Użycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier M "
+    "pl": "Użycie: quorvel-cli --speed fast|normal|slow|--curve WZÓR --levels N --multiplier M "
           "[--format pawn|include|csv|json] [--name NAZWA] [--output PLIK]\nWięcej: quorvel-cli --help\n",
 }
 
@@ -127,7 +127,7 @@ WYNIKI = [
 # statuses.
 POMOC = {
     "en": [
-        "Usage: quorvel-cli --speed fast|normal|slow --levels N --multiplier M "
+        "Usage: quorvel-cli --speed fast|normal|slow|--curve FORMULA --levels N --multiplier M "
         "[--format pawn|include|csv|json] [--name NAME] [--output FILE]",
         "Writes the experience points table of levels 0 to N, in one of the forms",
         "  -l, --levels N                the highest level: digits only, at most 2147483646 (empty: 0)",
@@ -141,7 +141,7 @@ POMOC = {
         "Exit status: 0 the table written, 1 any other message, 2 a usage error.",
     ],
     "pl": [
-        "Użycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier M "
+        "Użycie: quorvel-cli --speed fast|normal|slow|--curve WZÓR --levels N --multiplier M "
         "[--format pawn|include|csv|json] [--name NAZWA] [--output PLIK]",
         "Zapisuje tabelę punktów doświadczenia poziomów od 0 do N w jednej z postaci",
         "  -l, --levels N                najwyższy poziom: same cyfry, najwyżej 2147483646 (puste: 0)",

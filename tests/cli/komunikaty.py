@@ -5,12 +5,12 @@ while the file is made under the name exactly as given."""
 import errno
 import os
 
+from krzywa_wzorcowa import UZYCIE as UZYCIE_TEKST
 from przypadki import sprawdz
 
 ARG = ["-s", "fast", "-l", "3", "-m", "1"]
 TABELA = b"new LevelXP[4] = {0,1,4,9}"
-UZYCIE = ("Użycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier M [--format pawn|include|csv|json] [--name NAZWA] [--output PLIK]\n"
-          "Więcej: quorvel-cli --help\n").encode()
+UZYCIE = UZYCIE_TEKST.encode()
 SZYBKOSC = "nieznana szybkość (fast, normal albo slow)".encode()
 FORMAT = b"nieznany format (pawn, include, csv albo json)"
 NAZWA = "niepoprawna nazwa (od 1 do 15 liter A-Z, a-z i cyfr, na początku litera)".encode()

@@ -36,10 +36,14 @@ PRZYKLADY = {
     ("mkdir -p include",
      "quorvel-cli -s slow -l 500 -m 7 -f include -o include/levels.inc || exit 1"):
         ({"include/levels.inc": b"#if defined _quorvel_levels_included\r\n"}, b""),
+    ('quorvel-cli --curve "5*i^2*m" -l 3 -m 10 -o -          # "Normal Exp": new LevelXP[4] = {0,50,200,450}',
+     'quorvel-cli --curve "1000000*(i/n)^2" -l 60 -f include -o levels.inc   # ends at exactly 1000000'):
+        ({"levels.inc": b"#if defined _quorvel_levels_included\r\n"}, b"new LevelXP[4] = {0,50,200,450}"),
 }
 
 # An example line: indented in a code block, running the program or making
-# a folder for it. The usage lines (fast|normal|slow) are not examples.
+# a folder for it. The usage lines (fast|normal|slow, --curve FORMULA) are
+# not examples.
 LINIA = re.compile(r"^ {4,6}((?:quorvel-cli|mkdir) .*)$")
 
 
@@ -49,7 +53,7 @@ def bloki(readme):
     with open(readme, encoding="utf-8") as f:
         for linia in f.read().splitlines():
             m = LINIA.match(linia)
-            if m and "fast|normal|slow" not in m.group(1) and "--help" != m.group(1).split()[-1] \
+            if m and "fast|normal|slow" not in m.group(1) and "--curve FORMULA" not in m.group(1) and "--help" != m.group(1).split()[-1] \
                     and "--version" != m.group(1).split()[-1]:
                 blok.append(m.group(1))
                 continue

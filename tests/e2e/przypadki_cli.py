@@ -1,19 +1,20 @@
 """quorvel-cli.exe under Wine: the same tables as the window, byte for byte,
 its exit status and its one message as UTF-8 text when standard error is a
 file; and the version resource of both programs as Windows reads it."""
+import json
 import os
 import shutil
 import subprocess
 
+import krzywa_wzorcowa
 from przypadki_granic import tabela_wzorcowa
 from sesja import (NIE_MOZNA_ZAPISAC, NIE_WYBRALES, POTWIERDZENIE, ZA_DUZA, ZLE_LEVELE, ZLY_MNOZNIK, Porazka,
                    przypadek, sprawdz)
 
 STARA = b"new LevelXP[3] = {0,10,40}"
-SZYBKOSCI = ["fast", "normal", "slow"]
-UZYCIE = ("Użycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier M [--format pawn|include|csv|json] [--name NAZWA] [--output PLIK]\n"
-          "Więcej: quorvel-cli --help\n")
-UZYCIE_EN = ("Usage: quorvel-cli --speed fast|normal|slow --levels N --multiplier M "
+SZYBKOSCI = [s["slowo"] for s in krzywa_wzorcowa.SZYBKOSCI]
+UZYCIE = krzywa_wzorcowa.UZYCIE
+UZYCIE_EN = ("Usage: quorvel-cli --speed fast|normal|slow|--curve FORMULA --levels N --multiplier M "
              "[--format pawn|include|csv|json] [--name NAME] [--output FILE]\nMore: quorvel-cli --help\n")
 # Lines --help holds whole in each language.
 POMOC_EN = [
@@ -331,3 +332,37 @@ def wersja_w_zasobach(s):
         sprawdz_pole("FileDescription", opis)
         sprawdz_pole("InternalName", program)
         sprawdz_pole("OriginalFilename", program + ".exe")
+
+
+@przypadek
+def cli_exe_krzywe(s):
+    """quorvel-cli.exe --curve: each speed written as its formula gives the
+    speed's bytes in every form (the include's line of origin and the JSON
+    name the formula), and the formulas of the tests' table give the
+    independent model's values, as the native program does."""
+    for szybkosc in krzywa_wzorcowa.SZYBKOSCI:
+        for forma in krzywa_wzorcowa.FORMY:
+            for n, m in (("12", "7"), ("1290", "1")):
+                opis = "%s as %s, %s x %s, %s" % (szybkosc["slowo"], szybkosc["krzywa"], n, m, forma["nazwa"])
+                kod, jako_szybkosc, _ = terminal(s, "-s", szybkosc["slowo"], "-l", n, "-m", m, "-f", forma["nazwa"],
+                                                 "-o", "-")
+                kod2, jako_krzywa, _ = terminal(s, "--curve", szybkosc["krzywa"], "-l", n, "-m", m, "-f",
+                                                forma["nazwa"], "-o", "-")
+                sprawdz((kod, kod2), (0, 0), "exit statuses, " + opis)
+                jako_szybkosc = jako_szybkosc.replace(b"--speed " + szybkosc["slowo"].encode(),
+                                                      b'--curve "%s"' % szybkosc["krzywa"].encode(), 1)
+                jako_szybkosc = jako_szybkosc.replace(b'"speed":"%s"' % szybkosc["slowo"].encode(),
+                                                      b'"curve":"%s"' % szybkosc["krzywa"].encode(), 1)
+                sprawdz(jako_krzywa, jako_szybkosc, opis)
+    for k in krzywa_wzorcowa.KRZYWE:
+        n, m = k["poziomy"], k["mnoznik"]
+        model = krzywa_wzorcowa.wartosci(k["wzor"], n, m)
+        kod, wyjscie, bledy = terminal(s, "--curve", k["wzor"], "-l", str(n), "-m", str(m), "-f", "json", "-o", "-")
+        komunikat = krzywa_wzorcowa.odmowa(model)
+        if komunikat is not None:
+            sprawdz((kod, wyjscie, bledy), (1, b"", komunikat.encode()), k["nazwa"])
+            continue
+        sprawdz(kod, 0, "exit status of " + k["nazwa"])
+        xp = json.loads(wyjscie)["xp"]
+        rozne = [(i, a, b) for i, (a, b) in enumerate(zip(xp, model)) if b != "?" and a != b]
+        sprawdz((len(xp), rozne[:5]), (n + 1, []), "levels (level, program, model) of %s" % k["nazwa"])

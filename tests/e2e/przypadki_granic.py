@@ -2,7 +2,10 @@
 field and the largest table of each speed (the huge all-zero table is
 przypadki_postepu's long press)."""
 import os
+import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import krzywa_wzorcowa  # noqa: E402
 from sesja import (POTWIERDZENIE, ZLE_LEVELE, ZLY_MNOZNIK, Porazka, cp, hexu, przypadek,
                    sprawdz)
 
@@ -12,7 +15,7 @@ STARA = b"new LevelXP[2] = {0,1}"
 def tabela_wzorcowa(szybkosc, n, m):
     """The expected file: the one-line table broken into lines of at most 500."""
     def wartosc(i):
-        return i * i * m if szybkosc == 1 else 5 * i * i * m if szybkosc == 2 else i * i * i * m
+        return krzywa_wzorcowa.wartosc_szybkosci(krzywa_wzorcowa.SZYBKOSCI[szybkosc - 1]["slowo"], i, m)
     kawalki = ["new LevelXP[%d] = {" % (n + 1)] + ["%d," % wartosc(i) for i in range(n)] + ["%d}" % wartosc(n)]
     if sum(map(len, kawalki)) <= 500:
         return "".join(kawalki).encode()

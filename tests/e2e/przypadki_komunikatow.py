@@ -5,6 +5,7 @@ and the Windows spellings of an output name: a trailing backslash or slash,
 import os
 import subprocess
 
+import krzywa_wzorcowa
 from przypadki_cli import terminal
 from przypadki_wyjsc import buduj, stan, wyczysc
 from sesja import przypadek, sprawdz
@@ -12,8 +13,7 @@ from sesja import przypadek, sprawdz
 ARG = ["-s", "fast", "-l", "3", "-m", "1"]
 STARA = b"an old file, longer than the table that replaces it\r\n"
 NOWA = b"new LevelXP[4] = {0,1,4,9}"
-UZYCIE = ["Użycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier M [--format pawn|include|csv|json] [--name NAZWA] [--output PLIK]",
-          "Więcej: quorvel-cli --help"]
+UZYCIE = krzywa_wzorcowa.UZYCIE.splitlines()
 SZYBKOSC = "quorvel-cli: nieznana szybkość (fast, normal albo slow): "
 
 

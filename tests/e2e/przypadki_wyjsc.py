@@ -8,6 +8,7 @@ import subprocess
 import tempfile
 import time
 
+import krzywa_wzorcowa
 from przypadki_cli import STARA, pod_wine, terminal
 from sesja import NIE_MOZNA_ZAPISAC, POTWIERDZENIE, Porazka, przypadek, sprawdz
 
@@ -213,8 +214,7 @@ def cli_exe_tylko_do_odczytu_od_razu(s):
 def cli_exe_argumenty_unicode(s):
     """Look-alike digits and letters are refused exactly as natively, never read as ASCII."""
     buduj(s.folder, {"tabela.txt": STARA})
-    uzycie = ("Użycie: quorvel-cli --speed fast|normal|slow --levels N --multiplier M [--format pawn|include|csv|json] [--name NAZWA] [--output PLIK]\n"
-              "Więcej: quorvel-cli --help\n")
+    uzycie = krzywa_wzorcowa.UZYCIE
     for argumenty, ma_byc in [
         (["-s", "fast", "-l", "５", "-m", "1"], (1, b"", b"Nie poprawna ilosc leveli\n")),
         (["-s", "fast", "-l", "1", "-m", "１"], (1, b"", "Mnożnik jest do niczego\n".encode())),

@@ -13,7 +13,9 @@
 #include "argumenty.h"
 #include "katalog_tekstow.h"
 #include "model.h"
+#include "przypadki_danych.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -42,13 +44,24 @@ struct Przewidziane {
     std::string poziomy, mnoznik, wyjscie = "tabela.txt";
     bool bNazwa = false;
     std::string nazwa;
+    Miejsce krzywa; // where --curve's formula was given, if it was
 };
 
-enum { SZYBKOSC, POZIOMY, MNOZNIK, WYJSCIE, POMOC_OPCJA, WERSJA_OPCJA, FORMA, NAZWA };
+enum { SZYBKOSC, POZIOMY, MNOZNIK, WYJSCIE, POMOC_OPCJA, WERSJA_OPCJA, FORMA, NAZWA, KRZYWA };
 
-// The forms as the help lists them, and each one's file when no --output is given.
-const char* const FORMY_WZORU[] = {"pawn", "include", "csv", "json"};
-const char* const PLIKI_FORM[] = {"tabela.txt", "tabela.inc", "tabela.csv", "tabela.json"};
+// The forms and the speeds of the tests' table (przypadki.json).
+const int ILE_FORM_DANYCH = sizeof FORMY_DANYCH / sizeof FORMY_DANYCH[0];
+const int ILE_SZYBKOSCI_DANYCH = sizeof SZYBKOSCI_DANYCH / sizeof SZYBKOSCI_DANYCH[0];
+
+// "fast, normal albo slow", "pawn, include, csv albo json"
+template <class T>
+std::string wyliczenie(const T* wiersze, int ile, const char* T::*pole)
+{
+    std::string w;
+    for (int k = 0; k < ile; ++k)
+        w += std::string(k == 0 ? "" : k == ile - 1 ? " albo " : ", ") + wiersze[k].*pole;
+    return w;
+}
 
 // The options as the help text lists them: long name, short letter, and
 // whether a value follows.
@@ -59,15 +72,15 @@ struct OpisOpcji {
 const std::map<std::string, OpisOpcji> DLUGIE = {
     {"speed", {SZYBKOSC, true}},     {"levels", {POZIOMY, true}}, {"multiplier", {MNOZNIK, true}},
     {"output", {WYJSCIE, true}},     {"help", {POMOC_OPCJA, false}}, {"version", {WERSJA_OPCJA, false}},
-    {"format", {FORMA, true}},       {"name", {NAZWA, true}},
+    {"format", {FORMA, true}},       {"name", {NAZWA, true}},     {"curve", {KRZYWA, true}},
 };
 const std::map<char, OpisOpcji> KROTKIE = {
     {'s', {SZYBKOSC, true}}, {'l', {POZIOMY, true}}, {'m', {MNOZNIK, true}},
     {'o', {WYJSCIE, true}},  {'h', {POMOC_OPCJA, false}}, {'V', {WERSJA_OPCJA, false}},
-    {'f', {FORMA, true}},    {'n', {NAZWA, true}},
+    {'f', {FORMA, true}},    {'n', {NAZWA, true}},        {'c', {KRZYWA, true}},
 };
 
-Przewidziane blad_uzycia(const char* szTekst, int iArgument, std::size_t iOd = 0)
+Przewidziane blad_uzycia(const std::string& szTekst, int iArgument, std::size_t iOd = 0)
 {
     Przewidziane p;
     p.iWynik = BLAD_UZYCIA;
@@ -83,6 +96,7 @@ Przewidziane przewiduj(const std::vector<std::string>& argumenty)
 {
     std::map<int, std::string> wartosci; // option -> its value
     std::map<int, Miejsce> skad;         // option -> where its value was given
+    std::map<int, int> gdzie;            // option -> the argument that gave it
     const int ile = static_cast<int>(argumenty.size());
     for (int k = 1; k < ile; ++k) {
         const std::string& a = argumenty[k];
@@ -131,24 +145,31 @@ Przewidziane przewiduj(const std::vector<std::string>& argumenty)
             return blad_uzycia("opcja podana dwa razy", iOpcji);
         skad[opcja.iOpcja] = miejsce;
         wartosci[opcja.iOpcja] = wartosc;
+        gdzie[opcja.iOpcja] = iOpcji;
     }
 
     Przewidziane p;
+    if (skad.count(SZYBKOSC) && skad.count(KRZYWA))
+        return blad_uzycia("--speed albo --curve, nie obie", std::max(gdzie[SZYBKOSC], gdzie[KRZYWA]));
     if (skad.count(SZYBKOSC)) {
         const std::string& s = wartosci[SZYBKOSC];
-        p.iWybor = s == "fast" ? 0 : s == "normal" ? 1 : s == "slow" ? 2 : -1;
+        for (int k = 0; k < ILE_SZYBKOSCI_DANYCH; ++k)
+            if (s == SZYBKOSCI_DANYCH[k].szSlowo)
+                p.iWybor = k;
         if (p.iWybor < 0)
-            return blad_uzycia("nieznana szybkość (fast, normal albo slow)", skad[SZYBKOSC].iArgument,
-                               skad[SZYBKOSC].iOd);
+            return blad_uzycia("nieznana szybkość (" +
+                                   wyliczenie(SZYBKOSCI_DANYCH, ILE_SZYBKOSCI_DANYCH, &SzybkoscDanych::szSlowo) + ")",
+                               skad[SZYBKOSC].iArgument, skad[SZYBKOSC].iOd);
     }
     if (skad.count(FORMA)) {
         p.iForma = -1;
-        for (int k = 0; k < 4; ++k)
-            if (wartosci[FORMA] == FORMY_WZORU[k])
+        for (int k = 0; k < ILE_FORM_DANYCH; ++k)
+            if (wartosci[FORMA] == FORMY_DANYCH[k].szNazwa)
                 p.iForma = k;
         if (p.iForma < 0)
-            return blad_uzycia("nieznany format (pawn, include, csv albo json)", skad[FORMA].iArgument,
-                               skad[FORMA].iOd);
+            return blad_uzycia("nieznany format (" + wyliczenie(FORMY_DANYCH, ILE_FORM_DANYCH, &FormaDanych::szNazwa) +
+                                   ")",
+                               skad[FORMA].iArgument, skad[FORMA].iOd);
     }
     if (skad.count(NAZWA)) {
         const std::string& s = wartosci[NAZWA];
@@ -164,7 +185,14 @@ Przewidziane przewiduj(const std::vector<std::string>& argumenty)
         p.bNazwa = true;
         p.nazwa = s;
     }
-    p.wyjscie = PLIKI_FORM[p.iForma];
+    if (skad.count(KRZYWA)) {
+        // Whether the formula reads is the curve's cases' to tell (tests/cli);
+        // here, that a curve is the list's item after the speeds, and that
+        // an unreadable one is a usage error about the formula itself.
+        p.iWybor = ILE_SZYBKOSCI_DANYCH;
+        p.krzywa = skad[KRZYWA];
+    }
+    p.wyjscie = FORMY_DANYCH[p.iForma].szPlik;
     if (skad.count(POMOC_OPCJA))
         p.iWynik = POMOC;
     else if (skad.count(WERSJA_OPCJA))
@@ -244,6 +272,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     const char* szCo = nullptr;
     const int iWynik = parsuj_argumenty(argc, argv.data(), &a, &blad, &szCo);
     const std::string linia = opis_linii(argumenty);
+    if (o.krzywa.iArgument != 0 && o.iWynik != BLAD_UZYCIA && iWynik == BLAD_UZYCIA) {
+        if (blad.compare(0, std::strlen("b\u0142\u0105d we wzorze przy znaku "), "b\u0142\u0105d we wzorze przy znaku ") != 0 ||
+            szCo != argv[o.krzywa.iArgument] + o.krzywa.iOd || a.iZnakWzoru == 0)
+            niezgodnosc("the usage error \"" + blad + "\" is not one of the formula's for" + linia);
+        return 0;
+    }
     if (iWynik != o.iWynik)
         niezgodnosc(std::string(nazwa_wyniku(iWynik)) + " instead of " + nazwa_wyniku(o.iWynik) + " for" + linia);
     if (iWynik == BLAD_UZYCIA) {
@@ -269,9 +303,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     if ((a.szNazwa != nullptr) != o.bNazwa || (o.bNazwa && a.szNazwa != o.nazwa))
         niezgodnosc("name [" + std::string(a.szNazwa != nullptr ? a.szNazwa : "(none)") + "] instead of [" +
                     (o.bNazwa ? o.nazwa : "(none)") + "] for" + linia);
-    // The model of the press knows the Pawn declaration; the other forms' texts
-    // have tests of their own against the programs that read them.
-    if (o.iForma != 0)
+    // The model of the press knows the Pawn declaration of the speeds; the
+    // other forms' texts and the curves have tests of their own against the
+    // programs that read them.
+    if (o.iForma != 0 || o.krzywa.iArgument != 0)
         return 0;
 
     Nacisniecie n;

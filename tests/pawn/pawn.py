@@ -30,11 +30,14 @@ os.environ.pop("LANGUAGE", None)
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from przypadki import Pominiety, Porazka, sprawdz, uruchom_wszystkie  # noqa: E402
+import krzywa_wzorcowa  # noqa: E402
 
 # ---------------------------------------------------------------------------
 # What the tables hold, as a Pawn script sees them: 32-bit cells.
 
-WZORY = {"fast": lambda i, m: i * i * m, "normal": lambda i, m: 5 * i * i * m, "slow": lambda i, m: i ** 3 * m}
+# The speeds of the tests' one table (tests/przypadki.json).
+WZORY = {s["slowo"]: (lambda slowo: lambda i, m: krzywa_wzorcowa.wartosc_szybkosci(slowo, i, m))(s["slowo"])
+         for s in krzywa_wzorcowa.SZYBKOSCI}
 
 
 def komorka(v):
@@ -50,7 +53,8 @@ def poziom_z_xp(tabela, xp):
     from a level to the next, so the search halves."""
     if xp < 0:
         return 0
-    return bisect.bisect_right(tabela, xp) - 1
+    # Below the first level's XP (a curve may start above 0) the level is still 0.
+    return max(0, bisect.bisect_right(tabela, xp) - 1)
 
 
 def xp_poziomu(tabela, poziom):
@@ -229,6 +233,8 @@ TABELE_SZYBKOSCI = {
 # The tables: the speed, the levels and the multiplier as given on the command
 # line, and the values they stand for.
 TABELE = dict(TABELE_SZYBKOSCI, **{
+    "krzywa_potega": ("krzywa:100*i^1.5 + m", "600", "3"),
+    "krzywa_wykladnicza": ("krzywa:floor(100*1.1^i) - 100", "150", "0"),
     "zera_wiodace": ("normal", "007", "0003"),
     "jeden_poziom": ("fast", "0", "5"),
     "dziesiec_tysiecy": ("normal", "10000", "4"),
@@ -236,19 +242,31 @@ TABELE = dict(TABELE_SZYBKOSCI, **{
 
 # The helpers' tables: those, every XP the same (multiplier 0), and the fewest levels.
 TABELE_POMOCNICZYCH = dict(TABELE_SZYBKOSCI, **{
+    "krzywa_potega": ("krzywa:100*i^1.5 + m", "600", "3"),
     "mnoznik_zero": ("slow", "25", "0"),
     "poziom_zero": ("normal", "0", "3"),
     "poziom_jeden": ("normal", "1", "3"),
 })
 
 
+# A table whose speed reads "krzywa:FORMULA" is the own curve of that formula,
+# its values the independent model's.
+KRZYWA = "krzywa:"
+
+
 def model(tabela):
     szybkosc, n, m = tabela
+    if szybkosc.startswith(KRZYWA):
+        v = krzywa_wzorcowa.wartosci(szybkosc[len(KRZYWA):], int(n, 10), int(m, 10))
+        assert all(isinstance(x, int) for x in v), szybkosc
+        return [komorka(x) for x in v]
     return wartosci(szybkosc, int(n, 10), int(m, 10))
 
 
 def argumenty(tabela, forma):
     szybkosc, n, m = tabela
+    if szybkosc.startswith(KRZYWA):
+        return ["--curve", szybkosc[len(KRZYWA):], "-l", n, "-m", m, "-f", forma]
     return ["-s", szybkosc, "-l", n, "-m", m, "-f", forma]
 
 

@@ -51,16 +51,28 @@ export function rozmiar_pl(b) {
     return (Math.floor(b / d * 10) / 10).toFixed(1).replace('.', ',') + ' ' + j + ' (' + ile_pl(b, BAJTY) + ')';
 }
 
+// The time to a level as the page writes it in the language of `lokal`:
+// hours with one decimal from an hour on, whole minutes under one ("< 1 min"
+// for some XP that takes less).
+export function czas(lokal, v, naGodzine) {
+    const minuty = v / naGodzine * 60;
+    if (Math.round(minuty) >= 60)
+        return new Intl.NumberFormat(lokal, { minimumFractionDigits: 1, maximumFractionDigits: 1 }).format(v / naGodzine);
+    return v > 0 && minuty < 0.5 ? '< 1 min' : `${Math.round(minuty)} min`;
+}
+
 // One run of the native program in a fresh folder, in the page's language
 // (jezyk, its locale): its message (without the line break), its exit status
 // and the bytes of the file it wrote (null: none).
-export function quorvel_cli(szybkosc, poziomy, mnoznik, forma = 'pawn', jezyk = 'pl') {
+export function quorvel_cli(szybkosc, poziomy, mnoznik, forma = 'pawn', nazwa = null, jezyk = 'pl') {
     const folder = mkdtempSync(join(tmpdir(), 'quorvel-web-'));
     try {
         const argumenty = [];
         if (szybkosc !== null)
             argumenty.push('--speed', szybkosc);
         argumenty.push('--levels', poziomy, '--multiplier', mnoznik, '--format', forma, '--output', 'tabela.txt');
+        if (nazwa !== null)
+            argumenty.push('--name', nazwa);
         const env = { ...process.env, LC_ALL: jezyk === 'pl' ? 'pl_PL.UTF-8' : 'en_US.UTF-8' };
         delete env.LANGUAGE;
         const wynik = spawnSync(CLI, argumenty, { cwd: folder, maxBuffer: 1 << 20, env });

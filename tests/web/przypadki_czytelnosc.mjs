@@ -152,3 +152,54 @@ test('ciemny schemat: strona i wykres ciemne, jasne na jasnym', async ({ page, c
         }
     }
 });
+
+// At 320 px with the hours, a level takes two lines (level and XP over the XP
+// to the next and the hours): each level is one block, its level in bold,
+// a rule above it, its second line fainter and its step written "+N", so
+// that the left column never reads 0, 7, 1, 49, 2 … as if all were levels.
+test('320 px z godzinami: kazdy poziom jednym blokiem, drugi wiersz oznaczony', async ({ page, adres, zadania, naruszenia }) => {
+    void zadania, naruszenia;
+    await page.setViewportSize({ width: 320, height: 800 });
+    await otworz(page, adres, '?speed=slow&levels=500&multiplier=7&xp-per-hour=37,5');
+    expect(await wiersz(page, 1)).toEqual(['1', '7', '49', '11 min']);
+    const wygląd = poziom => page.locator(`#wiersze [role=row][data-poziom="${poziom}"]`).evaluate(rzad => {
+        const komorki = [...rzad.querySelectorAll('[role=gridcell]')];
+        const gora = rzad.getBoundingClientRect().top;
+        // A line of the preview is 1.75rem high.
+        const linia = 1.75 * parseFloat(getComputedStyle(document.documentElement).fontSize);
+        return {
+            linie: komorki.map(k => Math.floor((k.getBoundingClientRect().top - gora) / linia)),
+            grubosc: komorki.map(k => getComputedStyle(k).fontWeight),
+            kolor: komorki.map(k => getComputedStyle(k).color),
+            przed: komorki.map(k => getComputedStyle(k, '::before').content),
+            kreska: getComputedStyle(rzad).boxShadow !== 'none',
+        };
+    });
+    for (const poziom of [0, 1, 2]) {
+        const w = await wygląd(poziom);
+        expect(w.linie, `${poziom}`).toEqual([0, 0, 1, 1]);
+        expect(w.grubosc, `${poziom}`).toEqual(['700', '400', '400', '400']);
+        expect(w.kolor[2], `${poziom}`).toBe(w.kolor[3]);
+        expect(w.kolor[2], `${poziom}`).not.toBe(w.kolor[1]);
+        expect(w.kolor[0], `${poziom}`).toBe(w.kolor[1]);
+        expect(w.przed, `${poziom}`).toEqual(['none', 'none', '"+"', 'none']);
+        expect(w.kreska, `${poziom}`).toBe(true);
+    }
+    // The last level has no step: no sign before its dash.
+    await page.getByLabel('Przejdź do poziomu').fill('500');
+    await page.getByLabel('Przejdź do poziomu').press('Enter');
+    expect(await wiersz(page, 500)).toEqual(['500', pl(875000000), '—', '23\u00a0333\u00a0333,3']);
+    expect((await wygląd(500)).przed).toEqual(['none', 'none', 'none', 'none']);
+    const stan = await uciete(page);
+    expect(stan.uciete).toEqual([]);
+    expect(stan.szerokosc).toBeLessThanOrEqual(stan.okno);
+    await page.locator('#podglad').screenshot({ path: test.info().outputPath('podglad-320.png') });
+    // Side by side, as wide as the page allows, no block is marked.
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await expect(page.locator('#przewijanie')).not.toHaveClass(/waskie/);
+    // (Polled: the rows are drawn again for the new width.)
+    await expect.poll(async () => {
+        const { linie, grubosc, kreska } = await wygląd(500);
+        return { linie, grubosc, kreska };
+    }).toEqual({ linie: [0, 0, 0, 0], grubosc: ['400', '400', '400', '400'], kreska: false });
+});

@@ -46,13 +46,22 @@ const STANY = [
         await expect(page.getByRole('columnheader', { name: 'Godzin do poziomu' })).toBeVisible();
         await page.locator('#wykres').focus();
         await page.keyboard.press('End');
-        await expect(page.locator('#odczyt')).toHaveText('Poziom 46\u00a0340: 2\u00a0147\u00a0395\u00a0600 XP, ostatni poziom, 429\u00a0479,1 godz.');
+        await expect(page.locator('#odczyt')).toHaveText('Poziom 46\u00a0340: 2\u00a0147\u00a0395\u00a0600 XP, ostatni poziom, ' +
+            '429\u00a0479,1 godz. — na tym poziomie: Fast Exp: 2\u00a0147\u00a0395\u00a0600 XP; Normal Exp: ponad 2147483647; ' +
+            'Slow Exp: ponad 2147483647');
     }],
     ['zle XP na godzine', async page => {
         await page.getByLabel('XP na godzinę').fill('abc');
         await expect(page.locator('#blad-godzin')).toHaveText('Podaj XP na godzinę: liczbę większą od 0.');
         await page.getByLabel('XP na godzinę').fill('5000');
         await expect(page.locator('#blad-godzin')).toHaveText('');
+    }],
+    ['zla nazwa', async page => {
+        await page.getByLabel('Nazwa', { exact: true }).fill('1x');
+        await expect(page.locator('#blad-nazwy')).not.toHaveText('');
+        expect(await nacisnij(page, 'Fast Exp', '5', '1')).toMatch(/^Niepoprawna nazwa/);
+        await expect(page.getByLabel('Nazwa', { exact: true })).toBeFocused();
+        await page.getByLabel('Nazwa', { exact: true }).fill('');
     }],
     ['odmowa', async page => {
         expect(await nacisnij(page, 'Fast Exp', '5', 'x')).toBe('Mnożnik jest do niczego');
@@ -73,7 +82,8 @@ const STANY = [
         await expect(page.locator('#wykres')).toHaveAttribute('data-serie', /Slow Exp/);
         await page.locator('#wykres').focus();
         await page.keyboard.press('End');
-        await expect(page.locator('#odczyt')).toHaveText('Level 5: 25 XP, the last level, 0.0 h');
+        await expect(page.locator('#odczyt')).toHaveText('Level 5: 25 XP, the last level, < 1 min — at this level: ' +
+            'Fast Exp: 25 XP; Normal Exp: 125 XP; Slow Exp: 125 XP');
     }],
     ['zle XP na godzine po angielsku', async page => {
         await page.getByLabel('XP per hour').fill('0');
@@ -94,6 +104,19 @@ for (const schemat of ['light', 'dark']) {
             }
         });
     }
+}
+
+// The preview of two lines a level (its second line fainter) in either scheme.
+for (const schemat of ['light', 'dark']) {
+    test(`axe ${schemat} 320 px: podglad w dwoch liniach na poziom`, async ({ page, adres, zadania, naruszenia }) => {
+        void zadania, naruszenia;
+        await page.emulateMedia({ colorScheme: schemat });
+        await page.setViewportSize({ width: 320, height: 900 });
+        await otworz(page, adres, '?speed=slow&levels=500&multiplier=7&xp-per-hour=37,5');
+        await expect(page.locator('#przewijanie')).toHaveClass(/\bdwie\b/);
+        await expect(page.locator('#wiersze .krok').first()).toBeVisible();
+        expect(await naruszenia_axe(page)).toEqual([]);
+    });
 }
 
 test('pole winne: aria-invalid i fokus, zdjete po dobrej tabeli', async ({ page, adres, zadania, naruszenia }) => {
@@ -128,7 +151,7 @@ test('kazdy pierscien fokusu caly: nic go nie przycina', async ({ page, adres, z
     await otworz(page, adres, '?speed=fast&levels=46340&multiplier=1');
     await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
     const widziane = [];
-    for (let k = 0; k < 15; ++k) {
+    for (let k = 0; k < 16; ++k) {
         await page.keyboard.press('Tab');
         // The ring's box, and what of it the ancestors that clip their content leave.
         const r = await page.evaluate(() => {

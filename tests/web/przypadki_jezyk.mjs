@@ -76,7 +76,7 @@ test('przelacznik jezyka: w adresie, lang strony, komunikat przetlumaczony, z po
         expect(new URL(page.url()).searchParams.get('lang')).toBe('pl');
     });
 
-test('adres: slowo szybkosci w dowolnej wielkosci liter i tekst listy, skala, wartosc nie do uzycia jako tekst',
+test('adres: slowo szybkosci w dowolnej wielkosci liter i tekst listy, skala, wartosc nie do uzycia jako tekst i skrocona',
     async ({ page, adres, zadania, naruszenia }) => {
         void zadania, naruszenia;
         for (const speed of ['FAST', 'Fast%20Exp', 'fast+exp', 'fAsT']) {
@@ -86,9 +86,24 @@ test('adres: slowo szybkosci w dowolnej wielkosci liter i tekst listy, skala, wa
             await expect(page.getByLabel('logarytmiczna')).toBeChecked();
         }
         // A value the page cannot use, told as the text it is (no markup of
-        // it made), and that setting left at its default: the press's message,
-        // the parameter and its value as the status region gives them.
+        // it made; past 40 characters, its first 40 and "…"), and that setting
+        // left at its default: the press's message, the parameter and its value
+        // as the status region gives them. A number past its field's bound is
+        // one more such value; the level count and the multiplier stay in
+        // their fields for the press to refuse, as the window would.
+        const ZLE_POZIOMY = 'Nie poprawna ilosc leveli';
         for (const [zapytanie, komunikat, klucz, wartosc] of [
+            [`speed=fast&xp-per-hour=${'9'.repeat(400)}`, ZAPISANA, 'xp-per-hour', '9'.repeat(40) + '…'],
+            [`speed=fast&xp-per-hour=${'9'.repeat(400)}.5`, ZAPISANA, 'xp-per-hour', '9'.repeat(40) + '…'],
+            ['speed=fast&levels=2147483647', ZLE_POZIOMY, 'levels', '2147483647'],
+            [`speed=fast&levels=${'9'.repeat(41)}`, ZLE_POZIOMY, 'levels', '9'.repeat(40) + '…'],
+            ['speed=fast&levels=1&multiplier=2147483648', quorvel_cli('fast', '1', '2147483648').komunikat,
+             'multiplier', '2147483648'],
+            [`speed=${'x'.repeat(40)}`, 'Nie wybrałeś rodzaju gry!', 'speed', 'x'.repeat(40)],
+            [`speed=${'x'.repeat(41)}`, 'Nie wybrałeś rodzaju gry!', 'speed', 'x'.repeat(40) + '…'],
+            // Cut between characters, never inside one.
+            [`speed=${'x'.repeat(39)}%F0%9F%98%80%F0%9F%98%80`, 'Nie wybrałeś rodzaju gry!', 'speed',
+             'x'.repeat(39) + '😀…'],
             ['speed=%3Cb%3Eszybko%3C%2Fb%3E', 'Nie wybrałeś rodzaju gry!', 'speed', '<b>szybko</b>'],
             ['speed=fast&format=%3Cb%3Edoc%3C%2Fb%3E', ZAPISANA, 'format', '<b>doc</b>'],
             ['speed=fast&scale=constructor', ZAPISANA, 'scale', 'constructor'],
@@ -106,10 +121,24 @@ test('adres: slowo szybkosci w dowolnej wielkosci liter i tekst listy, skala, wa
             await expect(page.getByLabel('liniowa')).toBeChecked();
             await expect(page.getByLabel('XP na godzinę')).toHaveValue('');
             await expect(page.getByLabel('Porównaj prędkości')).not.toBeChecked();
+            const z = new URLSearchParams(zapytanie);
+            await expect(page.getByLabel('Ile leveli')).toHaveValue(z.get('levels') ?? '3');
+            await expect(page.getByLabel('Mnożnik')).toHaveValue(z.get('multiplier') ?? '2');
         }
         // Back to an entry with such a value tells it again.
         expect(await nacisnij(page, 'Fast Exp', '4', '2')).toBe(ZAPISANA);
         await w_historii(page, 'goBack');
         await expect(page.locator('#stan-pliku')).toHaveText('Adres: nie można użyć compare=„constructor”.');
         await expect(page.getByLabel('Ile leveli')).toHaveValue('3');
+        // The bounds themselves are numbers the fields take.
+        for (const [zapytanie, komunikat] of [
+            ['speed=fast&levels=1&multiplier=2147483647', ZAPISANA],
+            ['speed=fast&levels=2147483646&multiplier=1', quorvel_cli('fast', '2147483646', '1').komunikat],
+            ['speed=fast&levels=3&multiplier=2&xp-per-hour=' + '9'.repeat(300), ZAPISANA],
+        ]) {
+            await otworz(page, adres, '?' + zapytanie);
+            await expect(page.locator('#komunikat')).toHaveText(komunikat);
+            await expect(page.locator('#stan-pliku')).toHaveText('');
+        }
+        await expect(page.getByLabel('XP na godzinę')).toHaveValue('9'.repeat(300));
     });

@@ -1,14 +1,19 @@
 // The page as a user works it: the keyboard alone, the preview, the plot, the
 // address, a page that keeps drawing, and a phone-wide window.
-import { ZAPISANA, zapisana, czekaj_na_wynik, expect, nacisnij, numer_prosby, otworz, pobierz, quorvel_cli, test, w_historii,
+import { ZAPISANA, zapisana, czas, czekaj_na_wynik, expect, nacisnij, numer_prosby, otworz, pobierz, quorvel_cli, test, w_historii,
          wiersz } from './pomocnicze.mjs';
+
+import { readFileSync } from 'node:fs';
 
 // A number as the Polish page writes it: groups of three past four digits, a no-break space between.
 const pl = v => new Intl.NumberFormat('pl-PL').format(v);
 
-// The value of level i, worked out here rather than taken from the page.
+// The value of level i, worked out here from the tests' one table of speeds
+// (tests/przypadki.json) rather than taken from the page.
+const SZYBKOSCI = JSON.parse(readFileSync(new URL('../przypadki.json', import.meta.url), 'utf8')).szybkosci;
 function wartosc(szybkosc, i, m) {
-    return szybkosc === 'fast' ? i * i * m : szybkosc === 'normal' ? 5 * i * i * m : i * i * i * m;
+    const s = SZYBKOSCI.find(s => s.slowo === szybkosc);
+    return s.stala * i ** s.potega * m;
 }
 
 test('klawiatura: Tab po kolei, pisanie i Enter robia tabele', async ({ page, adres, zadania, naruszenia }) => {
@@ -35,9 +40,9 @@ test('klawiatura: Tab po kolei, pisanie i Enter robia tabele', async ({ page, ad
     await czekaj_na_wynik(page, przed);
     await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
     await dalej();
-    for (let k = 0; k < 12; ++k)
+    for (let k = 0; k < 13; ++k)
         await dalej();
-    expect(kolejnosc).toEqual(['jezyk-pl', 'jezyk-en', 'rodzaj', 'poziomy', 'mnoznik', 'cel-xp', 'format', 'generuj', 'pobierz', 'kopiuj', 'brzegi',
+    expect(kolejnosc).toEqual(['jezyk-pl', 'jezyk-en', 'rodzaj', 'poziomy', 'mnoznik', 'cel-xp', 'format', 'nazwa', 'generuj', 'pobierz', 'kopiuj', 'brzegi',
                                'poziom-skoku', 'przejdz', 'xp-na-godzine', 'przewijanie', 'liniowa', 'porownaj', 'wykres']);
     // Enter on the focused download button gives the table the program writes.
     await page.locator('#pobierz').focus();
@@ -174,7 +179,6 @@ test('adres: prosba z adresu, kazde nacisniecie w historii, Wstecz i Dalej', asy
 // (no press: into the entry shown, as it is set). Each row: the parameter,
 // the values it takes one after another (null: left out, the default), how a
 // user sets one, and what the page shows for it at `poziomy` levels.
-const GODZINY = new Intl.NumberFormat('pl-PL', { minimumFractionDigits: 1, maximumFractionDigits: 1 });
 const W_ADRESIE = [
     {
         klucz: 'format', wartosci: ['json', 'csv', null], naciskiem: true,
@@ -185,6 +189,17 @@ const W_ADRESIE = [
             await expect(page.getByLabel('Format')).toHaveValue(forma);
             await expect(page.locator('#komunikat')).toHaveText(zapisana(plik));
             expect((await pobierz(page, plik)).equals(quorvel_cli('normal', poziomy, '10', forma).bajty)).toBe(true);
+        },
+    },
+    {
+        klucz: 'name', wartosci: ['Police', 'Robbery2', null], naciskiem: true,
+        ustaw: (page, v) => page.getByLabel('Nazwa', { exact: true }).fill(v ?? ''),
+        sprawdz: async (page, v, poziomy) => {
+            await expect(page.getByLabel('Nazwa', { exact: true })).toHaveValue(v ?? '');
+            await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
+            const bajty = quorvel_cli('normal', poziomy, '10', 'pawn', v).bajty;
+            expect(bajty.toString('latin1')).toMatch(`new ${v ?? ''}LevelXP[`);
+            expect((await pobierz(page)).equals(bajty)).toBe(true);
         },
     },
     {
@@ -207,7 +222,7 @@ const W_ADRESIE = [
                 await expect(naglowek).toBeHidden();
             } else {
                 await expect(naglowek).toBeVisible();
-                komorki.push(GODZINY.format(xp / Number(v.replace(',', '.'))));
+                komorki.push(czas('pl-PL', xp, Number(v.replace(',', '.'))));
             }
             await wiersz(page, poziomy); // the rows of the table shown, then the hours as the field has them
             await expect(page.locator(`#wiersze [role=row][data-poziom="${poziomy}"] [role=gridcell]`)).toHaveText(komorki);
@@ -396,4 +411,39 @@ test('folder do serwowania: tylko pliki strony, ikona w samej stronie, zadnego 4
     expect(odpowiedzi.filter(([status]) => status >= 400)).toEqual([]);
     if (tryb === 'serwer')
         expect(odpowiedzi.length).toBeGreaterThan(0);
+});
+
+// The table's name as the module's rule takes it: told while it is typed and
+// refused by the press, the field marked and focused, in both languages; a
+// good name's include as quorvel-cli --name writes it.
+test('nazwa tabeli: zla w trakcie pisania i przy nacisnieciu, dobra jak quorvel-cli --name', async ({ page, adres, zadania, naruszenia }) => {
+    void zadania, naruszenia;
+    await otworz(page, adres);
+    const pole = page.getByLabel('Nazwa', { exact: true });
+    const ZLA = 'Niepoprawna nazwa: od 1 do 15 liter A-Z, a-z i cyfr, na początku litera';
+    for (const zla of ['1abc', 'A'.repeat(16), 'a_b', 'Zła', 'a b', ' Police']) {
+        await pole.fill(zla);
+        await expect(page.locator('#blad-nazwy'), zla).toHaveText(ZLA);
+        await expect(pole).toHaveAttribute('aria-invalid', 'true');
+        await page.getByLabel('Mnożnik').focus();
+        expect(await nacisnij(page, 'Fast Exp', '5', '1'), zla).toBe(ZLA);
+        await expect(pole).toBeFocused();
+        await expect(pole).toHaveAccessibleDescription(new RegExp('^' + ZLA));
+        expect(quorvel_cli('fast', '5', '1', 'include', zla).kod).toBe(2);
+    }
+    await page.getByRole('button', { name: 'English' }).click();
+    await expect(page.locator('#komunikat')).toHaveText('Invalid name: 1 to 15 letters A-Z, a-z and digits, a letter first');
+    await expect(page.locator('#blad-nazwy')).toHaveText('Invalid name: 1 to 15 letters A-Z, a-z and digits, a letter first');
+    await page.getByRole('button', { name: 'Polski' }).click();
+    for (const dobra of ['P', 'Police', 'A'.repeat(15), 'x9']) {
+        await pole.fill(dobra);
+        await expect(page.locator('#blad-nazwy'), dobra).toHaveText('');
+        await expect(pole).not.toHaveAttribute('aria-invalid', 'true');
+    }
+    await pole.fill('Police');
+    expect(await nacisnij(page, 'Fast Exp', '5', '1', 'include')).toBe(zapisana('tabela.inc'));
+    await expect(pole).not.toHaveAttribute('aria-invalid', 'true');
+    const bajty = quorvel_cli('fast', '5', '1', 'include', 'Police').bajty;
+    expect(bajty.toString('latin1')).toContain('MAX_POLICE_LEVEL');
+    expect((await pobierz(page, 'tabela.inc')).equals(bajty)).toBe(true);
 });

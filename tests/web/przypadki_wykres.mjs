@@ -2,11 +2,13 @@
 // multiplier with a legend naming each, the hours to each level in the
 // preview from an XP per hour, and the plot read out level by level with
 // the keyboard and under the pointer.
-import { ZAPISANA, czekaj_na_wynik, expect, nacisnij, numer_prosby, otworz, quorvel_cli, test, wiersz } from './pomocnicze.mjs';
+import { ZAPISANA, czas, czekaj_na_wynik, expect, nacisnij, numer_prosby, otworz, quorvel_cli, test, wiersz } from './pomocnicze.mjs';
 
 const pl = v => new Intl.NumberFormat('pl-PL').format(v);
-const godziny_pl = (v, naGodzine) =>
-    new Intl.NumberFormat('pl-PL', { minimumFractionDigits: 1, maximumFractionDigits: 1 }).format(v / naGodzine);
+const godziny_pl = (v, naGodzine) => czas('pl-PL', v, naGodzine);
+// The same in the plot's reading: the hours with their unit.
+const odczyt_godzin_pl = (v, naGodzine) =>
+    (Math.round(v / naGodzine * 60) >= 60 ? `${godziny_pl(v, naGodzine)} godz.` : godziny_pl(v, naGodzine));
 
 // The values quorvel-cli writes for a table of the declaration's form.
 function wartosci(szybkosc, poziomy, mnoznik) {
@@ -72,8 +74,7 @@ test('XP na godzine: kolumna godzin do poziomu, pusta wartosc bez kolumny', asyn
     // In English the same hours, as English writes them.
     await page.getByRole('button', { name: 'English' }).click();
     await expect(page.getByRole('columnheader', { name: 'Hours to level' })).toBeVisible();
-    await expect(komorka(500, 3)).toHaveText(
-        new Intl.NumberFormat('en-US', { minimumFractionDigits: 1, maximumFractionDigits: 1 }).format(xp[500] / 37.5));
+    await expect(komorka(500, 3)).toHaveText(czas('en-US', xp[500], 37.5));
     await page.getByRole('button', { name: 'Polski' }).click();
     await page.getByLabel('XP na godzinę').fill('abc');
     await expect(page.locator('#blad-godzin')).toHaveText('Podaj XP na godzinę: liczbę większą od 0.');
@@ -85,6 +86,105 @@ test('XP na godzine: kolumna godzin do poziomu, pusta wartosc bez kolumny', asyn
     expect(await page.locator('#przewijanie').getAttribute('aria-colcount')).toBe('3');
 });
 
+// Minutes under an hour, in both languages: Fast Exp × 3 is 3 × i² XP.
+test('XP na godzine: minuty ponizej godziny, po polsku i po angielsku', async ({ page, adres, zadania, naruszenia }) => {
+    void zadania, naruszenia;
+    await otworz(page, adres);
+    expect(await nacisnij(page, 'Fast Exp', '100', '3')).toBe(ZAPISANA);
+    const komorka = poziom => page.locator(`#wiersze [role=row][data-poziom="${poziom}"] [role=gridcell]`).nth(3);
+    for (const [naGodzine, poziom, pl, en] of [
+        ['60', 0, '0 min', '0 min'],
+        ['60', 2, '12 min', '12 min'],            // 12 XP
+        ['60', 4, '48 min', '48 min'],            // 48 XP
+        ['60', 5, '1,3', '1.3'],                  // 75 XP: 1.25 hours
+        ['48,5', 4, '59 min', '59 min'],          // 59.4 minutes
+        ['48,4', 4, '1,0', '1.0'],                // 59.5 minutes: an hour as it is rounded
+        ['1000', 1, '< 1 min', '< 1 min'],        // 3 XP: 11 seconds
+        ['1000', 0, '0 min', '0 min'],
+        ['0,1', 9, '2430,0', '2,430.0'],          // 243 XP
+    ]) {
+        await page.getByRole('button', { name: 'Polski' }).click();
+        await page.getByLabel('XP na godzinę').fill(naGodzine);
+        await expect(komorka(poziom), `${naGodzine} ${poziom}`).toHaveText(pl);
+        await page.getByRole('button', { name: 'English' }).click();
+        await expect(komorka(poziom), `${naGodzine} ${poziom}`).toHaveText(en);
+    }
+    // The reading: minutes as they are, hours with their unit.
+    await page.getByRole('button', { name: 'Polski' }).click();
+    await page.getByLabel('XP na godzinę').fill('60');
+    await page.locator('#wykres').focus();
+    await page.keyboard.press('Home');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowRight');
+    await expect(page.locator('#odczyt')).toHaveText('Poziom 2: 12 XP, 15 XP do następnego, 12 min');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowRight');
+    await expect(page.locator('#odczyt')).toHaveText('Poziom 5: 75 XP, 33 XP do następnego, 1,3 godz.');
+    await page.getByRole('button', { name: 'English' }).click();
+    await expect(page.locator('#odczyt')).toHaveText('Level 5: 75 XP, 33 XP to the next, 1.3 h');
+    await page.locator('#wykres').focus();
+    await page.keyboard.press('ArrowLeft');
+    await expect(page.locator('#odczyt')).toHaveText('Level 4: 48 XP, 27 XP to the next, 48 min');
+});
+
+// With the speeds compared, the reading names each speed's value at its
+// level, as quorvel-cli makes them; where a speed's value there passes what
+// a Pawn cell holds, it says so.
+test('odczyt wykresu przy porownaniu: wartosc kazdej predkosci na poziomie', async ({ page, adres, zadania, naruszenia }) => {
+    void zadania, naruszenia;
+    await otworz(page, adres);
+    const nazwy = await szybkosci(page);
+    const slowa = { 'Fast Exp': 'fast', 'Normal Exp': 'normal', 'Slow Exp': 'slow' };
+    expect(Object.keys(slowa)).toEqual(nazwy);
+    expect(await nacisnij(page, 'Normal Exp', '100', '3')).toBe(ZAPISANA);
+    const xp = Object.fromEntries(nazwy.map(n => [n, wartosci(slowa[n], '100', '3')]));
+    const odczyt = page.locator('#odczyt');
+    const zwykly = p => `Poziom ${pl(p)}: ${pl(xp['Normal Exp'][p])} XP, ` +
+        (p < 100 ? `${pl(xp['Normal Exp'][p + 1] - xp['Normal Exp'][p])} XP do następnego` : 'ostatni poziom');
+    const kazdej = p => zwykly(p) + ' — na tym poziomie: ' + nazwy.map(n => `${n}: ${pl(xp[n][p])} XP`).join('; ');
+    await page.locator('#wykres').focus();
+    await page.keyboard.press('End');
+    await expect(odczyt).toHaveText(zwykly(100));
+    // Compared: the reading there names every speed at once.
+    await page.getByLabel('Porównaj prędkości').check();
+    await expect(odczyt).toHaveText(kazdej(100));
+    await page.locator('#wykres').focus();
+    await page.keyboard.press('ArrowLeft');
+    await expect(odczyt).toHaveText(kazdej(99));
+    await page.keyboard.press('Home');
+    await expect(odczyt).toHaveText(kazdej(0));
+    await page.getByLabel('Porównaj prędkości').uncheck();
+    await expect(odczyt).toHaveText(zwykly(0));
+
+    // × 1000000, Fast Exp (i²) fits up to level 46, Normal Exp (5 × i²) up
+    // to 20 and Slow Exp (i³) up to 12: past that a speed is named as past
+    // 2147483647, and up to it with its value, though it is not drawn. With
+    // 47 levels an arrow moves the reading one level.
+    expect(await nacisnij(page, 'Fast Exp', '46', '1000000')).toBe(ZAPISANA);
+    await page.getByLabel('Porównaj prędkości').check();
+    await page.locator('#wykres').focus();
+    await page.keyboard.press('Home');
+    const PONAD = 'ponad 2147483647';
+    for (const [poziom, fast, normal, slow] of [
+        [12, '144\u00a0000\u00a0000 XP', '720\u00a0000\u00a0000 XP', '1\u00a0728\u00a0000\u00a0000 XP'],
+        [13, '169\u00a0000\u00a0000 XP', '845\u00a0000\u00a0000 XP', PONAD],
+        [20, '400\u00a0000\u00a0000 XP', '2\u00a0000\u00a0000\u00a0000 XP', PONAD],
+        [21, '441\u00a0000\u00a0000 XP', PONAD, PONAD],
+    ]) {
+        while (Number(await odczyt.getAttribute('data-poziom') ?? -1) < poziom) {
+            const przed = Number(await odczyt.getAttribute('data-poziom') ?? -1);
+            await page.keyboard.press('ArrowRight');
+            await page.waitForFunction(p => Number(document.getElementById('odczyt').dataset.poziom ?? -1) > p, przed);
+        }
+        await expect(odczyt).toHaveText(new RegExp(`^Poziom ${poziom}: .* — na tym poziomie: ` +
+            `Fast Exp: ${fast}; Normal Exp: ${normal}; Slow Exp: ${slow}$`));
+    }
+    await page.getByRole('button', { name: 'English' }).click();
+    await expect(odczyt).toHaveText('Level 21: 441,000,000 XP, 43,000,000 XP to the next — at this level: ' +
+                                    'Fast Exp: 441,000,000 XP; Normal Exp: above 2147483647; Slow Exp: above 2147483647');
+});
+
 test('odczyt wykresu: strzalki, Home i End, i wskaznik myszy', async ({ page, adres, zadania, naruszenia }) => {
     void zadania, naruszenia;
     await otworz(page, adres);
@@ -92,7 +192,7 @@ test('odczyt wykresu: strzalki, Home i End, i wskaznik myszy', async ({ page, ad
     const xp = wartosci('fast', '100', '3');
     const odczyt = page.locator('#odczyt');
     const tekst = (p, h) => `Poziom ${pl(p)}: ${pl(xp[p])} XP, ` +
-        (p < 100 ? `${pl(xp[p + 1] - xp[p])} XP do następnego` : 'ostatni poziom') + (h ? `, ${godziny_pl(xp[p], h)} godz.` : '');
+        (p < 100 ? `${pl(xp[p + 1] - xp[p])} XP do następnego` : 'ostatni poziom') + (h ? `, ${odczyt_godzin_pl(xp[p], h)}` : '');
     await page.locator('#wykres').focus();
     await page.keyboard.press('End');
     await expect(odczyt).toHaveText(tekst(100));

@@ -1,5 +1,6 @@
 // Renews the README's screenshots of the page:
-//   node tests/web/zrzut.mjs   docs/strona.png (Polish), docs/strona-en.png (English), docs/strona-360.png (360 px)
+//   node tests/web/zrzut.mjs   docs/strona.png (Polish), docs/strona-en.png (English), docs/strona-360.png (360 px),
+//                              docs/strona-320.png (the preview alone at 320 px)
 // A table of 100 levels of Normal Exp × 10, the speeds compared and the
 // hours to each level at 5000 XP an hour, all from the address, and the plot
 // read out at level 70.
@@ -13,10 +14,11 @@ const ZRZUTY = [
     ['docs/strona.png', 1100, 'pl-PL', '&lang=pl'],
     ['docs/strona-en.png', 1100, 'en-US', '&lang=en'],
     ['docs/strona-360.png', 360, 'pl-PL', '&lang=pl'],
+    ['docs/strona-320.png', 320, 'pl-PL', '&lang=pl', '#podglad'],
 ];
 const POZIOM = 70;
 const b = await chromium.launch({ headless: true, ...przegladarka() });
-for (const [cel, szerokosc, locale, jezyk] of ZRZUTY) {
+for (const [cel, szerokosc, locale, jezyk, czesc] of ZRZUTY) {
     const page = await b.newPage({ viewport: { width: szerokosc, height: 760 }, locale });
     await page.goto(pathToFileURL(join(STRONA, 'quorvel.html')).href + ZAPYTANIE + jezyk);
     await page.waitForFunction(() => document.body.dataset.wynik === document.body.dataset.prosba);
@@ -35,7 +37,10 @@ for (const [cel, szerokosc, locale, jezyk] of ZRZUTY) {
     await page.locator(`#odczyt[data-poziom="${POZIOM}"]`).waitFor();
     await page.evaluate(() => document.activeElement.blur());
     await page.evaluate(() => window.scrollTo(0, 0));
-    await page.screenshot({ path: cel, fullPage: true });
+    if (czesc)
+        await page.locator(czesc).screenshot({ path: cel });
+    else
+        await page.screenshot({ path: cel, fullPage: true });
     await page.close();
     console.log(cel);
 }

@@ -1,0 +1,63 @@
+// What the curve's formula is inside the table code, shared by its reading
+// (wzor.cpp) and its three ways of working out a level: 64-bit fractions
+// (wzor_male.cpp), exact fractions and intervals (wzor_dokladny.cpp), and a
+// polynomial's integer coefficients (wzor_wielomian.cpp).
+#ifndef QUORVEL_TABLE_WZOR_H
+#define QUORVEL_TABLE_WZOR_H
+
+#include "krzywa.h"
+#include "liczby.h"
+
+#include <cstdint>
+#include <vector>
+
+enum Rozkaz : unsigned char {
+    R_LICZBA, R_I, R_N, R_M, R_NEG, R_DOD, R_ODE, R_MNO, R_DZI, R_POT, R_FLOOR, R_CEIL, R_ROUND, R_MIN, R_MAX,
+};
+
+struct Krok {
+    Rozkaz rozkaz;
+    unsigned short iStala; // R_LICZBA: the number's row in g_stale
+};
+
+// A number of the formula exactly, and in 64 bits where it fits there.
+struct Stala {
+    Wymierna q;
+    bool bMala;
+    long long l, m;
+};
+
+// The formula set last: its steps, its numbers, and the most values on the
+// stack at once.
+extern Krok g_kroki[NAJDLUZSZY_WZOR];
+extern int g_iKrokow;
+extern std::vector<Stala> g_stale;
+extern int g_iGlebokosc;
+
+// A fraction in 64 bits: m > 0, in lowest terms.
+struct Mala {
+    long long l, m;
+};
+// To the nearest integer, a half away from zero.
+long long zaokraglenie_male(const Mala& a);
+
+enum { MALA_JEST, MALA_BRAK, MALA_ZA_MALO };
+// The rounded value of level i in 64-bit fractions; MALA_ZA_MALO where they
+// do not hold it.
+int licz_male(std::uint32_t i, std::uint32_t n, std::uint32_t m, long long* pWartosc);
+
+// The rounded value of level i worked out exactly (StanWartosci).
+int wartosc_dokladna(std::uint32_t i, std::uint32_t n, std::uint32_t m, long long* pWartosc, int* pbPoza);
+
+// The formula as a polynomial of i for the table (n, m), worked out once a
+// table: nonzero when it is one whose values Horner's rule gives in 64 bits.
+int jako_wielomian_tabeli(std::uint32_t n, std::uint32_t m);
+int stopien_wielomianu();
+// Its value at level i (0 to n) and at a batch of levels.
+long long wartosc_wielomianu(std::uint32_t i);
+void partia_wielomianu(std::uint32_t a, std::uint32_t ile, std::uint32_t* pWartosci);
+void partia_wielomianu(std::uint32_t a, std::uint32_t ile, long long* pWartosci);
+// Forgets it, for a new formula.
+void zapomnij_wielomian();
+
+#endif

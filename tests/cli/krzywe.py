@@ -1,0 +1,244 @@
+"""quorvel-cli --curve: the table of formulas (tests/przypadki.json) against
+the independent model (tests/krzywa_wzorcowa.py) at every level, the checks
+that name their level, formulas that cannot be read with the character they
+point at, and the built-in speeds written as formulas, which give the
+built-in bytes in every form."""
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import krzywa_wzorcowa as wzorcowa  # noqa: E402
+from przypadki import Porazka, sprawdz  # noqa: E402
+
+MAKS = 2147483647
+BEZ_WARTOSCI = wzorcowa.BEZ_WARTOSCI
+odmowa = wzorcowa.odmowa
+
+
+def uruchom(u, *argumenty):
+    wynik = subprocess.run([u.program] + list(argumenty), cwd=u.folder, stdout=subprocess.PIPE,
+                           stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, timeout=300)
+    return wynik.returncode, wynik.stdout, wynik.stderr.decode("utf-8", "replace")
+
+
+def pliki(u):
+    return sorted(os.listdir(u.folder))
+
+
+def krzywe_wedlug_modelu(u):
+    """Every formula of the table, every level, against the model: the JSON's
+    values where the table is written, the message of the first level that
+    breaks a check where it is not."""
+    for k in wzorcowa.KRZYWE:
+        n, m = k["poziomy"], k["mnoznik"]
+        opis = "%s (%s, %d levels x %d)" % (k["nazwa"], k["wzor"], n, m)
+        model = wzorcowa.wartosci(k["wzor"], n, m)
+        kod, wyjscie, bledy = uruchom(u, "--curve", k["wzor"], "-l", str(n), "-m", str(m), "-f", "json", "-o", "-")
+        komunikat = odmowa(model)
+        if komunikat is not None:
+            sprawdz((kod, wyjscie, bledy), (1, b"", komunikat), opis)
+            continue
+        sprawdz((kod, bledy), (0, "Tabela wygenerowana na standardowe wyjście\n"), opis)
+        obiekt = wzorcowa.json.loads(wyjscie)
+        xp = obiekt.pop("xp")
+        sprawdz(obiekt, {"curve": k["wzor"], "highest_level": n, "multiplier": m}, "the JSON's fields of " + opis)
+        sprawdz(len(xp), n + 1, "levels of " + opis)
+        rozne = [(i, a, b) for i, (a, b) in enumerate(zip(xp, model)) if b != "?" and a != b]
+        sprawdz(rozne[:5], [], "levels (level, program, model) of " + opis)
+
+
+def przypadki_krzywych_z_odmowa():
+    """Formulas whose checks fail, each at a level the model names too."""
+    return [
+        ("dzielenie_przez_zero", "100/(3-i)", 10, 0, BEZ_WARTOSCI % 3),
+        ("ujemna_do_ulamkowej", "(i-5)^0.5", 10, 0, BEZ_WARTOSCI % 0),
+        ("zero_do_ujemnej", "i^-1", 10, 0, BEZ_WARTOSCI % 0),
+        ("ujemna", "i^2 - 20", 10, 0, "Krzywa schodzi poniżej 0 na poziomie 0: -20\n"),
+        ("ujemna_pozniej", "50 - (i-5)^2 + 25", 20, 0, "Krzywa maleje na poziomie 6: 74 po 75\n"),
+        ("ujemna_polowka", "i/2 - 0.5", 3, 0, "Krzywa schodzi poniżej 0 na poziomie 0: -1\n"),
+        ("ponad_komorke", "5*i^2*m", 20725, 1,
+         "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 20725: 2147628125)\n"),
+        ("ponad_komorke_o_jeden", "2147483647 + i", 3, 0,
+         "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 1: 2147483648)\n"),
+        ("ponad_64_bity", "2^(i*100)", 3, 0,
+         "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 1: ponad 9223372036854775807)\n"),
+        ("ponizej_64_bitow", "-2^(i*100)", 3, 0,
+         "Krzywa schodzi poniżej 0 na poziomie 0: -1\n"),
+        ("ponizej_64_bitow_pozniej", "i - 2^(i*100)*floor(i/2)", 3, 0,
+         "Krzywa schodzi poniżej 0 na poziomie 2: poniżej -9223372036854775808\n"),
+        ("maleje", "1000 - i", 5, 0, "Krzywa maleje na poziomie 1: 999 po 1000\n"),
+        ("maleje_schodkami", "i - 2*floor(i/4)", 9, 0, "Krzywa maleje na poziomie 4: 2 po 3\n"),
+    ]
+
+
+def odmowy_krzywych(u):
+    """No value, below 0, past a Pawn cell, falling: exit status 1, the one
+    message naming the level (and its values), the old file left as it was;
+    and the model agrees on each."""
+    with open(os.path.join(u.folder, "tabela.txt"), "wb") as f:
+        f.write(b"old")
+    for nazwa, wzor, n, m, komunikat in przypadki_krzywych_z_odmowa():
+        if n <= 30000:
+            sprawdz(odmowa(wzorcowa.wartosci(wzor, n, m)), komunikat, "the model's message for " + nazwa)
+        sprawdz(uruchom(u, "--curve", wzor, "-l", str(n), "-m", str(m)), (1, b"", komunikat), nazwa)
+        sprawdz(pliki(u), ["tabela.txt"], "files after " + nazwa)
+        with open(os.path.join(u.folder, "tabela.txt"), "rb") as f:
+            sprawdz(f.read(), b"old", "tabela.txt after " + nazwa)
+
+
+def kolejnosc_sprawdzen(u):
+    """The window's order: the level field, the multiplier field, then the
+    formula's values; a formula that cannot be read is a usage error first."""
+    sprawdz(uruchom(u, "--curve", "i-1", "-l", "x", "-m", "y"), (1, b"", "Nie poprawna ilosc leveli\n"), "levels first")
+    sprawdz(uruchom(u, "--curve", "i-1", "-l", "3", "-m", "y"), (1, b"", "Mnożnik jest do niczego\n"),
+            "the multiplier next")
+    kod, _, bledy = uruchom(u, "--curve", "i-", "-l", "x")
+    sprawdz((kod, bledy.splitlines()[0]),
+            (2, "quorvel-cli: błąd we wzorze przy znaku 3: brak liczby, zmiennej, funkcji albo nawiasu"),
+            "an unreadable formula before the fields")
+    sprawdz(pliki(u), [], "files")
+
+
+# Formulas that cannot be read: the character pointed at, and why.
+ZLE_WZORY = [
+    ("5*i^2*", 7, "brak liczby, zmiennej, funkcji albo nawiasu"),
+    ("", 1, "brak liczby, zmiennej, funkcji albo nawiasu"),
+    ("   ", 4, "brak liczby, zmiennej, funkcji albo nawiasu"),
+    ("+i", 1, "brak liczby, zmiennej, funkcji albo nawiasu"),
+    ("i**2", 3, "brak liczby, zmiennej, funkcji albo nawiasu"),
+    ("i # 2", 3, "znak spoza wzoru"),
+    ("ł*i", 1, "znak spoza wzoru"),
+    ("żółw+ł", 1, "znak spoza wzoru"),
+    ("2*ż", 3, "znak spoza wzoru"),
+    ("sqrt(i)", 1, "nieznana nazwa (są i, n, m, floor, ceil, round, min, max)"),
+    ("5*I", 3, "nieznana nazwa (są i, n, m, floor, ceil, round, min, max)"),
+    ("1.", 3, "brak cyfry po kropce"),
+    ("1.x", 3, "brak cyfry po kropce"),
+    (".5", 1, "brak liczby, zmiennej, funkcji albo nawiasu"),
+    ("2i", 2, "brak działania między wartościami"),
+    ("1.2.3", 4, "brak działania między wartościami"),
+    ("i (2)", 3, "brak działania między wartościami"),
+    ("(i+1))", 6, "nawias zamykający bez otwierającego"),
+    ("((i+1)", 7, "brak nawiasu zamykającego"),
+    ("floor i", 7, "brak nawiasu po nazwie funkcji"),
+    ("min(i)", 6, "brak przecinka: min i max biorą dwie wartości"),
+    ("max(i, 2, 3)", 9, "za dużo wartości: floor, ceil i round biorą jedną, min i max dwie"),
+    ("round(i, 2)", 8, "za dużo wartości: floor, ceil i round biorą jedną, min i max dwie"),
+    ("i" + "+i" * 100, 201, "wzór dłuższy niż 200 znaków"),
+    ("(" * 60 + "i" + ")" * 60, 51, "za głębokie zagnieżdżenie"),
+]
+
+
+def zle_wzory(u):
+    """Each formula that cannot be read: exit status 2, the message with the
+    character, the formula and a caret under that character, the short usage,
+    nothing written."""
+    for wzor, znak, opis in ZLE_WZORY:
+        oczekiwane = ("quorvel-cli: błąd we wzorze przy znaku %d: %s\n  %s\n%s^\n" % (znak, opis, wzor, " " * (znak + 1))
+                      + wzorcowa.UZYCIE)
+        sprawdz(uruchom(u, "--curve", wzor, "-l", "3"), (2, b"", oczekiwane), "the formula %r" % wzor)
+        try:
+            wzorcowa.czytaj(wzor)
+            if len(wzor) <= 200 and wzor.count("(") < 50:
+                raise Porazka("the model reads %r" % wzor)
+        except (ValueError, IndexError, TypeError):
+            pass
+    sprawdz(pliki(u), [], "files")
+
+
+def szybkosc_i_krzywa_naraz(u):
+    """--speed and --curve together is a usage error, named by the later one."""
+    for argumenty, ostatni in ((["-s", "fast", "--curve", "i"], "--curve"), (["--curve=i", "--speed=slow"], "--speed=slow")):
+        sprawdz(uruchom(u, *argumenty), (2, b"", "quorvel-cli: --speed albo --curve, nie obie: %s\n" % ostatni
+                                         + wzorcowa.UZYCIE), " ".join(argumenty))
+    sprawdz(pliki(u), [], "files")
+
+
+def szybkosci_jako_krzywe(u):
+    """Each speed written as its formula gives the speed's bytes in every form
+    (the include's line of origin holds the command, the JSON says "curve"),
+    for a small table and the speed's largest with multiplier 1; ten million
+    levels x 0 in the declaration."""
+    for s in wzorcowa.SZYBKOSCI:
+        najwiekszy = int((MAKS / s["stala"]) ** (1 / s["potega"]))
+        while s["stala"] * (najwiekszy + 1) ** s["potega"] <= MAKS:
+            najwiekszy += 1
+        while s["stala"] * najwiekszy ** s["potega"] > MAKS:
+            najwiekszy -= 1
+        for forma in wzorcowa.FORMY:
+            for n, m in ((12, 7), (najwiekszy, 1)):
+                opis = "%s as %s, %d x %d, %s" % (s["slowo"], s["krzywa"], n, m, forma["nazwa"])
+                kod, szybkosc, _ = uruchom(u, "-s", s["slowo"], "-l", str(n), "-m", str(m), "-f", forma["nazwa"],
+                                           "-o", "-")
+                sprawdz(kod, 0, "exit status of the speed, " + opis)
+                kod, krzywa, _ = uruchom(u, "--curve", s["krzywa"], "-l", str(n), "-m", str(m), "-f", forma["nazwa"],
+                                         "-o", "-")
+                sprawdz(kod, 0, "exit status of the curve, " + opis)
+                if forma["nazwa"] == "include":
+                    szybkosc = szybkosc.replace(b"--speed " + s["slowo"].encode(),
+                                                b'--curve "' + s["krzywa"].encode() + b'"', 1)
+                elif forma["nazwa"] == "json":
+                    szybkosc = szybkosc.replace(b'"speed":"%s"' % s["slowo"].encode(),
+                                                b'"curve":"%s"' % s["krzywa"].encode(), 1)
+                sprawdz(krzywa, szybkosc, opis)
+    kod, szybkosc, _ = uruchom(u, "-s", "normal", "-l", "9999999", "-m", "0", "-o", "-")
+    kod2, krzywa, _ = uruchom(u, "--curve", "5*i^2*m", "-l", "9999999", "-m", "0", "-o", "-")
+    sprawdz((kod, kod2, len(krzywa)), (0, 0, len(szybkosc)), "ten million levels x 0")
+    sprawdz(krzywa == szybkosc, True, "ten million levels x 0, byte for byte")
+
+
+def include_z_krzywa(u):
+    """The include's line of origin is the command that makes it again, with
+    the formula in double quotes; run as it stands it gives the same file."""
+    kod, wyjscie, _ = uruchom(u, "--curve", "100*i^1.5 + 10", "-l", "40", "-m", "2", "-f", "include", "-o", "-")
+    sprawdz(kod, 0, "exit status")
+    linie = wyjscie.split(b"\r\n")
+    sprawdz(linie[5].decode(), '// Quorvel %s: quorvel-cli --curve "100*i^1.5 + 10" --levels 40 --multiplier 2 --format '
+            'include' % u.opcje.wersja, "the line of origin")
+    polecenie = linie[5].decode().split(": ", 1)[1].replace("quorvel-cli", "'%s'" % u.program, 1) + " -o -"
+    wynik = subprocess.run(["sh", "-c", polecenie], cwd=u.folder, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                           stdin=subprocess.DEVNULL, timeout=60)
+    sprawdz((wynik.returncode, wynik.stdout), (0, wyjscie), "the line of origin run by a shell")
+
+
+def wzor_losowy(los, glebokosc):
+    """A formula of the grammar's every part, nested to glebokosc."""
+    if glebokosc <= 0 or los.random() < 0.3:
+        return los.choice(["i", "n", "m", str(los.randint(0, 20)), "%d.%d" % (los.randint(0, 9), los.randint(0, 99)),
+                           "(i+1)"])
+    a, b = wzor_losowy(los, glebokosc - 1), wzor_losowy(los, glebokosc - 1)
+    rodzaj = los.choice(["+", "-", "*", "/", "^", "f", "mm"])
+    if rodzaj == "f":
+        return "%s(%s)" % (los.choice(["floor", "ceil", "round"]), a)
+    if rodzaj == "mm":
+        return "%s(%s, %s)" % (los.choice(["min", "max"]), a, b)
+    if rodzaj == "^":
+        b = los.choice(["2", "3", "0.5", "1.5", "(1/3)", "2.25", "-1", "-2", "0.1", "(i/n)"])
+    return "(%s %s %s)" % (a, rodzaj, b)
+
+
+def losowe_wzory(u):
+    """300 formulas drawn from the grammar (the same ones every run), each
+    against the model at every level: the values, or the refusal's message."""
+    import random
+    los = random.Random(31)
+    for _ in range(300):
+        wzor = wzor_losowy(los, 4)
+        n, m = los.randint(0, 40), los.randint(0, 9)
+        model = wzorcowa.wartosci(wzor, n, m)
+        kod, wyjscie, bledy = uruchom(u, "--curve", wzor, "-l", str(n), "-m", str(m), "-f", "json", "-o", "-")
+        opis = "%s, %d levels x %d" % (wzor, n, m)
+        komunikat = odmowa(model)
+        if komunikat is not None:
+            if "?" not in model:
+                sprawdz((kod, bledy), (1, komunikat), opis)
+            continue
+        sprawdz(kod, 0, "exit status of " + opis)
+        xp = wzorcowa.json.loads(wyjscie)["xp"]
+        sprawdz([(i, a, b) for i, (a, b) in enumerate(zip(xp, model)) if b != "?" and a != b][:3], [],
+                "levels (level, program, model) of " + opis)
+
+
+PRZYPADKI_KRZYWYCH = [losowe_wzory, krzywe_wedlug_modelu, odmowy_krzywych, kolejnosc_sprawdzen, zle_wzory, szybkosc_i_krzywa_naraz,
+                      szybkosci_jako_krzywe, include_z_krzywa]

@@ -1,0 +1,51 @@
+// libFuzzer target: arbitrary bytes as a curve's formula, the first two
+// bytes the highest level (0 to 63) and the multiplier (0 to 255). A formula
+// that reads is checked level by level and its text made, under
+// AddressSanitizer and UndefinedBehaviorSanitizer; the text must be as long
+// as counted and hold the values the checks passed, in order.
+#include "szybkosci.h"
+#include "tabela.h"
+#include "teksty.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar)
+{
+    if (rozmiar < 2)
+        return 0;
+    const int n = dane[0] & 63, m = dane[1];
+    const char* pWzor = reinterpret_cast<const char*>(dane + 2);
+    std::size_t iZnak = 0;
+    const int iBlad = ustaw_krzywa(pWzor, rozmiar - 2, &iZnak);
+    if (iBlad != WZOR_DOBRY) {
+        if (iZnak < 1 || iZnak > rozmiar - 2 + 1) {
+            std::fprintf(stderr, "error %d at character %zu of a formula of %zu bytes\n", iBlad, iZnak, rozmiar - 2);
+            std::abort();
+        }
+        return 0;
+    }
+    const SprawdzenieKrzywej s = sprawdz_krzywa(n, m);
+    for (int iJezyk = 0; iJezyk < ILE_JEZYKOW; ++iJezyk)
+        slowa_odmowy(s.wynik, iJezyk, s);
+    if (s.wynik != WYNIK_ZAPISANA)
+        return 0;
+    liczba = n; // the curve's n for wartosc_poziomu_tabeli
+    std::string tekst(static_cast<std::size_t>(zloz_tekst_tabeli(SZYBKOSC_KRZYWEJ, n, m, nullptr)), '\0');
+    zloz_tekst_tabeli(SZYBKOSC_KRZYWEJ, n, m, tekst.data());
+    std::string oczekiwany = "new LevelXP[" + std::to_string(n + 1) + "] = {";
+    for (int i = 0; i <= n; ++i)
+        oczekiwany += std::to_string(wartosc_poziomu_tabeli(SZYBKOSC_KRZYWEJ, i, m)) + (i == n ? "}" : ",");
+    std::string bezLamania;
+    for (char z : tekst)
+        if (z != '\r' && z != '\n')
+            bezLamania += z;
+    if (bezLamania != oczekiwany) {
+        std::fprintf(stderr, "the text of %.*s is not its values: %s\n", static_cast<int>(rozmiar - 2), pWzor,
+                     bezLamania.c_str());
+        std::abort();
+    }
+    return 0;
+}

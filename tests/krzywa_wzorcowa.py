@@ -1,0 +1,311 @@
+"""A curve's values as the tests expect them, worked out apart from the table
+code: the formula read by a parser of its own (a precedence climber, not the
+program's recursive descent), exact Fractions wherever the value is a
+fraction, and decimal at 120 digits for a fractional power that has no
+fraction for its value. Each level's value is the exact value rounded to the
+nearest integer, a half away from zero; a level whose exact value lies within
+10^-6 of where that rounding turns is reported as uncertain, the one place a
+finite computation may round either way. Also the tests' one table of speeds,
+forms and usage text (przypadki.json)."""
+import decimal
+import json
+import os
+from fractions import Fraction
+
+DANE = json.load(open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "przypadki.json"), encoding="utf-8"))
+SZYBKOSCI = DANE["szybkosci"]
+FORMY = DANE["formy"]
+UZYCIE = "".join(linia + "\n" for linia in DANE["uzycie"])
+KRZYWE = DANE["krzywe"]
+
+KONTEKST = decimal.Context(prec=120, rounding=decimal.ROUND_HALF_EVEN)
+BLISKO = Fraction(1, 10 ** 6)
+
+
+class BrakWartosci(Exception):
+    """Division by zero, or a negative number to a fractional power."""
+
+
+class Niepewna(Exception):
+    """An inexact value within 10^-6 of where floor, ceil or round turns."""
+
+
+def blisko_granicy(x, polowki):
+    """Whether an inexact x lies within 10^-6 of an integer (or of a half)."""
+    if isinstance(x, Fraction):
+        return False
+    f = jako_fraction(x) - (Fraction(1, 2) if polowki else 0)
+    return abs(f - round(f)) < BLISKO
+
+
+def wartosc_szybkosci(slowo, i, m):
+    s = next(s for s in SZYBKOSCI if s["slowo"] == slowo)
+    return s["stala"] * i ** s["potega"] * m
+
+
+# ---------------------------------------------------------------------------
+# Reading: tokens, then precedence climbing.
+
+def tokeny(wzor):
+    k, wynik = 0, []
+    while k < len(wzor):
+        z = wzor[k]
+        if z == " ":
+            k += 1
+        elif z.isdigit():
+            j = k
+            while j < len(wzor) and wzor[j].isdigit():
+                j += 1
+            if j < len(wzor) and wzor[j] == ".":
+                j += 1
+                poczatek = j
+                while j < len(wzor) and wzor[j].isdigit():
+                    j += 1
+                if j == poczatek:
+                    raise ValueError("no digit after the point at %d" % (j + 1))
+            wynik.append(("liczba", Fraction(wzor[k:j])))
+            k = j
+        elif z.isalpha():
+            j = k
+            while j < len(wzor) and (wzor[j].isalnum() or wzor[j] == "_"):
+                j += 1
+            wynik.append(("nazwa", wzor[k:j]))
+            k = j
+        else:
+            wynik.append(("znak", z))
+            k += 1
+    return wynik
+
+
+DWUARGUMENTOWE = {"+": (1, "lewe"), "-": (1, "lewe"), "*": (2, "lewe"), "/": (2, "lewe"), "^": (4, "prawe")}
+FUNKCJE = {"floor": 1, "ceil": 1, "round": 1, "min": 2, "max": 2}
+
+
+class Czytnik:
+    def __init__(self, wzor):
+        self.t = tokeny(wzor)
+        self.k = 0
+
+    def patrz(self):
+        return self.t[self.k] if self.k < len(self.t) else (None, None)
+
+    def bierz(self, oczekiwany=None):
+        t = self.patrz()
+        if oczekiwany is not None and t != ("znak", oczekiwany):
+            raise ValueError("expected %r, got %r" % (oczekiwany, t))
+        self.k += 1
+        return t
+
+    def wyrazenie(self, najnizszy=1):
+        lewy = self.jednoargumentowe()
+        while True:
+            rodzaj, z = self.patrz()
+            if rodzaj != "znak" or z not in DWUARGUMENTOWE or DWUARGUMENTOWE[z][0] < najnizszy:
+                return lewy
+            moc, strona = DWUARGUMENTOWE[z]
+            self.bierz()
+            if z == "^":
+                prawy = self.jednoargumentowe()  # a power's exponent may carry its own minus
+            else:
+                prawy = self.wyrazenie(moc + 1 if strona == "lewe" else moc)
+            lewy = (z, lewy, prawy)
+
+    def jednoargumentowe(self):
+        if self.patrz() == ("znak", "-"):
+            self.bierz()
+            return ("neg", self.jednoargumentowe())
+        podstawa = self.podstawa()
+        if self.patrz() == ("znak", "^"):
+            self.bierz()
+            return ("^", podstawa, self.jednoargumentowe())
+        return podstawa
+
+    def podstawa(self):
+        rodzaj, z = self.bierz()
+        if rodzaj == "liczba":
+            return ("liczba", z)
+        if rodzaj == "nazwa" and z in ("i", "n", "m"):
+            return ("zmienna", z)
+        if rodzaj == "nazwa" and z in FUNKCJE:
+            self.bierz("(")
+            argumenty = [self.wyrazenie()]
+            for _ in range(FUNKCJE[z] - 1):
+                self.bierz(",")
+                argumenty.append(self.wyrazenie())
+            self.bierz(")")
+            return (z, *argumenty)
+        if (rodzaj, z) == ("znak", "("):
+            w = self.wyrazenie()
+            self.bierz(")")
+            return w
+        raise ValueError("unexpected %r" % ((rodzaj, z),))
+
+
+def czytaj(wzor):
+    c = Czytnik(wzor)
+    drzewo = c.wyrazenie()
+    if c.k != len(c.t):
+        raise ValueError("left over: %r" % (c.t[c.k:],))
+    return drzewo
+
+
+# ---------------------------------------------------------------------------
+# Working out: a Fraction where the value is one, else a Decimal.
+
+def jako_decimal(x):
+    if isinstance(x, Fraction):
+        return KONTEKST.divide(decimal.Decimal(x.numerator), decimal.Decimal(x.denominator))
+    return x
+
+
+def jako_fraction(x):
+    return x if isinstance(x, Fraction) else Fraction(x)
+
+
+def dzialanie(f_dokladna, f_przyblizona, a, b):
+    if isinstance(a, Fraction) and isinstance(b, Fraction):
+        return f_dokladna(a, b)
+    return f_przyblizona(jako_decimal(a), jako_decimal(b))
+
+
+def pierwiastek_calkowity(a, q):
+    """The integer q-th root of a >= 0 when a is a q-th power, else None."""
+    if a < 2:
+        return a
+    r = int(round(float(a) ** (1.0 / q))) if a.bit_length() < 1000 else int(decimal.Decimal(a) ** (decimal.Decimal(1) / q))
+    for kandydat in range(max(0, r - 2), r + 3):
+        if kandydat ** q == a:
+            return kandydat
+    return None
+
+
+def potega(a, b):
+    if isinstance(b, Fraction) and b.denominator == 1:
+        if a == 0 and b < 0:
+            raise BrakWartosci
+        if isinstance(a, Fraction):
+            return a ** int(b)
+        return KONTEKST.power(a, int(b))
+    if a < 0:
+        raise BrakWartosci
+    if a == 0:
+        if b < 0:
+            raise BrakWartosci
+        return Fraction(0)
+    if isinstance(a, Fraction) and isinstance(b, Fraction):
+        q = b.denominator
+        rl, rm = pierwiastek_calkowity(a.numerator, q), pierwiastek_calkowity(a.denominator, q)
+        if rl is not None and rm is not None:
+            return Fraction(rl, rm) ** b.numerator
+    return KONTEKST.power(jako_decimal(a), jako_decimal(b))
+
+
+def zaokraglij(x):
+    """To the nearest integer, a half away from zero, exactly."""
+    x = jako_fraction(x)
+    modul = abs(x)
+    calosc = (modul * 2 + 1) // 2
+    return calosc if x >= 0 else -calosc
+
+
+def licz(drzewo, i, n, m):
+    rodzaj = drzewo[0]
+    if rodzaj == "liczba":
+        return drzewo[1]
+    if rodzaj == "zmienna":
+        return Fraction({"i": i, "n": n, "m": m}[drzewo[1]])
+    if rodzaj == "neg":
+        return -licz(drzewo[1], i, n, m)
+    argumenty = [licz(a, i, n, m) for a in drzewo[1:]]
+    if rodzaj == "+":
+        return dzialanie(lambda a, b: a + b, KONTEKST.add, *argumenty)
+    if rodzaj == "-":
+        return dzialanie(lambda a, b: a - b, KONTEKST.subtract, *argumenty)
+    if rodzaj == "*":
+        if any(isinstance(a, Fraction) and a == 0 for a in argumenty):
+            return Fraction(0)  # 0 times any number is exactly 0
+        return dzialanie(lambda a, b: a * b, KONTEKST.multiply, *argumenty)
+    if rodzaj == "/":
+        if argumenty[1] == 0:
+            raise BrakWartosci
+        return dzialanie(lambda a, b: a / b, KONTEKST.divide, *argumenty)
+    if rodzaj == "^":
+        return potega(*argumenty)
+    if rodzaj in ("floor", "ceil", "round") and blisko_granicy(argumenty[0], rodzaj == "round"):
+        raise Niepewna
+    if rodzaj == "floor":
+        return Fraction(jako_fraction(argumenty[0]).__floor__())
+    if rodzaj == "ceil":
+        return Fraction(jako_fraction(argumenty[0]).__ceil__())
+    if rodzaj == "round":
+        return Fraction(zaokraglij(argumenty[0]))
+    if rodzaj in ("min", "max"):
+        a, b = argumenty
+        mniejsza = a if jako_fraction(a) <= jako_fraction(b) else b
+        wieksza = b if mniejsza is a else a
+        return mniejsza if rodzaj == "min" else wieksza
+    raise AssertionError(rodzaj)
+
+
+def wartosci(wzor, n, m):
+    """Each level's value from 0 to n: an int, None for no value, or the
+    string "?" where rounding may go either way."""
+    drzewo = czytaj(wzor)
+    wynik = []
+    for i in range(n + 1):
+        try:
+            x = licz(drzewo, i, n, m)
+        except BrakWartosci:
+            wynik.append(None)
+            continue
+        except Niepewna:
+            wynik.append("?")
+            continue
+        wynik.append("?" if blisko_granicy(x, True) else zaokraglij(x))
+    return wynik
+
+
+BEZ_WARTOSCI = ("Krzywa nie ma wartości na poziomie %d (dzielenie przez zero albo liczba ujemna do potęgi "
+                "ułamkowej)\n")
+MAKS = 2147483647
+
+
+def jak_w_komunikacie(v):
+    """A value past 64 bits is named by the bound it is past."""
+    if v > 2 ** 63 - 1:
+        return "ponad %d" % (2 ** 63 - 1)
+    if v < -2 ** 63:
+        return "poniżej %d" % -2 ** 63
+    return "%d" % v
+
+
+def odmowa(wartosci):
+    """The message of the first level that breaks a check, as the user reads
+    it, or None when every level passes."""
+    for i, v in enumerate(wartosci):
+        if v == "?":
+            continue
+        if v is None:
+            return BEZ_WARTOSCI % i
+        if v < 0:
+            return "Krzywa schodzi poniżej 0 na poziomie %d: %s\n" % (i, jak_w_komunikacie(v))
+        if v > MAKS:
+            return "Tabela jest za duża: wartości przekraczają 2147483647 (poziom %d: %s)\n" % (i, jak_w_komunikacie(v))
+        if i > 0 and wartosci[i - 1] != "?" and v < wartosci[i - 1]:
+            return "Krzywa maleje na poziomie %d: %d po %d\n" % (i, v, wartosci[i - 1])
+    return None
+
+
+def sprawdz_model():
+    """The model against values worked out by hand, and the speeds' formulas against their rows."""
+    assert wartosci("(2*i+1)/2", 3, 0) == [1, 2, 3, 4]
+    assert wartosci("2*i^2/4", 3, 0) == [0, 1, 2, 5]
+    assert wartosci("-i^2", 2, 0) == [0, -1, -4]
+    assert wartosci("2^3^2", 0, 0) == [512]
+    assert wartosci("100*i^1.5", 4, 0) == [0, 100, 283, 520, 800]
+    assert wartosci("1/(i-1)", 2, 0) == [-1, None, 1]
+    assert wartosci("(i-1)^0.5", 1, 0) == [None, 0]
+    assert wartosci("floor(i^0.5)", 9, 0) == [0, 1, 1, 1, 2, 2, 2, 2, 2, 3]
+    for s in SZYBKOSCI:
+        for m in (0, 1, 7):
+            assert wartosci(s["krzywa"], 12, m) == [wartosc_szybkosci(s["slowo"], i, m) for i in range(13)], s

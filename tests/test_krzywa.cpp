@@ -1,0 +1,204 @@
+// The own curve in the table code: the speeds' formulas against the speeds'
+// texts, fractional powers against integer roots worked out here (the same
+// on 32 and 64 bits), halves, huge intermediate values, the checks' messages
+// and the characters a formula that cannot be read points at.
+#include "pomocnicze.h"
+#include "przypadki_danych.h"
+#include "szybkosci.h"
+
+#include <cstring>
+
+namespace {
+
+bool ustaw(const char* szWzor)
+{
+    std::size_t iZnak = 0;
+    return ustaw_krzywa(szWzor, std::strlen(szWzor), &iZnak) == WZOR_DOBRY;
+}
+
+std::string tekst(int iSzybkosc, int n, int m, const Forma* pForma = &FORMA_PAWN)
+{
+    std::string t(static_cast<std::size_t>(zloz_tekst_tabeli(iSzybkosc, n, m, nullptr, pForma)), '\0');
+    zloz_tekst_tabeli(iSzybkosc, n, m, t.data(), pForma);
+    return t;
+}
+
+// The curve's table (n, m) as the declaration, values from wartosc(i).
+template <class F>
+std::string oczekiwana(int n, F wartosc)
+{
+    std::string t = "new LevelXP[" + std::to_string(n + 1) + "] = {";
+    std::size_t linia = t.size();
+    for (int i = 0; i <= n; ++i) {
+        const std::string wpis = std::to_string(wartosc(static_cast<unsigned long long>(i))) + (i == n ? "}" : ",");
+        if (linia + wpis.size() > 500) {
+            t += "\r\n";
+            linia = 0;
+        }
+        t += wpis;
+        linia += wpis.size();
+    }
+    return t;
+}
+
+// floor(x^(1/k)) by bisection on integers.
+unsigned long long pierwiastek(unsigned long long x, unsigned k)
+{
+    unsigned long long dol = 0, gora = k == 2 ? 4294967296ull : 2097152ull;
+    while (dol + 1 < gora) {
+        const unsigned long long s = (dol + gora) / 2;
+        unsigned long long p = 1;
+        for (unsigned j = 0; j < k; ++j)
+            p *= s;
+        (p <= x ? dol : gora) = s;
+    }
+    return dol;
+}
+
+// x^(1/k) rounded to the nearest integer: r + 1 where (r + 1/2)^k < x,
+// that is (2r + 1)^k < 2^k x; never a tie, since x is an integer.
+unsigned long long zaokraglony_pierwiastek(unsigned long long x, unsigned k)
+{
+    const unsigned long long r = pierwiastek(x, k);
+    unsigned long long p = 1;
+    for (unsigned j = 0; j < k; ++j)
+        p *= 2 * r + 1;
+    return p < (x << k) ? r + 1 : r;
+}
+
+TEST(Krzywa, SpeedsAsFormulasGiveTheSpeedsText)
+{
+    for (int k = 0; k < static_cast<int>(sizeof SZYBKOSCI_DANYCH / sizeof SZYBKOSCI_DANYCH[0]); ++k) {
+        const SzybkoscDanych& s = SZYBKOSCI_DANYCH[k];
+        ASSERT_TRUE(ustaw(s.szKrzywa)) << s.szKrzywa;
+        int najwiekszy = 1;
+        while (wartosc_wzorcowa(k + 1, static_cast<unsigned long long>(najwiekszy) + 1, 1) <= 2147483647ull)
+            ++najwiekszy;
+        for (const auto& [n, m] : {std::pair{3, 10}, std::pair{najwiekszy, 1}, std::pair{100000, 0}}) {
+            SCOPED_TRACE(std::string(s.szKrzywa) + " " + std::to_string(n) + " x " + std::to_string(m));
+            ASSERT_TRUE(tabela_miesci_sie(SZYBKOSC_KRZYWEJ, n, m));
+            sprawdz_tekst(tekst(SZYBKOSC_KRZYWEJ, n, m), tabela_wzorcowa(k + 1, static_cast<unsigned long long>(n),
+                                                                         static_cast<unsigned long long>(m)));
+            for (int f = 1; f < ILE_FORM; ++f) {
+                // The forms that name the speed name the formula instead; what follows is the same.
+                const char* szOd = std::strcmp(FORMY[f]->szNazwa, "include") == 0 ? "#define MAX_LEVEL"
+                                   : std::strcmp(FORMY[f]->szNazwa, "json") == 0  ? "\"highest_level\""
+                                                                                   : "";
+                const std::string a = tekst(SZYBKOSC_KRZYWEJ, n, m, FORMY[f]), b = tekst(k + 1, n, m, FORMY[f]);
+                ASSERT_NE(a.find(szOd), std::string::npos) << FORMY[f]->szNazwa;
+                EXPECT_EQ(a.substr(a.find(szOd)), b.substr(b.find(szOd))) << FORMY[f]->szNazwa;
+            }
+        }
+        EXPECT_FALSE(tabela_miesci_sie(SZYBKOSC_KRZYWEJ, najwiekszy + 1, 1));
+    }
+}
+
+TEST(Krzywa, FractionalPowersAreTheRoundedExactValue)
+{
+    // 1000 i^0.5 = sqrt(10^6 i); 100 i^1.5 = sqrt(10^4 i^3); 10 (i+1)^(1/3) = cbrt(1000 (i + 1)).
+    ASSERT_TRUE(ustaw("1000*i^0.5"));
+    sprawdz_tekst(tekst(SZYBKOSC_KRZYWEJ, 5000, 0),
+                  oczekiwana(5000, [](unsigned long long i) { return zaokraglony_pierwiastek(1000000 * i, 2); }));
+    ASSERT_TRUE(ustaw("100*i^1.5"));
+    sprawdz_tekst(tekst(SZYBKOSC_KRZYWEJ, 3000, 0),
+                  oczekiwana(3000, [](unsigned long long i) { return zaokraglony_pierwiastek(10000 * i * i * i, 2); }));
+    ASSERT_TRUE(ustaw("10*(i+1)^(1/3)"));
+    sprawdz_tekst(tekst(SZYBKOSC_KRZYWEJ, 4000, 0),
+                  oczekiwana(4000, [](unsigned long long i) { return zaokraglony_pierwiastek(1000 * (i + 1), 3); }));
+    // A perfect power is exact: floor lands on the integer, not below it.
+    ASSERT_TRUE(ustaw("floor(i^0.5)"));
+    sprawdz_tekst(tekst(SZYBKOSC_KRZYWEJ, 10000, 0),
+                  oczekiwana(10000, [](unsigned long long i) { return pierwiastek(i, 2); }));
+}
+
+TEST(Krzywa, HalvesRoundAwayFromZero)
+{
+    ASSERT_TRUE(ustaw("(2*i+1)/2"));
+    sprawdz_tekst(tekst(SZYBKOSC_KRZYWEJ, 1000, 0), oczekiwana(1000, [](unsigned long long i) { return i + 1; }));
+    ASSERT_TRUE(ustaw("2*i^2/4"));
+    sprawdz_tekst(tekst(SZYBKOSC_KRZYWEJ, 1000, 0),
+                  oczekiwana(1000, [](unsigned long long i) { return (i * i + 1) / 2; }));
+    ASSERT_TRUE(ustaw("round(i/2)*2 + 0*m"));
+    sprawdz_tekst(tekst(SZYBKOSC_KRZYWEJ, 100, 5),
+                  oczekiwana(100, [](unsigned long long i) { return (i + 1) / 2 * 2; }));
+}
+
+TEST(Krzywa, HugeValuesOnTheWayComeBack)
+{
+    // 2^(10^6 i) has a million bits a level; 0.5^i past 4096 levels more.
+    ASSERT_TRUE(ustaw("min(1000, 2^(i*1000000)) + i"));
+    sprawdz_tekst(tekst(SZYBKOSC_KRZYWEJ, 200, 0),
+                  oczekiwana(200, [](unsigned long long i) { return i == 0 ? 1 : 1000 + i; }));
+    // Below 2^-2^484 and 2^-2^78 in size: nothing, and no exponent that overflows on the way.
+    for (const char* szWzor : {" -02^-2^22^2 + i", "(0.5^(2^39))^(2^39) + i"}) {
+        ASSERT_TRUE(ustaw(szWzor));
+        sprawdz_tekst(tekst(SZYBKOSC_KRZYWEJ, 20, 0), oczekiwana(20, [](unsigned long long i) { return i; }));
+    }
+    ASSERT_TRUE(ustaw("1000 - 1000*0.5^i"));
+    sprawdz_tekst(tekst(SZYBKOSC_KRZYWEJ, 6000, 0), oczekiwana(6000, [](unsigned long long i) {
+                      // 1000 - 1000 / 2^i, rounded: the fraction is below a half from i = 11 on.
+                      return i > 10 ? 1000 : (2000 * (1ull << i) - 2000 + (1ull << i)) / (2 * (1ull << i));
+                  }));
+}
+
+TEST(Krzywa, FormulasThatCannotBeReadPointAtTheirCharacter)
+{
+    const struct {
+        const char* szWzor;
+        int iBlad;
+        std::size_t iZnak;
+    } przypadki[] = {
+        {"5*i^2*", WZOR_BRAK_WARTOSCI, 7}, {"", WZOR_BRAK_WARTOSCI, 1}, {"ł+i", WZOR_NIEZNANY_ZNAK, 1},
+        {"i+ł", WZOR_NIEZNANY_ZNAK, 3},    {"x", WZOR_NIEZNANA_NAZWA, 1}, {"2.", WZOR_ZLA_LICZBA, 3},
+        {"2 3", WZOR_BRAK_DZIALANIA, 3},   {"i)", WZOR_NADMIAROWY_NAWIAS, 2}, {"(i", WZOR_BRAK_NAWIASU, 3},
+        {"ceil 2", WZOR_BRAK_NAWIASU_FUNKCJI, 6}, {"max(1)", WZOR_BRAK_PRZECINKA, 6},
+        {"ceil(1,2)", WZOR_ZA_WIELE_ARGUMENTOW, 7},
+    };
+    for (const auto& p : przypadki) {
+        std::size_t iZnak = 0;
+        EXPECT_EQ(ustaw_krzywa(p.szWzor, std::strlen(p.szWzor), &iZnak), p.iBlad) << p.szWzor;
+        EXPECT_EQ(iZnak, p.iZnak) << p.szWzor;
+        EXPECT_FALSE(jest_krzywa()) << p.szWzor;
+    }
+    // A byte zero is no character of a formula either.
+    std::size_t iZnak = 0;
+    EXPECT_EQ(ustaw_krzywa("i\0", 2, &iZnak), WZOR_NIEZNANY_ZNAK);
+    EXPECT_EQ(iZnak, 2u);
+}
+
+class Odmowy : public WFolderze {};
+
+TEST_F(Odmowy, EachCheckNamesItsLevelAndNothingIsWritten)
+{
+    const struct {
+        const char* szWzor;
+        const char* poziomy;
+        const char* mnoznik;
+        WynikNacisniecia wynik;
+        const char* komunikat;
+    } przypadki[] = {
+        {"10/(4-i)", "9", "", WYNIK_KRZYWA_BEZ_WARTOSCI,
+         "Krzywa nie ma wartości na poziomie 4 (dzielenie przez zero albo liczba ujemna do potęgi ułamkowej)"},
+        {"(i-2)^1.5 + 9", "9", "", WYNIK_KRZYWA_BEZ_WARTOSCI,
+         "Krzywa nie ma wartości na poziomie 0 (dzielenie przez zero albo liczba ujemna do potęgi ułamkowej)"},
+        {"i*m - 25", "9", "3", WYNIK_KRZYWA_UJEMNA, "Krzywa schodzi poniżej 0 na poziomie 0: -25"},
+        {"5*i^2*m", "20725", "1", WYNIK_KRZYWA_ZA_DUZA,
+         "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 20725: 2147628125)"},
+        {"2^(2^60)", "3", "", WYNIK_KRZYWA_ZA_DUZA,
+         "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 0: ponad 9223372036854775807)"},
+        {"max(i, 8 - i)", "9", "", WYNIK_KRZYWA_MALEJE, "Krzywa maleje na poziomie 1: 7 po 8"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.szWzor);
+        zapisz("tabela.txt", "old");
+        ASSERT_TRUE(ustaw(p.szWzor));
+        g_stan.komunikaty.clear();
+        EXPECT_EQ(::nacisnij(okno_komendy(), WYBOR_KRZYWEJ, p.poziomy, static_cast<DWORD>(std::strlen(p.poziomy)),
+                             p.mnoznik, static_cast<DWORD>(std::strlen(p.mnoznik)), "tabela.txt"),
+                  p.wynik);
+        EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{cp1250(p.komunikat)});
+        EXPECT_EQ(zawartosc("tabela.txt"), std::optional<std::string>("old"));
+    }
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+// The module's side of the own curve, as the page's worker calls it (node's
+// test runner, no browser): a formula read as it is typed, with the
+// character an unreadable one points at; a press with a curve; and every
+// curve and speed of the tests' one table (tests/przypadki.json) making, in
+// every form, the bytes the native quorvel-cli makes, with the same message
+// for a refusal.
+//   node --test tests/web/modul_krzywej.mjs   (QUORVEL_STRONA: build/web, QUORVEL_CLI: the native program)
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { test } from 'node:test';
+
+const DANE = JSON.parse(readFileSync(new URL('../przypadki.json', import.meta.url), 'utf8'));
+const STRONA = process.env.QUORVEL_STRONA || 'build/web';
+const CLI = process.env.QUORVEL_CLI || 'build/native/quorvel-cli';
+const MODUL = new WebAssembly.Module(readFileSync(join(STRONA, 'quorvel.wasm')));
+
+// A fresh instance, as the worker takes one for every press.
+function rdzen() {
+    const r = new WebAssembly.Instance(MODUL, { strona: { postep() {} } }).exports;
+    r._initialize();
+    return r;
+}
+
+function do_pamieci(r, tekst) {
+    const bajty = new TextEncoder().encode(tekst);
+    const p = r.strona_pamiec(bajty.length);
+    new Uint8Array(r.memory.buffer, p, bajty.length).set(bajty);
+    return [p, bajty.length];
+}
+
+function tekst(r, p) {
+    const pamiec = new Uint8Array(r.memory.buffer);
+    let k = p;
+    while (pamiec[k] !== 0)
+        ++k;
+    return new TextDecoder().decode(pamiec.subarray(p, k));
+}
+
+function ustaw(r, wzor) {
+    return r.strona_ustaw_krzywa(...do_pamieci(r, wzor));
+}
+
+// One press of the curve: its outcome's name, its message and the file's bytes.
+function nacisnij(wzor, poziomy, mnoznik, forma) {
+    const r = rdzen();
+    assert.equal(tekst(r, r.strona_nazwa_bledu_wzoru(ustaw(r, wzor))), 'DOBRY', wzor);
+    const wynik = tekst(r, r.strona_nazwa_wyniku(r.strona_generuj(r.strona_wybor_krzywej(), ...do_pamieci(r, poziomy),
+                                                                  ...do_pamieci(r, mnoznik), forma)));
+    const komunikat = new TextDecoder().decode(
+        new Uint8Array(r.memory.buffer, r.strona_komunikat(), r.strona_dlugosc_komunikatu()));
+    const plik = wynik === 'ZAPISANA'
+        ? Buffer.from(new Uint8Array(r.memory.buffer, r.strona_plik(), Number(r.strona_dlugosc_pliku()))) : null;
+    return { r, wynik, komunikat, plik };
+}
+
+function cli(...argumenty) {
+    const w = spawnSync(CLI, [...argumenty, '-o', '-'], { maxBuffer: 1 << 30 });
+    return { kod: w.status, wyjscie: w.stdout, bledy: w.stderr.toString('utf8') };
+}
+
+const FORMY = DANE.formy.map(f => f.nazwa);
+
+test('every curve of the table: the native bytes in every form, or the native refusal', () => {
+    for (const k of DANE.krzywe) {
+        for (let forma = 0; forma < FORMY.length; ++forma) {
+            const opis = `${k.nazwa} (${k.wzor}) as ${FORMY[forma]}`;
+            const natywny = cli('--curve', k.wzor, '-l', String(k.poziomy), '-m', String(k.mnoznik), '-f', FORMY[forma]);
+            const strona = nacisnij(k.wzor, String(k.poziomy), String(k.mnoznik), forma);
+            if (natywny.kod === 0) {
+                assert.equal(strona.wynik, 'ZAPISANA', opis);
+                assert.ok(strona.plik.equals(natywny.wyjscie), opis);
+            } else {
+                assert.equal(natywny.kod, 1, opis);
+                assert.match(strona.wynik, /^KRZYWA_/, opis);
+                assert.equal(strona.komunikat + '\n', natywny.bledy, opis);
+            }
+        }
+    }
+});
+
+test('the speeds written as formulas: the speeds\' bytes, and the settings a speed leaves', () => {
+    for (const s of DANE.szybkosci) {
+        for (const [n, m] of [['12', '7'], ['1290', '1'], ['20000', '0']]) {
+            const strona = nacisnij(s.krzywa, n, m, 0);
+            assert.equal(strona.wynik, 'ZAPISANA');
+            assert.ok(strona.plik.equals(cli('-s', s.slowo, '-l', n, '-m', m).wyjscie), `${s.krzywa} ${n} x ${m}`);
+            const r = strona.r;
+            assert.equal(r.strona_szybkosc(), r.strona_szybkosc_krzywej());
+            for (const i of [0, 1, Number(n)])
+                assert.equal(r.strona_wartosc(r.strona_szybkosc(), i, Number(m)), s.stala * i ** s.potega * Number(m));
+            assert.equal(Number(r.strona_dlugosc_tekstu(r.strona_szybkosc(), Number(n), Number(m), 0)),
+                         strona.plik.length);
+        }
+    }
+});
+
+test('a formula read as it is typed: the reason and the character the native program points at', () => {
+    const r = rdzen();
+    for (const wzor of ['5*i^2*', '5*i^', '5*i', '(i+', 'min(i', 'żółw', 'i)', 'floor i', '2..5', 'i**2', '']) {
+        const blad = ustaw(r, wzor);
+        const natywny = cli('--curve', wzor);
+        if (blad === 0) {
+            assert.notEqual(natywny.kod, 2, wzor);
+            assert.equal(r.strona_znak_bledu_wzoru(), 0, wzor);
+            continue;
+        }
+        assert.equal(natywny.kod, 2, wzor);
+        const [, znak, opis] = natywny.bledy.match(/^quorvel-cli: błąd we wzorze przy znaku (\d+): (.*)$/m);
+        assert.equal(r.strona_znak_bledu_wzoru(), Number(znak), wzor);
+        assert.equal(tekst(r, r.strona_opis_bledu_wzoru(blad)), opis, wzor);
+        assert.notEqual(tekst(r, r.strona_nazwa_bledu_wzoru(blad)), '', wzor);
+    }
+});
+
+test('the curve checked without a press, and its values for the comparison and the target field', () => {
+    const r = rdzen();
+    assert.equal(ustaw(r, '1000 - i*m'), 0);
+    assert.equal(tekst(r, r.strona_nazwa_wyniku(r.strona_sprawdz_krzywa(10, 0))), 'ZAPISANA');
+    assert.equal(tekst(r, r.strona_nazwa_wyniku(r.strona_sprawdz_krzywa(10, 3))), 'KRZYWA_MALEJE');
+    assert.equal(r.strona_poziom_odmowy(), 1);
+    assert.equal(new TextDecoder().decode(new Uint8Array(r.memory.buffer, r.strona_komunikat(),
+                                                         r.strona_dlugosc_komunikatu())),
+                 'Krzywa maleje na poziomie 1: 997 po 1000');
+    assert.equal(r.strona_wartosc_krzywej(7, 10, 3), 979n);
+    assert.equal(ustaw(r, '1/(i-2)'), 0);
+    assert.equal(r.strona_wartosc_krzywej(2, 10, 0), -(2n ** 63n));
+    assert.equal(r.strona_wartosc_krzywej(3, 10, 0), 1n);
+});
