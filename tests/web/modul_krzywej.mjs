@@ -55,8 +55,13 @@ function nacisnij(wzor, poziomy, mnoznik, forma) {
     return { r, wynik, komunikat, plik };
 }
 
+// The native program in the language of the module's message (Polish, or
+// `lokal` given as the first argument's { lokal }).
 function cli(...argumenty) {
-    const w = spawnSync(CLI, [...argumenty, '-o', '-'], { maxBuffer: 1 << 30 });
+    const lokal = typeof argumenty[0] === 'object' ? argumenty.shift().lokal : 'pl_PL.UTF-8';
+    const env = { ...process.env, LC_ALL: lokal };
+    delete env.LANGUAGE;
+    const w = spawnSync(CLI, [...argumenty, '-o', '-'], { maxBuffer: 1 << 30, env });
     return { kod: w.status, wyjscie: w.stdout, bledy: w.stderr.toString('utf8') };
 }
 
@@ -75,6 +80,16 @@ test('every curve of the table: the native bytes in every form, or the native re
                 assert.equal(natywny.kod, 1, opis);
                 assert.match(strona.wynik, /^KRZYWA_/, opis);
                 assert.equal(strona.komunikat + '\n', natywny.bledy, opis);
+                // The same refusal in English, as the page asks for it.
+                const r = strona.r;
+                const en = [...Array(r.strona_ile_jezykow()).keys()].find(j => tekst(r, r.strona_kod_jezyka(j)) === 'en');
+                r.strona_opisz_wynik(en);
+                const komunikatEn = new TextDecoder().decode(
+                    new Uint8Array(r.memory.buffer, r.strona_komunikat(), r.strona_dlugosc_komunikatu()));
+                const natywnyEn = cli({ lokal: 'en_US.UTF-8' }, '--curve', k.wzor, '-l', String(k.poziomy), '-m',
+                                      String(k.mnoznik), '-f', FORMY[forma]);
+                assert.equal(komunikatEn + '\n', natywnyEn.bledy, opis);
+                assert.notEqual(komunikatEn, strona.komunikat, opis);
             }
         }
     }

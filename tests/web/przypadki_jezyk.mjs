@@ -37,7 +37,7 @@ test.describe('po angielsku', () => {
             await page.getByLabel('Format').selectOption(forma);
             expect(await naciśnij(szybkosc, poziomy, mnoznik)).toBe(komunikat);
             const cli = quorvel_cli(szybkosc === null ? null : szybkosc.split(' ')[0].toLowerCase(), poziomy, mnoznik,
-                                    forma, 'en');
+                                    forma, null, 'en');
             expect([cli.kod, cli.komunikat]).toEqual([1, komunikat]);
         }
         await page.getByLabel('Format').selectOption('pawn');

@@ -432,8 +432,8 @@ test('nazwa tabeli: zla w trakcie pisania i przy nacisnieciu, dobra jak quorvel-
         expect(quorvel_cli('fast', '5', '1', 'include', zla).kod).toBe(2);
     }
     await page.getByRole('button', { name: 'English' }).click();
-    await expect(page.locator('#komunikat')).toHaveText('Invalid name: 1 to 15 letters A-Z, a-z and digits, a letter first');
-    await expect(page.locator('#blad-nazwy')).toHaveText('Invalid name: 1 to 15 letters A-Z, a-z and digits, a letter first');
+    await expect(page.locator('#komunikat')).toHaveText('The name is not valid: 1 to 15 letters A-Z, a-z and digits, a letter first');
+    await expect(page.locator('#blad-nazwy')).toHaveText('The name is not valid: 1 to 15 letters A-Z, a-z and digits, a letter first');
     await page.getByRole('button', { name: 'Polski' }).click();
     for (const dobra of ['P', 'Police', 'A'.repeat(15), 'x9']) {
         await pole.fill(dobra);
