@@ -77,6 +77,18 @@ WYNIKI = [
     ("za_duza_dla_formy", ["-s", "fast", "-l", "536870911", "-m", "0", "-f", "include"], {}, 1, {
         "en": "The table is too large for the Pawn compiler: at most 536870910 levels\n",
         "pl": "Tabela jest za duża dla kompilatora Pawn: najwyżej 536870910 poziomów\n"}),
+    ("krzywa_bez_wartosci", ["--curve", "1/(i-2)^0.5", "-l", "5"], {}, 1, {
+        "en": "The curve has no value at level 0 (a division by zero or a negative number to a fractional power)\n",
+        "pl": "Krzywa nie ma wartości na poziomie 0 (dzielenie przez zero albo liczba ujemna do potęgi ułamkowej)\n"}),
+    ("krzywa_ujemna", ["--curve", "i^2 - 2^70", "-l", "5"], {}, 1, {
+        "en": "The curve goes below 0 at level 0: under -9223372036854775808\n",
+        "pl": "Krzywa schodzi poniżej 0 na poziomie 0: poniżej -9223372036854775808\n"}),
+    ("krzywa_za_duza", ["--curve", "i*2^30", "-l", "5"], {}, 1, {
+        "en": "The table is too large: its values exceed 2147483647 (level 2: 2147483648)\n",
+        "pl": "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 2: 2147483648)\n"}),
+    ("krzywa_maleje", ["--curve", "1000 - i", "-l", "5"], {}, 1, {
+        "en": "The curve falls at level 1: 999 after 1000\n",
+        "pl": "Krzywa maleje na poziomie 1: 999 po 1000\n"}),
     ("zapisana", ["-s", "fast", "-l", "3"], {}, 0, {
         "en": "Table generated: {folder}/tabela.txt\n",
         "pl": "Tabela wygenerowana: {folder}/tabela.txt\n"}),
@@ -117,6 +129,14 @@ WYNIKI = [
     ("dwa_razy", ["-l", "1", "-l", "2"], {}, 2, {
         "en": "quorvel-cli: the option is given twice: -l\n" + UZYCIE["en"],
         "pl": "quorvel-cli: opcja podana dwa razy: -l\n" + UZYCIE["pl"]}),
+    ("zly_wzor", ["--curve", "5*i^2*"], {}, 2, {
+        "en": "quorvel-cli: error in the formula at character 7: a number, variable, function or parenthesis is "
+              "missing\n  5*i^2*\n        ^\n" + UZYCIE["en"],
+        "pl": "quorvel-cli: błąd we wzorze przy znaku 7: brak liczby, zmiennej, funkcji albo nawiasu\n"
+              "  5*i^2*\n        ^\n" + UZYCIE["pl"]}),
+    ("szybkosc_i_krzywa", ["--curve", "i", "-s", "fast"], {}, 2, {
+        "en": "quorvel-cli: --speed or --curve, not both: -s\n" + UZYCIE["en"],
+        "pl": "quorvel-cli: --speed albo --curve, nie obie: -s\n" + UZYCIE["pl"]}),
     ("nadmiarowy", ["fast"], {}, 2, {
         "en": "quorvel-cli: unexpected argument: fast\n" + UZYCIE["en"],
         "pl": "quorvel-cli: nadmiarowy argument: fast\n" + UZYCIE["pl"]}),
