@@ -211,7 +211,8 @@ std::size_t naglowek(const TekstTabeli* pTekst, char* p)
     p = dopisz_z_nazwa(p, szPoziomy, szNazwa);
     p = dopisz_liczbe(p, pTekst->n);
     p = dopisz_z_nazwa(p, szNajwyzsza, szNazwa);
-    // The values never fall as the level rises (szybkosci.h): the last is the highest.
+    // The values never fall as the level rises (a speed's by szybkosci.h, a curve's by its
+    // check before the table is made): the last is the highest.
     p = dopisz_liczbe(p, wartosc_w_tekscie_tabeli(pTekst, pTekst->n));
     p = dopisz_z_nazwa(p, szUwagi, szNazwa);
     p = dopisz_liczbe(p, pTekst->n);
