@@ -1,12 +1,12 @@
-// The request in the address: ?speed=fast&levels=100&multiplier=3 (and
-// &format=, &name= where set) fills the
+// The request in the address: ?speed=fast&levels=100&multiplier=3 (or
+// ?curve=5*i^2*m&… for the own curve; and &format=, &name= where set) fills the
 // controls and presses, so a link makes the same table; each press is a new
 // entry of the history, and Back and Forward press again. What is set to look
 // at the table (scale=log, xp-per-hour=5000, compare=1) needs no press: it
 // goes into the entry shown as it is set, and comes back with it.
 import { $ } from './dom.js';
 import { t, jezyk } from './jezyk.js';
-import { LISTA, FORMY } from './szybkosci.js';
+import { LISTA, FORMY, WYBOR_KRZYWEJ } from './szybkosci.js';
 import { nacisnij, bez_nacisniecia } from './nacisniecie.js';
 import { bez_tabeli } from './wynik.js';
 import { xp_na_godzine, po_godzinach } from './godziny.js';
@@ -14,6 +14,7 @@ import { skala_logarytmiczna } from './wykres.js';
 import { porownaj } from './serie.js';
 import { pomoc, MAKS, NAJWIECEJ_POZIOMOW } from './pomoc.js';
 import { sprawdz_nazwe, pokaz_blad_nazwy } from './nazwa.js';
+import { wybrana_krzywa, poleKrzywej, pokaz_pole_krzywej, sprawdz_wzor, odmowa_krzywej } from './krzywa.js';
 
 const rodzaj = $('rodzaj');
 const poziomy = $('poziomy');
@@ -23,7 +24,9 @@ const nazwa = $('nazwa');
 
 export function zapisz_adres() {
     const parametry = new URLSearchParams();
-    if (rodzaj.value !== '')
+    if (wybrana_krzywa())
+        parametry.set('curve', poleKrzywej.value);
+    else if (rodzaj.value !== '')
         parametry.set('speed', rodzaj.value);
     parametry.set('levels', poziomy.value);
     parametry.set('multiplier', mnoznik.value);
@@ -103,12 +106,25 @@ export function z_adresu() {
         porownaj.checked = porownac;
     if (parametry.has('lang') && !['pl', 'en'].includes(parametry.get('lang')))
         nieuzyte.push(['lang', parametry.get('lang')]);
-    if (!['speed', 'levels', 'multiplier'].some(p => parametry.has(p)))
+    if (!['speed', 'curve', 'levels', 'multiplier'].some(p => parametry.has(p)))
         return false;
-    const szybkosc = parametry.has('speed') ? szybkosc_z_adresu(parametry.get('speed')) : -1;
-    if (parametry.has('speed') && szybkosc < 0)
-        nieuzyte.push(['speed', parametry.get('speed')]);
-    rodzaj.selectedIndex = szybkosc + 1;
+    // The own curve in place of a speed, its formula as it stands, for the
+    // press to refuse one the module cannot read; a speed beside it is one
+    // the page does not use, as quorvel-cli takes only one of the two.
+    if (parametry.has('curve')) {
+        if (parametry.has('speed'))
+            nieuzyte.push(['speed', parametry.get('speed')]);
+        rodzaj.selectedIndex = WYBOR_KRZYWEJ + 1;
+        poleKrzywej.value = parametry.get('curve');
+    } else {
+        const szybkosc = parametry.has('speed') ? szybkosc_z_adresu(parametry.get('speed')) : -1;
+        if (parametry.has('speed') && szybkosc < 0)
+            nieuzyte.push(['speed', parametry.get('speed')]);
+        rodzaj.selectedIndex = szybkosc + 1;
+    }
+    pokaz_pole_krzywej();
+    odmowa_krzywej(false);
+    sprawdz_wzor();
     // A number past its field's bound is told too, and still goes into the
     // field, for the press to refuse as the window would (left out, the empty
     // field would be taken as 0 and make a table).
@@ -154,6 +170,10 @@ window.addEventListener('popstate', () => {
         format.selectedIndex = 0;
         nazwa.value = '';
         pokaz_blad_nazwy(false);
+        poleKrzywej.value = '';
+        pokaz_pole_krzywej();
+        odmowa_krzywej(false);
+        sprawdz_wzor();
         bez_nacisniecia();
         $('komunikat').textContent = '';
         $('stan-pliku').textContent = '';

@@ -67,8 +67,10 @@ bool nazwa_z_pola(const char* pNazwa, DWORD dlNazwa, char (&szNazwa)[NAJDLUZSZA_
     return true;
 }
 
-// Where the formula read last went wrong (1-based character), 0 when it was read.
+// Where the formula read last went wrong (1-based character), 0 when it was
+// read, and why (a BladWzoru).
 std::size_t g_iZnakBleduWzoru;
+int g_iBladWzoru = WZOR_DOBRY;
 
 } // namespace
 
@@ -290,7 +292,23 @@ EKSPORT(strona_kawalek) std::size_t strona_kawalek(char* pCel, std::size_t ile)
 // they take a speed.
 EKSPORT(strona_ustaw_krzywa) int strona_ustaw_krzywa(const char* pWzor, DWORD dlWzor)
 {
-    return ustaw_krzywa(pWzor, dlWzor, &g_iZnakBleduWzoru);
+    g_iBladWzoru = ustaw_krzywa(pWzor, dlWzor, &g_iZnakBleduWzoru);
+    return g_iBladWzoru;
+}
+
+// Why the formula read last cannot be read, as quorvel-cli words it (the
+// character, then the reason), in language iJezyk, in place of the message
+// strona_komunikat gives: the page says it under the formula field and as
+// its press's refusal in the language it speaks. Nothing for a formula read.
+EKSPORT(strona_opisz_blad_wzoru) void strona_opisz_blad_wzoru(int iJezyk)
+{
+    zacznij_komunikat();
+    if (g_iBladWzoru > WZOR_DOBRY && g_iBladWzoru < ILE_BLEDOW_WZORU && iJezyk >= 0 && iJezyk < ILE_JEZYKOW) {
+        const std::string znak = std::to_string(g_iZnakBleduWzoru);
+        dopisz_tekst(wstaw(TEKSTY[iJezyk][TEKST_BLAD_WE_WZORZE],
+                           {znak.c_str(), TEKSTY[iJezyk][TEKSTY_BLEDOW_WZORU[g_iBladWzoru]]}));
+    }
+    zakoncz_komunikat();
 }
 
 EKSPORT(strona_znak_bledu_wzoru) int strona_znak_bledu_wzoru()
@@ -346,20 +364,35 @@ EKSPORT(strona_wartosc_krzywej) long long strona_wartosc_krzywej(int i, int iN, 
 
 // The curve's checks for a table (N, m) without a press: the outcome
 // (ZAPISANA when every level passes) and, for a refusal, its message in
-// strona_komunikat and its level in strona_poziom_odmowy.
+// strona_komunikat and its level in strona_poziom_odmowy; strona_opisz_sprawdzenie
+// words it again in another language.
 std::uint32_t g_iPoziomOdmowy;
+SprawdzenieKrzywej g_sprawdzenie{WYNIK_ZAPISANA, 0, 0, 0, 0};
 
 EKSPORT(strona_sprawdz_krzywa) int strona_sprawdz_krzywa(int iN, int iM)
 {
-    if (!jest_krzywa() || iN < 0 || iM < 0 || iN >= MAKS_KOMORKI)
+    if (!jest_krzywa() || iN < 0 || iM < 0 || iN >= MAKS_KOMORKI) {
+        g_sprawdzenie = SprawdzenieKrzywej{WYNIK_ZLE_POZIOMY, 0, 0, 0, 0};
         return WYNIK_ZLE_POZIOMY;
+    }
     const SprawdzenieKrzywej s = sprawdz_krzywa(iN, iM);
     g_iPoziomOdmowy = s.iPoziom;
+    g_sprawdzenie = s;
     zacznij_komunikat();
     if (s.wynik != WYNIK_ZAPISANA)
         dopisz_tekst(slowa_odmowy(s.wynik, JEZYK_PL, s));
     zakoncz_komunikat();
     return s.wynik;
+}
+
+// The last strona_sprawdz_krzywa's refusal in language iJezyk, in place of
+// the message strona_komunikat gives (nothing where every level passed).
+EKSPORT(strona_opisz_sprawdzenie) void strona_opisz_sprawdzenie(int iJezyk)
+{
+    zacznij_komunikat();
+    if (g_sprawdzenie.wynik != WYNIK_ZAPISANA && iJezyk >= 0 && iJezyk < ILE_JEZYKOW)
+        dopisz_tekst(slowa_odmowy(g_sprawdzenie.wynik, iJezyk, g_sprawdzenie));
+    zakoncz_komunikat();
 }
 
 EKSPORT(strona_poziom_odmowy) int strona_poziom_odmowy()

@@ -11,6 +11,8 @@ import { po_wierszach } from './podglad.js';
 import { po_odczycie } from './odczyt.js';
 import { po_szybkosciach } from './szybkosci.js';
 import { po_nazwie } from './nazwa.js';
+import { po_wzorze, poleKrzywej } from './krzywa.js';
+import { po_celu } from './pomoc.js';
 
 export let ostatniaProsba = 0;
 // The press the worker is making now (0: none), and the one press that waits
@@ -35,7 +37,8 @@ export function nacisnij(bDoAdresu) {
     const wybor = $('rodzaj').selectedIndex - 1; // the first option is "none chosen"
     oczekujaca = {
         rodzaj: 'generuj', id, wybor, poziomy: $('poziomy').value, mnoznik: $('mnoznik').value,
-        forma: $('format').selectedIndex, nazwa: $('nazwa').value, kubelki: szerokosc_wykresu(),
+        forma: $('format').selectedIndex, nazwa: $('nazwa').value, krzywa: poleKrzywej.value,
+        kubelki: szerokosc_wykresu(),
     };
     wyslij_oczekujaca();
 }
@@ -89,6 +92,14 @@ export function odbierz(e) {
     }
     if (o.rodzaj === 'nazwa') {
         po_nazwie(o);
+        return;
+    }
+    if (o.rodzaj === 'wzor') {
+        po_wzorze(o);
+        return;
+    }
+    if (o.rodzaj === 'cel') {
+        po_celu(o);
         return;
     }
     if ((o.rodzaj === 'generuj' || (o.rodzaj === 'blad' && o.zrodlo === 'generuj')) && o.id === wTrakcie) {

@@ -11,7 +11,7 @@ import { tabela } from './wynik.js';
 import { czas_do_poziomu } from './godziny.js';
 import { wykres } from './wykres.js';
 import { porownaj } from './serie.js';
-import { LISTA } from './szybkosci.js';
+import { nazwa_szybkosci } from './szybkosci.js';
 
 // The level the plot's reading is at (-1: none).
 export let kursor = -1;
@@ -33,15 +33,16 @@ export function odczytaj(poziom) {
         return;
     kursor = poziom;
     watek.postMessage({ rodzaj: 'odczyt', id: ostatniaProsba, nr: ++prosbaOdczytu, szybkosc: tabela.szybkosc,
-                        n: tabela.n, m: tabela.m, poziom, porownaj: porownaj.checked });
+                        krzywa: tabela.krzywa, n: tabela.n, m: tabela.m, poziom, porownaj: porownaj.checked });
 }
 
 export function po_odczycie(o) {
     if (o.nr !== prosbaOdczytu || tabela === null)
         return;
     const czas = czas_do_poziomu(o.v);
-    const kazdej = o.kazdej === null ? '' : t('odczytPorownania', o.kazdej.map((v, i) =>
-        (v === null ? t('odczytPonad', LISTA[i].pozycja) : t('odczytSzybkosci', LISTA[i].pozycja, v))).join('; '));
+    const kazdej = o.kazdej === null ? '' : t('odczytPorownania', o.kazdej.map(({ szybkosc, v }) =>
+        (v === null ? t('odczytPonad', nazwa_szybkosci(szybkosc))
+            : t('odczytSzybkosci', nazwa_szybkosci(szybkosc), v))).join('; '));
     $('odczyt').textContent = t('odczyt', o.poziom, o.v,
         o.vNastepny === null ? t('odczytOstatni') : t('odczytDoNastepnego', o.vNastepny - o.v),
         czas === null ? '' : t(czas.wGodzinach ? 'odczytGodzin' : 'odczytMinut', czas.tekst)) + kazdej;

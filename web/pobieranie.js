@@ -70,8 +70,8 @@ async function pobierz_w_kawalkach(tab) {
     });
     try {
         let obietnica = nastepny();
-        pomocnik.postMessage({ rodzaj: 'kawalki', id: 1, szybkosc: tab.szybkosc, n: tab.n, m: tab.m, forma: tab.forma,
-                               nazwa: tab.nazwa, rozmiar: KAWALEK });
+        pomocnik.postMessage({ rodzaj: 'kawalki', id: 1, szybkosc: tab.szybkosc, krzywa: tab.krzywa, n: tab.n, m: tab.m,
+                               forma: tab.forma, nazwa: tab.nazwa, rozmiar: KAWALEK });
         for (;;) {
             const bajty = await obietnica;
             if (bajty.byteLength === 0)

@@ -121,7 +121,7 @@ export function odswiez_wiersze() {
     if (tabela === null)
         return;
     watek.postMessage({
-        rodzaj: 'wiersze', id: ++prosbaWierszy, szybkosc: tabela.szybkosc, n: tabela.n, m: tabela.m,
+        rodzaj: 'wiersze', id: ++prosbaWierszy, szybkosc: tabela.szybkosc, krzywa: tabela.krzywa, n: tabela.n, m: tabela.m,
         od: pierwszy, ile: widocznych() + 2,
     });
 }

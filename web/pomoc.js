@@ -1,11 +1,15 @@
 // Help in choosing a curve: the chosen speed's formula, the largest level
 // and multiplier whose values fit a Pawn cell, and the multipliers that end
 // the table nearest an XP asked for. Worked out in whole numbers (BigInt)
-// from the speeds' constant and power, as the table code has them.
+// from the speeds' constant and power, as the table code has them; for the
+// own curve, the worker tries multipliers in its formula (cel), or says why
+// none can help.
 import { $ } from './dom.js';
-import { t } from './jezyk.js';
+import { t, jezyk } from './jezyk.js';
 import { LISTA } from './szybkosci.js';
 import { nacisnij } from './nacisniecie.js';
+import { watek } from './watki.js';
+import { wybrana_krzywa, dobry_wzor } from './krzywa.js';
 
 const rodzaj = $('rodzaj');
 const poziomy = $('poziomy');
@@ -17,7 +21,20 @@ export const NAJWIECEJ_POZIOMOW = 2147483646n;
 
 const calkowita = tekst => (/^[0-9]+$/.test(tekst.trim()) ? BigInt(tekst.trim()) : null);
 
+// The formula's names in words: i the level, m the multiplier, n the
+// highest level; the functions' names as they are.
+function slowami(wzor) {
+    const [poziom, mnoznikSlowo, najwyzszy] = t('slowaWzoru');
+    const slowa = new Map([['i', poziom], ['m', mnoznikSlowo], ['n', najwyzszy]]);
+    return wzor.trim().replace(/[A-Za-z]+/g, nazwa => slowa.get(nazwa) ?? nazwa);
+}
+
 export function pomoc() {
+    if (wybrana_krzywa()) {
+        pomoc_krzywej();
+        return;
+    }
+    $('powod-celu').textContent = '';
     const s = LISTA[rodzaj.selectedIndex - 1];
     const [slowoPoziomu, slowoMnoznika] = t('slowaWzoru');
     $('wzor').textContent = s ? 'XP = ' + s.wzor.replace(/\bi(?=[²³⁴]|\b)/g, slowoPoziomu)
@@ -50,6 +67,10 @@ export function pomoc() {
                 propozycje.push([k, k * podstawa]);
         }
     }
+    pokaz_propozycje(propozycje);
+}
+
+function pokaz_propozycje(propozycje) {
     $('propozycje').replaceChildren(...propozycje.map(([k, xp]) => {
         const wiersz = document.createElement('div');
         wiersz.className = 'propozycja';
@@ -72,3 +93,73 @@ export function pomoc() {
 
 for (const pole of [rodzaj, poziomy, mnoznik, $('cel-xp')])
     pole.addEventListener('input', pomoc);
+
+// The own curve: its formula in words while the module reads it, no bounds
+// (a formula has none in closed form), and the multipliers the worker finds
+// for the XP asked for. One request runs and the latest waits, so typing
+// into the field with a table of many levels asks for no more than two.
+let prosbaCelu = 0;
+let celWToku = null; // the worker the request running was sent to
+let celCzeka = null;
+let ostatniCel = null;
+
+function pomoc_krzywej() {
+    const wzor = dobry_wzor();
+    $('wzor').textContent = wzor === null ? '' : 'XP = ' + slowami(wzor);
+    $('granice').textContent = '';
+    const n = calkowita(poziomy.value);
+    const cel = calkowita($('cel-xp').value);
+    if (wzor === null || n === null || n <= 0n || n > NAJWIECEJ_POZIOMOW || cel === null) {
+        celCzeka = null;
+        pokaz_cel(null);
+        return;
+    }
+    const klucz = JSON.stringify([wzor, String(n), String(cel)]);
+    if (ostatniCel !== null && ostatniCel.klucz === klucz) {
+        pokaz_cel(ostatniCel);
+        return;
+    }
+    pokaz_cel(null);
+    celCzeka = { rodzaj: 'cel', id: ++prosbaCelu, klucz, wzor, n: Number(n), cel: String(cel) };
+    wyslij_cel();
+}
+
+// A request sent to a worker since ended (the page starts another after a
+// large press) gets no answer: the waiting one goes to the new worker.
+function wyslij_cel() {
+    if ((celWToku !== null && celWToku === watek) || celCzeka === null)
+        return;
+    celWToku = watek;
+    watek.postMessage(celCzeka);
+    celCzeka = null;
+}
+
+export function po_celu(o) {
+    celWToku = null;
+    ostatniCel = o;
+    wyslij_cel();
+    if (o.id === prosbaCelu && wybrana_krzywa())
+        pokaz_cel(o);
+}
+
+// The worker's answer in the page's language: the multipliers whose table
+// can be made, or why no multiplier helps (the formula has no m, its value
+// does not rise with m, or the nearest multiplier's table breaks a rule).
+function pokaz_cel(o) {
+    const powod = $('powod-celu');
+    if (o === null) {
+        powod.textContent = '';
+        pokaz_propozycje([]);
+        return;
+    }
+    const dobre = o.propozycje.filter(p => p.odmowa === null);
+    if (o.powod === 'bezM')
+        powod.textContent = t('celBezM');
+    else if (o.powod === 'nieRosnie')
+        powod.textContent = t('celNieRosnie');
+    else if (o.propozycje.length > 0 && dobre.length === 0)
+        powod.textContent = t('celOdmowa', BigInt(o.propozycje[0].k), o.propozycje[0].odmowa[jezyk]);
+    else
+        powod.textContent = '';
+    pokaz_propozycje(dobre.map(p => [BigInt(p.k), BigInt(p.xp)]));
+}

@@ -1,6 +1,7 @@
 // The plot's points, asked of the worker for the table shown and the plot's
 // width (at most two a pixel): the chosen speed's, and every speed's for
-// "Compare speeds". Asked again when the width changes.
+// "Compare speeds" (with the own curve's when the table is its). Asked again
+// when the width changes.
 import { $ } from './dom.js';
 import { watek } from './watki.js';
 import { tabela } from './wynik.js';
@@ -36,14 +37,14 @@ export function szerokosc_wykresu() {
 export function popros_o_porownanie() {
     if (tabela === null || !porownaj.checked)
         return;
-    watek.postMessage({ rodzaj: 'porownanie', id: tabela.nacisniecie, n: tabela.n, m: tabela.m,
-                        kubelki: kubelki_wykresu() });
+    watek.postMessage({ rodzaj: 'porownanie', id: tabela.nacisniecie, krzywa: tabela.krzywa, n: tabela.n,
+                        m: tabela.m, kubelki: kubelki_wykresu() });
 }
 
 // The chosen speed's points, for the table shown and the plot's width.
 export function popros_o_serie() {
-    watek.postMessage({ rodzaj: 'seria', id: tabela.nacisniecie, szybkosc: tabela.szybkosc, n: tabela.n, m: tabela.m,
-                        kubelki: kubelki_wykresu() });
+    watek.postMessage({ rodzaj: 'seria', id: tabela.nacisniecie, szybkosc: tabela.szybkosc, krzywa: tabela.krzywa,
+                        n: tabela.n, m: tabela.m, kubelki: kubelki_wykresu() });
 }
 
 export function po_porownaniu(o) {

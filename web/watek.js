@@ -5,13 +5,21 @@
 //   szybkosci the speeds and the forms of the table code, for the page's lists and address
 //   generuj   one press (and 'postep' messages while it runs): a fresh instance of the module (the settings start
 //             at 0, as in a window just opened), the list and the fields' (the name's too)
-//             UTF-8 bytes in, the one message out, and the table's bytes
+//             UTF-8 bytes in, the one message out, and the table's bytes; the own curve's
+//             formula read first when the list's choice is the curve
 //   wiersze   the values of some levels, for the preview
 //   seria     the plot's points, at most two for each pixel
-//   porownanie the plot's points of every speed, for the same levels and multiplier
+//   porownanie the plot's points of every speed, for the same levels and multiplier (and the own curve's,
+//             when the table is its)
 //   odczyt    one level's value and the next one's, for the plot's reading, and every speed's when compared
 //   nazwa     whether the module's rule takes the name field's text, as it is typed
+//   wzor      whether the module reads the formula field's text, and where and why not, as it is typed
+//   cel       the multipliers that end the own curve nearest an XP at the highest level, or why none can
 //   kawalki   the text of a table a piece at a time, for one too long to hold
+//
+// A request about the own curve's table carries its formula (krzywa), which
+// is read again before the module's values are asked for: the instance
+// holds one curve, and the formula field's checks as it is typed replace it.
 //   pomiar    the core's speed on one table, for the benchmark
 //   oddaj     the page's old table, moved here for no answer: this worker is ended next
 'use strict';
@@ -84,7 +92,8 @@ function szybkosci() {
     const formy = [];
     for (let k = 0; k < r.strona_ile_form(); ++k)
         formy.push({ nazwa: tekst(r, r.strona_nazwa_formy(k)), plik: tekst(r, r.strona_plik_formy(k)) });
-    self.postMessage({ rodzaj: 'szybkosci', lista, formy });
+    self.postMessage({ rodzaj: 'szybkosci', lista, formy, wyborKrzywej: r.strona_wybor_krzywej(),
+                       szybkoscKrzywej: r.strona_szybkosc_krzywej() });
 }
 
 // The name field's UTF-8 bytes in the module's memory: [pointer, length].
@@ -102,8 +111,118 @@ function nazwa(o) {
     self.postMessage({ rodzaj: 'nazwa', id: o.id, poprawna });
 }
 
+// The own curve's formula read into the instance: WZOR_DOBRY (0) or why not.
+function ustaw_krzywa(r, wzor) {
+    const [p, dl] = nazwa_w_pamieci(r, wzor);
+    const blad = r.strona_ustaw_krzywa(p, dl);
+    r.strona_zwolnij(p);
+    return blad;
+}
+
+// Before the values of a table are asked for: the curve's formula, for a
+// request about the curve's table (a speed's carries none).
+function krzywa_prosby(r, o) {
+    if (typeof o.krzywa === 'string')
+        ustaw_krzywa(r, o.krzywa);
+}
+
+// The message strona_komunikat holds, in each of the module's languages as
+// opisz(language) words it there.
+function w_kazdym_jezyku(r, opisz) {
+    const slowa = {};
+    for (let j = 0; j < r.strona_ile_jezykow(); ++j) {
+        opisz(j);
+        slowa[tekst(r, r.strona_kod_jezyka(j))] = KOMUNIKAT_UTF8.decode(
+            new Uint8Array(r.memory.buffer, r.strona_komunikat(), r.strona_dlugosc_komunikatu()));
+    }
+    return slowa;
+}
+
+// quorvel-cli's words for a formula it cannot read begin as a usage error
+// does, after the program's name; the page says them as a sentence.
+function zdaniem(slowa) {
+    const wynik = {};
+    for (const [j, s] of Object.entries(slowa))
+        wynik[j] = s.charAt(0).toLocaleUpperCase(j) + s.slice(1);
+    return wynik;
+}
+
+// The formula field's text as the module reads it: 'DOBRY', or the reason's
+// name, the 1-based character it points at and its words in each language.
+function wzor(o) {
+    const r = rdzen;
+    const blad = ustaw_krzywa(r, o.wzor);
+    const odpowiedz = { rodzaj: 'wzor', id: o.id, wzor: o.wzor, blad: tekst(r, r.strona_nazwa_bledu_wzoru(blad)),
+                        znak: r.strona_znak_bledu_wzoru(), opisy: null };
+    if (blad !== 0)
+        odpowiedz.opisy = zdaniem(w_kazdym_jezyku(r, j => r.strona_opisz_blad_wzoru(j)));
+    self.postMessage(odpowiedz);
+}
+
+const NAJWIEKSZY_MNOZNIK = 2147483647;
+const BEZ_WARTOSCI = -(2n ** 63n);
+
+// The multipliers whose curve ends nearest an XP at the highest level n: the
+// last whose value there is at most the XP and the first past it, found by
+// halving, as the speeds' are from their constant. That needs a formula of m
+// whose value at n rises with it, which is tried at m = 0, 1, 2, 4 … up to
+// the largest multiplier; else the answer says why (powod). A multiplier
+// whose table breaks the curve's checks is offered with the refusal instead.
+function cel(o) {
+    const r = rdzen;
+    const odpowiedz = { rodzaj: 'cel', id: o.id, klucz: o.klucz, powod: null, propozycje: [] };
+    if (ustaw_krzywa(r, o.wzor) !== 0) {
+        odpowiedz.powod = 'zlyWzor';
+    } else if (!/(^|[^A-Za-z])m($|[^A-Za-z])/.test(o.wzor)) {
+        odpowiedz.powod = 'bezM';
+    } else {
+        const w = k => r.strona_wartosc_krzywej(o.n, o.n, k);
+        let poprzednia = w(0);
+        let rosnie = poprzednia !== BEZ_WARTOSCI;
+        let wzrosla = false;
+        for (let k = 1; rosnie; k = Math.min(NAJWIEKSZY_MNOZNIK, 2 * k)) {
+            const v = w(k);
+            rosnie = v !== BEZ_WARTOSCI && v >= poprzednia;
+            wzrosla = wzrosla || v > poprzednia;
+            poprzednia = v;
+            if (k === NAJWIEKSZY_MNOZNIK)
+                break;
+        }
+        if (!rosnie || !wzrosla) {
+            odpowiedz.powod = 'nieRosnie';
+        } else {
+            const doXp = BigInt(o.cel);
+            let od = 0, doo = NAJWIEKSZY_MNOZNIK + 1;
+            while (od < doo) {
+                const s = Math.floor((od + doo) / 2);
+                if (w(s) > doXp)
+                    doo = s;
+                else
+                    od = s + 1;
+            }
+            for (const k of [od - 1, od]) {
+                if (k < 0 || k > NAJWIEKSZY_MNOZNIK)
+                    continue;
+                const propozycja = { k: String(k), xp: String(w(k)), odmowa: null };
+                if (tekst(r, r.strona_nazwa_wyniku(r.strona_sprawdz_krzywa(o.n, k))) !== 'ZAPISANA')
+                    propozycja.odmowa = w_kazdym_jezyku(r, j => r.strona_opisz_sprawdzenie(j));
+                odpowiedz.propozycje.push(propozycja);
+            }
+        }
+    }
+    self.postMessage(odpowiedz);
+}
+
 function generuj(o) {
     const r = rdzen;
+    // A curve whose formula cannot be read is refused before any field, as
+    // quorvel-cli refuses it before it looks at the others.
+    if (o.wybor === r.strona_wybor_krzywej() && ustaw_krzywa(r, o.krzywa || '') !== 0) {
+        const komunikaty = zdaniem(w_kazdym_jezyku(r, j => r.strona_opisz_blad_wzoru(j)));
+        self.postMessage({ rodzaj: 'generuj', id: o.id, wynik: 'ZLY_WZOR', tabela: null, komunikat: komunikaty.pl,
+                           komunikaty, msRdzenia: 0, pamiec: r.memory.buffer.byteLength });
+        return;
+    }
     const koder = new TextEncoder();
     const poziomy = koder.encode(o.poziomy);
     const mnoznik = koder.encode(o.mnoznik);
@@ -123,12 +242,7 @@ function generuj(o) {
     const msRdzenia = performance.now() - t0;
     // The message in each of the module's languages, so the page shows it in
     // the one it speaks, then and after a change of language.
-    const komunikaty = {};
-    for (let j = 0; j < r.strona_ile_jezykow(); ++j) {
-        r.strona_opisz_wynik(j);
-        komunikaty[tekst(r, r.strona_kod_jezyka(j))] = KOMUNIKAT_UTF8.decode(
-            new Uint8Array(r.memory.buffer, r.strona_komunikat(), r.strona_dlugosc_komunikatu()));
-    }
+    const komunikaty = w_kazdym_jezyku(r, j => r.strona_opisz_wynik(j));
     const komunikat = komunikaty.pl;
     // How the page holds the table: whole, made again a piece at a time as it
     // is saved (it passed every check but is too long to hold), or not at all.
@@ -145,6 +259,7 @@ function generuj(o) {
         odpowiedz.m = r.strona_mnoznik();
         odpowiedz.forma = o.forma;
         odpowiedz.nazwa = o.nazwa || '';
+        odpowiedz.krzywa = odpowiedz.szybkosc === r.strona_szybkosc_krzywej() ? o.krzywa : null;
         odpowiedz.dlugosc = Number(r.strona_dlugosc_tekstu(odpowiedz.szybkosc, odpowiedz.n, odpowiedz.m, o.forma,
                                                            pNazwa, dlNazwa));
         // The last level's value and the step before it: the widest numbers
@@ -190,29 +305,44 @@ function seria(szybkosc, n, m, kubelki, przenies) {
     return { x, y, kubelki, msSerii: performance.now() - t0 };
 }
 
+// The speeds compared: each of the list's, and the own curve when the table
+// is its (its press has checked it for these levels and this multiplier).
+function porownywane(r, o) {
+    const szybkosci = [];
+    for (let s = 1; s <= r.strona_ile_szybkosci(); ++s)
+        szybkosci.push(s);
+    if (typeof o.krzywa === 'string')
+        szybkosci.push(r.strona_szybkosc_krzywej());
+    return szybkosci;
+}
+
 function porownanie(o) {
+    krzywa_prosby(rdzen, o);
     const przenies = [];
-    const serie = [];
-    for (let s = 1; s <= rdzen.strona_ile_szybkosci(); ++s)
-        serie.push(seria(s, o.n, o.m, o.kubelki, przenies));
+    const serie = porownywane(rdzen, o).map(s => Object.assign(seria(s, o.n, o.m, o.kubelki, przenies),
+                                                                 { szybkosc: s }));
     self.postMessage({ rodzaj: 'porownanie', id: o.id, serie }, przenies);
 }
 
 function odczyt(o) {
     const r = rdzen;
+    krzywa_prosby(r, o);
     const v = r.strona_wartosc(o.szybkosc, o.poziom, o.m);
     const vNastepny = o.poziom < o.n ? r.strona_wartosc(o.szybkosc, o.poziom + 1, o.m) : null;
     // With the speeds compared, every speed's value at the level (null where
-    // it passes what a Pawn cell holds).
+    // it passes what a Pawn cell holds; the curve's table has passed).
     const kazdej = [];
-    for (let s = 1; o.porownaj && s <= r.strona_ile_szybkosci(); ++s)
-        kazdej.push(r.strona_miesci_sie(s, o.poziom, o.m) ? r.strona_wartosc(s, o.poziom, o.m) : null);
+    for (const s of o.porownaj ? porownywane(r, o) : []) {
+        const miesci = s === r.strona_szybkosc_krzywej() || r.strona_miesci_sie(s, o.poziom, o.m);
+        kazdej.push({ szybkosc: s, v: miesci ? r.strona_wartosc(s, o.poziom, o.m) : null });
+    }
     self.postMessage({ rodzaj: 'odczyt', id: o.id, nr: o.nr, poziom: o.poziom, v, vNastepny,
                        kazdej: o.porownaj ? kazdej : null });
 }
 
 function wiersze(o) {
     const r = rdzen;
+    krzywa_prosby(r, o);
     const ile = Math.max(0, Math.min(o.ile, o.n - o.od + 1));
     const wartosci = new Float64Array(ile + 1);
     for (let k = 0; k <= ile && o.od + k <= o.n; ++k)
@@ -226,6 +356,7 @@ let kawalki = null;
 
 function zacznij_kawalki(o) {
     const r = rdzen;
+    krzywa_prosby(r, o);
     const [pNazwa, dlNazwa] = nazwa_w_pamieci(r, o.nazwa);
     if (!r.strona_zacznij_kawalki(o.szybkosc, o.n, o.m, o.forma, pNazwa, dlNazwa)) {
         self.postMessage({ rodzaj: 'kawalek', id: o.id, blad: true });
@@ -270,6 +401,7 @@ async function obsluz(o) {
         } else if (o.rodzaj === 'wiersze') {
             wiersze(o);
         } else if (o.rodzaj === 'seria') {
+            krzywa_prosby(rdzen, o);
             const przenies = [];
             const punkty = seria(o.szybkosc, o.n, o.m, o.kubelki, przenies);
             self.postMessage(Object.assign({ rodzaj: 'seria', id: o.id }, punkty), przenies);
@@ -279,6 +411,10 @@ async function obsluz(o) {
             odczyt(o);
         } else if (o.rodzaj === 'nazwa') {
             nazwa(o);
+        } else if (o.rodzaj === 'wzor') {
+            wzor(o);
+        } else if (o.rodzaj === 'cel') {
+            cel(o);
         } else if (o.rodzaj === 'kawalki') {
             zacznij_kawalki(o);
         } else if (o.rodzaj === 'kawalek') {

@@ -4,7 +4,7 @@
 import { $ } from './dom.js';
 import { t, ile, liczba } from './jezyk.js';
 import { tabela } from './wynik.js';
-import { LISTA } from './szybkosci.js';
+import { nazwa_szybkosci } from './szybkosci.js';
 import { CZCIONKA_OSI, CZCIONKA_OPISU, CALKOWITE, szerokosc_napisu, podzialki_poziomow, czy_potega_10 }
     from './osie.js';
 import { porownaj, porownanie } from './serie.js';
@@ -22,7 +22,7 @@ function kolory() {
     const s = getComputedStyle(document.documentElement);
     const k = n => s.getPropertyValue(n).trim();
     return { linia: k('--wykres-linia'), wypelnienie: k('--wykres-wypelnienie'), osie: k('--tekst'), siatka: k('--siatka'),
-             inne: [k('--wykres-inna-1'), k('--wykres-inna-2')] };
+             inne: [k('--wykres-inna-1'), k('--wykres-inna-2'), k('--wykres-inna-3')] };
 }
 
 export function rysuj(o) {
@@ -39,21 +39,22 @@ export function rysuj(o) {
     const najwiekszaY = punkty.y.length ? punkty.y[punkty.y.length - 1] : 0;
     const zakresX = [dodatnie ? pierwszyDodatni : 0, Math.max(tabela.n, (dodatnie ? pierwszyDodatni : 0) + 1)];
     const k = kolory();
-    // The chosen speed alone, or every speed in the list's order, the others
-    // fainter; a speed whose values do not fit a Pawn cell is only named.
+    // The chosen speed alone, or every speed in the list's order (the own
+    // curve last, when the table is its), the others fainter; a speed whose
+    // values do not fit a Pawn cell is only named.
     const bezZer = w => (log ? Array.from(w, v => (v > 0 ? v : null)) : w);
     let dane = [punkty.x, y];
-    let serie = [{ label: LISTA[tabela.szybkosc - 1].pozycja, stroke: k.linia, width: 2,
+    let serie = [{ label: nazwa_szybkosci(tabela.szybkosc), stroke: k.linia, width: 2,
                    fill: log ? undefined : k.wypelnienie }];
     const legenda = [];
     if (porownaj.checked && porownanie !== null && porownanie.nacisniecie === tabela.nacisniecie) {
         const tabele = [];
         serie = [];
         let inna = 0;
-        porownanie.serie.forEach((p, i) => {
-            const wybrana = i + 1 === tabela.szybkosc;
+        porownanie.serie.forEach(p => {
+            const wybrana = p.szybkosc === tabela.szybkosc;
             const kolor = wybrana ? k.linia : k.inne[inna++ % k.inne.length];
-            const nazwa = LISTA[i].pozycja;
+            const nazwa = nazwa_szybkosci(p.szybkosc);
             if (p.x.length === 0) {
                 legenda.push([t('pozaZakresem', nazwa), null]);
                 return;

@@ -12,6 +12,7 @@ import { zapomnij_porownanie, popros_o_porownanie, popros_o_serie, zapamietaj_sz
     from './serie.js';
 import { zapomnij_odczyt } from './odczyt.js';
 import { pokaz_blad_nazwy } from './nazwa.js';
+import { odmowa_krzywej } from './krzywa.js';
 
 // The table of the last press that made one: its settings, its length in
 // bytes, and its bytes when the page holds it whole (null: in pieces).
@@ -30,11 +31,15 @@ export function po_bledzie(o) {
 // The field a refused press was refused for: marked, told why, and given
 // the focus, so the user is at the place to put right. The Pawn bound is
 // the level count's, and so is a table too large: fewer levels always fit.
+// The own curve's refusals (a formula the module cannot read, values that
+// break a rule at a level) are its formula's.
 const WINNE_POLE = {
     BRAK_SZYBKOSCI: 'rodzaj', ZLE_POZIOMY: 'poziomy', ZLY_MNOZNIK: 'mnoznik', ZA_DUZA: 'poziomy',
-    ZA_DUZA_DLA_FORMY: 'poziomy', ZLA_NAZWA: 'nazwa',
+    ZA_DUZA_DLA_FORMY: 'poziomy', ZLA_NAZWA: 'nazwa', ZLY_WZOR: 'krzywa', KRZYWA_BEZ_WARTOSCI: 'krzywa',
+    KRZYWA_UJEMNA: 'krzywa', KRZYWA_ZA_DUZA: 'krzywa', KRZYWA_MALEJE: 'krzywa',
 };
-const OPISY_POL = { rodzaj: '', poziomy: '', mnoznik: 'wskazowka', nazwa: 'blad-nazwy' };
+const OPISY_POL = { rodzaj: '', poziomy: '', mnoznik: 'wskazowka', nazwa: 'blad-nazwy',
+                    krzywa: 'skladnia-krzywej blad-krzywej' };
 
 function oznacz_winne(wynik) {
     const winne = WINNE_POLE[wynik];
@@ -52,6 +57,7 @@ function oznacz_winne(wynik) {
         }
     }
     pokaz_blad_nazwy(winne === 'nazwa');
+    odmowa_krzywej(winne === 'krzywa');
     if (winne)
         $(winne).focus();
 }
@@ -84,7 +90,7 @@ export function po_nacisnieciu(o) {
     }
     tabela = {
         nacisniecie: o.id, forma: o.forma, nazwa: o.nazwa, plik: FORMY[o.forma].plik, szybkosc: o.szybkosc, n: o.n, m: o.m,
-        dlugosc: o.dlugosc,
+        krzywa: o.krzywa ?? null, dlugosc: o.dlugosc,
         najwieksza: o.najwieksza, roznica: o.roznica, pierwszyDodatni: o.pierwszyDodatni,
         bajty: o.tabela === 'cala' ? new Uint8Array(o.plik) : null,
     };

@@ -10,6 +10,7 @@ import { uloz_kolumny } from './kolumny.js';
 import { rysuj } from './wykres.js';
 import { kursor, odczytaj } from './odczyt.js';
 import { pomoc } from './pomoc.js';
+import { pokaz_blad_wzoru } from './krzywa.js';
 
 export function jezyk_z_adresu() {
     const z = new URLSearchParams(location.search).get('lang');
@@ -43,6 +44,7 @@ export function ustaw_jezyk(j) {
         $('blad-godzin').textContent = t('podajXpNaGodzine');
     if ($('blad-nazwy').textContent !== '')
         $('blad-nazwy').textContent = t('zlaNazwa');
+    pokaz_blad_wzoru();
     if (LISTA.length)
         pomoc();
 }
