@@ -49,6 +49,12 @@ export function po_wzorze(o) {
         return;
     odczytanyWzor = o;
     pokaz_blad_wzoru();
+    // The list's item carries its formula as the speeds' items carry theirs.
+    const pozycja = rodzaj.options[WYBOR_KRZYWEJ + 1];
+    if (pozycja && dobry_wzor() !== null)
+        pozycja.title = o.wzor;
+    else if (pozycja)
+        pozycja.removeAttribute('title');
     pomoc();
 }
 

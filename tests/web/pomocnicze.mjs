@@ -63,12 +63,15 @@ export function czas(lokal, v, naGodzine) {
 
 // One run of the native program in a fresh folder, in the page's language
 // (jezyk, its locale): its message (without the line break), its exit status
-// and the bytes of the file it wrote (null: none).
+// and the bytes of the file it wrote (null: none). The speed is its word, or
+// { krzywa: formula } for the own curve (--curve).
 export function quorvel_cli(szybkosc, poziomy, mnoznik, forma = 'pawn', nazwa = null, jezyk = 'pl') {
     const folder = mkdtempSync(join(tmpdir(), 'quorvel-web-'));
     try {
         const argumenty = [];
-        if (szybkosc !== null)
+        if (szybkosc !== null && typeof szybkosc === 'object')
+            argumenty.push('--curve', szybkosc.krzywa);
+        else if (szybkosc !== null)
             argumenty.push('--speed', szybkosc);
         argumenty.push('--levels', poziomy, '--multiplier', mnoznik, '--format', forma, '--output', 'tabela.txt');
         if (nazwa !== null)
@@ -230,11 +233,12 @@ export async function wiersz(page, poziom) {
     return rzad.locator('[role=gridcell]').allTextContents();
 }
 
-// The bytes the page downloads, under the file name of the form.
-export async function pobierz(page, plik = 'tabela.txt') {
+// The bytes the page downloads, under the file name of the form (the
+// button named in the page's language: "Pobierz", "Download").
+export async function pobierz(page, plik = 'tabela.txt', slowo = 'Pobierz') {
     const [pobranie] = await Promise.all([
         page.waitForEvent('download'),
-        page.getByRole('button', { name: 'Pobierz ' + plik }).click(),
+        page.getByRole('button', { name: slowo + ' ' + plik }).click(),
     ]);
     expect(pobranie.suggestedFilename()).toBe(plik);
     return readFileSync(await pobranie.path());

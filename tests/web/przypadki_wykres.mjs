@@ -16,9 +16,10 @@ function wartosci(szybkosc, poziomy, mnoznik) {
     return wynik.bajty.toString('latin1').match(/\{([^}]*)\}/)[1].split(',').map(s => Number(s.trim()));
 }
 
-// The speeds of the list, as the module gave them to the page.
+// The speeds of the list, as the module gave them to the page: between
+// "none chosen" and the own curve, which a speed's table is not compared with.
 async function szybkosci(page) {
-    return (await page.locator('#rodzaj option').allTextContents()).slice(1);
+    return (await page.locator('#rodzaj option').allTextContents()).slice(1, -1);
 }
 
 test('porownanie: jedna seria na kazda predkosc i legenda z ich nazwami', async ({ page, adres, zadania, naruszenia }) => {
