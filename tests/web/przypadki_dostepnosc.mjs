@@ -63,6 +63,28 @@ const STANY = [
         await expect(page.getByLabel('Nazwa', { exact: true })).toBeFocused();
         await page.getByLabel('Nazwa', { exact: true }).fill('');
     }],
+    // The own curve: its field, a formula the module cannot read marked
+    // where it went wrong, a refusal of its values, its table compared with
+    // the speeds, and the target field's reason it cannot help.
+    ['wlasna krzywa i zly wzor', async page => {
+        await page.getByLabel('Rodzaj bicia expa').selectOption({ label: 'Własna krzywa' });
+        await page.getByLabel('Wzór krzywej').fill('5*i^');
+        await expect(page.locator('#blad-krzywej')).toHaveText(/^Błąd we wzorze przy znaku 5/);
+        await expect(page.locator('#miejsce-bledu mark')).toBeVisible();
+    }],
+    ['odmowa krzywej', async page => {
+        await page.getByLabel('Wzór krzywej').fill('1000 - i');
+        expect(await nacisnij(page, null, '5', '1')).toBe('Krzywa maleje na poziomie 1: 999 po 1000');
+        await expect(page.getByLabel('Wzór krzywej')).toBeFocused();
+    }],
+    ['krzywa porownana i cel bez m', async page => {
+        await page.getByLabel('Wzór krzywej').fill('100*i^1.5');
+        expect(await nacisnij(page, null, '50', '1')).toBe(ZAPISANA);
+        await expect(page.locator('#legenda li')).toHaveCount(4);
+        await page.getByLabel('XP na najwyższym poziomie').fill('1000');
+        await expect(page.locator('#powod-celu')).toHaveText(/^Wzór nie używa m/);
+        await page.getByLabel('XP na najwyższym poziomie').fill('');
+    }],
     ['odmowa', async page => {
         expect(await nacisnij(page, 'Fast Exp', '5', 'x')).toBe('Mnożnik jest do niczego');
     }],
@@ -88,6 +110,14 @@ const STANY = [
     ['zle XP na godzine po angielsku', async page => {
         await page.getByLabel('XP per hour').fill('0');
         await expect(page.locator('#blad-godzin')).toHaveText('Enter XP per hour: a number above 0.');
+    }],
+    ['zly wzor po angielsku, z propozycjami dla krzywej', async page => {
+        await page.getByLabel('Levelling speed').selectOption({ label: 'Custom curve' });
+        await page.getByLabel('Curve formula').fill('floor i');
+        await expect(page.locator('#blad-krzywej')).toHaveText(/^Error in the formula at character 7/);
+        await page.getByLabel('Curve formula').fill('5*i^2*m');
+        await page.getByLabel('XP at the highest level').fill('1000');
+        await expect(page.locator('#propozycje .propozycja')).toHaveCount(2);
     }],
 ];
 
