@@ -38,6 +38,15 @@ function tekst(r, p) {
     return new TextDecoder().decode(pamiec.subarray(p, k));
 }
 
+// The module's language by its code, and the message it holds.
+function jezyk(r, kod) {
+    return [...Array(r.strona_ile_jezykow()).keys()].find(j => tekst(r, r.strona_kod_jezyka(j)) === kod);
+}
+
+function komunikat(r) {
+    return new TextDecoder().decode(new Uint8Array(r.memory.buffer, r.strona_komunikat(), r.strona_dlugosc_komunikatu()));
+}
+
 function ustaw(r, wzor) {
     return r.strona_ustaw_krzywa(...do_pamieci(r, wzor));
 }
@@ -126,7 +135,17 @@ test('a formula read as it is typed: the reason and the character the native pro
         assert.equal(r.strona_znak_bledu_wzoru(), Number(znak), wzor);
         assert.equal(tekst(r, r.strona_opis_bledu_wzoru(blad)), opis, wzor);
         assert.notEqual(tekst(r, r.strona_nazwa_bledu_wzoru(blad)), '', wzor);
+        // The whole of it in each language, as the native program words it there.
+        for (const [j, lokal] of [['pl', 'pl_PL.UTF-8'], ['en', 'en_US.UTF-8']]) {
+            r.strona_opisz_blad_wzoru(jezyk(r, j));
+            const linia = cli({ lokal }, '--curve', wzor).bledy.split('\n')[0];
+            assert.equal('quorvel-cli: ' + komunikat(r), linia, `${wzor} (${j})`);
+        }
     }
+    // A formula read has no fault to word.
+    assert.equal(ustaw(r, 'i'), 0);
+    r.strona_opisz_blad_wzoru(jezyk(r, 'en'));
+    assert.equal(komunikat(r), '');
 });
 
 test('the curve checked without a press, and its values for the comparison and the target field', () => {
@@ -138,6 +157,13 @@ test('the curve checked without a press, and its values for the comparison and t
     assert.equal(new TextDecoder().decode(new Uint8Array(r.memory.buffer, r.strona_komunikat(),
                                                          r.strona_dlugosc_komunikatu())),
                  'Krzywa maleje na poziomie 1: 997 po 1000');
+    r.strona_opisz_sprawdzenie(jezyk(r, 'en'));
+    assert.equal(komunikat(r), 'The curve falls at level 1: 997 after 1000');
+    r.strona_opisz_sprawdzenie(jezyk(r, 'pl'));
+    assert.equal(komunikat(r), 'Krzywa maleje na poziomie 1: 997 po 1000');
+    assert.equal(tekst(r, r.strona_nazwa_wyniku(r.strona_sprawdz_krzywa(10, 0))), 'ZAPISANA');
+    r.strona_opisz_sprawdzenie(jezyk(r, 'en'));
+    assert.equal(komunikat(r), '');
     assert.equal(r.strona_wartosc_krzywej(7, 10, 3), 979n);
     assert.equal(ustaw(r, '1/(i-2)'), 0);
     assert.equal(r.strona_wartosc_krzywej(2, 10, 0), -(2n ** 63n));

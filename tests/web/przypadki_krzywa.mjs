@@ -16,7 +16,7 @@ const JEZYKI = {
     pl: {
         locale: 'pl-PL', rodzaj: 'Rodzaj bicia expa', pozycja: 'Własna krzywa', pole: 'Wzór krzywej',
         poziomy: 'Ile leveli', mnoznik: 'Mnożnik', generuj: 'Generuj Tabele', porownaj: 'Porównaj prędkości',
-        cel: 'XP na najwyższym poziomie', uzyj: 'Użyj', pobierz: 'Pobierz',
+        cel: 'XP na najwyższym poziomie', uzyj: 'Użyj', pobierz: 'Pobierz', skok: 'Przejdź do poziomu',
         skladnia: 'i poziom, n najwyższy poziom, m mnożnik; liczby (100, 1.5), + - * / ^, ( ), floor ceil round min max',
         slowa: { i: 'poziom', n: 'najwyższy poziom', m: 'mnożnik' },
         zapisana: plik => `Tabela wygenerowana: pobierz plik ${plik} przyciskiem „Pobierz ${plik}” albo skopiuj ją ` +
@@ -36,7 +36,7 @@ const JEZYKI = {
     en: {
         locale: 'en-US', rodzaj: 'Levelling speed', pozycja: 'Custom curve', pole: 'Curve formula',
         poziomy: 'Highest level', mnoznik: 'Multiplier', generuj: 'Generate table', porownaj: 'Compare speeds',
-        cel: 'XP at the highest level', uzyj: 'Use', pobierz: 'Download',
+        cel: 'XP at the highest level', uzyj: 'Use', pobierz: 'Download', skok: 'Go to level',
         skladnia: 'i the level, n the highest level, m the multiplier; numbers (100, 1.5), + - * / ^, ( ), ' +
                   'floor ceil round min max',
         slowa: { i: 'level', n: 'highest level', m: 'multiplier' },
@@ -291,6 +291,10 @@ for (const [jezyk, J] of Object.entries(JEZYKI)) {
                 const wzor = '100*i^1.5*m';
                 // × 10000 Slow Exp (i³) passes 2147483647 at 100 levels: only named.
                 expect(await nacisnij_krzywa(page, wzor, '100', '10000')).toBe(J.zapisana('tabela.txt'));
+                // Another formula typed since (read by the module, not pressed)
+                // changes nothing of the table shown.
+                await pole(page).fill('7*i');
+                await expect(page.locator('#wzor')).toHaveText(`XP = 7*${J.slowa.i}`);
                 const wykres = page.locator('#wykres');
                 await expect(wykres).toHaveAttribute('data-serie', JSON.stringify([J.pozycja]));
                 await page.getByLabel(J.porownaj).check();
@@ -307,6 +311,11 @@ for (const [jezyk, J] of Object.entries(JEZYKI)) {
                 await expect(page.locator('#odczyt')).toHaveText(J.odczyt(liczba(100), liczba(wartosci[100]), J.ostatni) +
                     J.naTymPoziomie + [`Fast Exp: ${liczba(100000000)} XP`, `Normal Exp: ${liczba(500000000)} XP`,
                                        `Slow Exp: ${J.ponad}`, `${J.pozycja}: ${liczba(wartosci[100])} XP`].join('; '));
+                // The preview's rows asked for since: the table's too.
+                await page.getByLabel(J.skok).fill('90');
+                await page.getByLabel(J.skok).press('Enter');
+                await expect(page.locator('#wiersze [role=row][data-poziom="90"] [role=gridcell]')).toHaveText(
+                    [liczba(90), liczba(wartosci[90]), liczba(wartosci[91] - wartosci[90])]);
                 // A speed's table compares the three alone.
                 await page.getByLabel(J.rodzaj).selectOption({ label: 'Fast Exp' });
                 const przed = await numer_prosby(page);
