@@ -90,6 +90,27 @@ test('zapis po kawalku do wybranego pliku: caly tekst, potem zamkniety', async (
                            h: fnv1a(bajty), zamkniety: true, porzucony: false });
 });
 
+// The own curve's table in pieces: the download's own worker reads the
+// formula of the table shown, which the include's first line names.
+test('wlasna krzywa po kawalku do wybranego pliku: bajty quorvel-cli --curve', async ({ page, adres, zadania, naruszenia }) => {
+    void zadania, naruszenia;
+    const { bajty } = quorvel_cli({ krzywa: 'i*m' }, POZIOMY, '0', 'include');
+    expect(bajty.toString('latin1', 0, 4096)).toContain('quorvel-cli --curve "i*m" --levels 134217728');
+    await wybor_pliku(page);
+    await otworz(page, adres);
+    await page.getByLabel('Rodzaj bicia expa').selectOption({ label: 'Własna krzywa' });
+    await page.getByLabel('Wzór krzywej').fill('i*m');
+    expect(await nacisnij(page, null, POZIOMY, '0', 'include')).toBe(
+        wKawalkach(bajty.length).replaceAll('tabela.txt', 'tabela.inc'));
+    // Another formula typed since, not pressed, changes nothing of it.
+    await page.getByLabel('Wzór krzywej').fill('7');
+    await page.getByRole('button', { name: 'Pobierz tabela.inc' }).click();
+    await expect(page.locator('#stan-pliku')).toHaveText('Zapisano tabelę: ' + rozmiar_pl(bajty.length));
+    const plik = await page.evaluate(() => window.plikTestowy);
+    expect(plik).toEqual({ nazwa: 'tabela.inc', zapisy: Math.ceil(bajty.length / (8 << 20)), dlugosc: bajty.length,
+                           h: fnv1a(bajty), zamkniety: true, porzucony: false });
+});
+
 test('zapis przerwany bledem: plik porzucony, nie zamkniety', async ({ page, adres, zadania, naruszenia }) => {
     void zadania, naruszenia;
     await wybor_pliku(page, { zepsuty: 3 });
