@@ -68,9 +68,23 @@ bool nazwa_z_pola(const char* pNazwa, DWORD dlNazwa, char (&szNazwa)[NAJDLUZSZA_
 }
 
 // Where the formula read last went wrong (1-based character), 0 when it was
-// read, and why (a BladWzoru).
+// read, and why (a BladWzoru); the formula's bytes.
 std::size_t g_iZnakBleduWzoru;
 int g_iBladWzoru = WZOR_DOBRY;
+std::string g_wzor;
+
+// The table (N, m) the curve read last has passed every check of, since it
+// was read (miesci_sie_strony).
+bool g_bSprawdzona = false;
+int g_iNSprawdzonej = 0;
+int g_iMSprawdzonej = 0;
+
+void zapamietaj_sprawdzona(int iN, int iM)
+{
+    g_bSprawdzona = true;
+    g_iNSprawdzonej = iN;
+    g_iMSprawdzonej = iM;
+}
 
 } // namespace
 
@@ -101,6 +115,10 @@ EKSPORT(strona_generuj) int strona_generuj(int iWybor, const char* pPoziomy, DWO
     const WynikNacisniecia wynik =
         nacisnij(nullptr, iWybor, pPoziomy, dlPoziomy, pMnoznik, dlMnoznik, nullptr, pForma, pNazwa, dlNazwa);
     g_iWynik = wynik;
+    // These come only after the curve's checks have passed.
+    if (fast == SZYBKOSC_KRZYWEJ &&
+        (wynik == WYNIK_ZAPISANA || wynik == WYNIK_NIE_ZAPISANA || wynik == WYNIK_ZA_MALO_PAMIECI))
+        zapamietaj_sprawdzona(liczba, liczba2);
     opisz_wynik(JEZYK_PL);
     return wynik;
 }
@@ -247,7 +265,32 @@ EKSPORT(strona_wartosc) int strona_wartosc(int iSzybkosc, int i, int iM)
 // where it does, the values never falling as the level rises.
 EKSPORT(strona_miesci_sie) int strona_miesci_sie(int iSzybkosc, int iN, int iM)
 {
-    return tabela_miesci_sie(iSzybkosc, iN, iM);
+    return miesci_sie_strony(iSzybkosc, iN, iM);
+}
+
+int miesci_sie_strony(int iSzybkosc, int iN, int iM)
+{
+    if (iSzybkosc != SZYBKOSC_KRZYWEJ)
+        return tabela_miesci_sie(iSzybkosc, iN, iM);
+    if (g_bSprawdzona && iN == g_iNSprawdzonej && iM == g_iMSprawdzonej && jest_krzywa())
+        return 1;
+    const int bMiesci = tabela_miesci_sie(iSzybkosc, iN, iM);
+    if (bMiesci)
+        zapamietaj_sprawdzona(iN, iM);
+    return bMiesci;
+}
+
+int wartosc_strony(int iSzybkosc, int i, int iN, int iM)
+{
+    if (iSzybkosc != SZYBKOSC_KRZYWEJ)
+        return wartosc_poziomu_tabeli(iSzybkosc, i, iM);
+    long long v = 0;
+    int bPoza = 0;
+    if (!jest_krzywa() || i < 0 || iN < 0 || iM < 0 ||
+        wartosc_krzywej(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(iN), static_cast<std::uint32_t>(iM),
+                        &v, &bPoza) != WARTOSC_JEST)
+        return -1;
+    return v < 0 ? -1 : v > MAKS_KOMORKI ? static_cast<int>(MAKS_KOMORKI) : static_cast<int>(v);
 }
 
 // The length of the text, before its first byte, under the name field's
@@ -257,7 +300,7 @@ EKSPORT(strona_dlugosc_tekstu) long long strona_dlugosc_tekstu(int iSzybkosc, in
                                                                const char* pNazwa, DWORD dlNazwa)
 {
     char szNazwa[NAJDLUZSZA_NAZWA_TABELI + 1];
-    if (!tabela_miesci_sie(iSzybkosc, iN, iM) || !jest_forma(iForma) || !forma_miesci(FORMY[iForma], iN) ||
+    if (!miesci_sie_strony(iSzybkosc, iN, iM) || !jest_forma(iForma) || !forma_miesci(FORMY[iForma], iN) ||
         !nazwa_z_pola(pNazwa, dlNazwa, szNazwa))
         return -1;
     return static_cast<long long>(dlugosc_tekstu_tabeli(iSzybkosc, iN, iM, FORMY[iForma], szNazwa));
@@ -269,7 +312,7 @@ EKSPORT(strona_zacznij_kawalki) int strona_zacznij_kawalki(int iSzybkosc, int iN
                                                            const char* pNazwa, DWORD dlNazwa)
 {
     char szNazwa[NAJDLUZSZA_NAZWA_TABELI + 1];
-    if (!tabela_miesci_sie(iSzybkosc, iN, iM) || !jest_forma(iForma) || !forma_miesci(FORMY[iForma], iN) ||
+    if (!miesci_sie_strony(iSzybkosc, iN, iM) || !jest_forma(iForma) || !forma_miesci(FORMY[iForma], iN) ||
         !nazwa_z_pola(pNazwa, dlNazwa, szNazwa))
         return 0;
     zacznij_tekst_tabeli(&g_tekst, iSzybkosc, iN, iM, FORMY[iForma], szNazwa);
@@ -290,8 +333,17 @@ EKSPORT(strona_kawalek) std::size_t strona_kawalek(char* pCel, std::size_t ile)
 // leaves have strona_szybkosc() == strona_szybkosc_krzywej(), which
 // strona_wartosc, strona_dlugosc_tekstu and strona_zacznij_kawalki take as
 // they take a speed.
+//
+// The worker reads the formula of the table shown again before each request
+// about it; the same formula as the curve already read is kept as it is, so
+// that what has been checked of it stays known.
 EKSPORT(strona_ustaw_krzywa) int strona_ustaw_krzywa(const char* pWzor, DWORD dlWzor)
 {
+    const std::string wzor(pWzor == nullptr ? "" : pWzor, pWzor == nullptr ? 0 : dlWzor);
+    if (jest_krzywa() && g_iBladWzoru == WZOR_DOBRY && wzor == g_wzor)
+        return WZOR_DOBRY;
+    g_bSprawdzona = false;
+    g_wzor = wzor;
     g_iBladWzoru = ustaw_krzywa(pWzor, dlWzor, &g_iZnakBleduWzoru);
     return g_iBladWzoru;
 }

@@ -12,7 +12,6 @@ import { po_odczycie } from './odczyt.js';
 import { po_szybkosciach } from './szybkosci.js';
 import { po_nazwie } from './nazwa.js';
 import { po_wzorze, poleKrzywej } from './krzywa.js';
-import { po_celu } from './pomoc.js';
 
 export let ostatniaProsba = 0;
 // The press the worker is making now (0: none), and the one press that waits
@@ -96,10 +95,6 @@ export function odbierz(e) {
     }
     if (o.rodzaj === 'wzor') {
         po_wzorze(o);
-        return;
-    }
-    if (o.rodzaj === 'cel') {
-        po_celu(o);
         return;
     }
     if ((o.rodzaj === 'generuj' || (o.rodzaj === 'blad' && o.zrodlo === 'generuj')) && o.id === wTrakcie) {

@@ -8,7 +8,7 @@ import { $ } from './dom.js';
 import { t, jezyk } from './jezyk.js';
 import { LISTA } from './szybkosci.js';
 import { nacisnij } from './nacisniecie.js';
-import { watek } from './watki.js';
+import { nowy_watek } from './watki.js';
 import { wybrana_krzywa, dobry_wzor } from './krzywa.js';
 
 const rodzaj = $('rodzaj');
@@ -95,12 +95,14 @@ for (const pole of [rodzaj, poziomy, mnoznik, $('cel-xp')])
     pole.addEventListener('input', pomoc);
 
 // The own curve: its formula in words while the module reads it, no bounds
-// (a formula has none in closed form), and the multipliers the worker finds
-// for the XP asked for. One request runs and the latest waits, so typing
-// into the field with a table of many levels asks for no more than two.
+// (a formula has none in closed form), and the multipliers a worker of its
+// own finds for the XP asked for. Their checks walk every level, as long as
+// a press of that table: in the page's worker they would hold up the presses
+// behind them, so they run beside it, and a newer request ends the one
+// still running.
 let prosbaCelu = 0;
-let celWToku = null; // the worker the request running was sent to
-let celCzeka = null;
+let pomocnikCelu = null;
+let celWToku = false;
 let ostatniCel = null;
 
 function pomoc_krzywej() {
@@ -110,7 +112,7 @@ function pomoc_krzywej() {
     const n = calkowita(poziomy.value);
     const cel = calkowita($('cel-xp').value);
     if (wzor === null || n === null || n <= 0n || n > NAJWIECEJ_POZIOMOW || cel === null) {
-        celCzeka = null;
+        ++prosbaCelu;
         pokaz_cel(null);
         return;
     }
@@ -120,25 +122,24 @@ function pomoc_krzywej() {
         return;
     }
     pokaz_cel(null);
-    celCzeka = { rodzaj: 'cel', id: ++prosbaCelu, klucz, wzor, n: Number(n), cel: String(cel) };
-    wyslij_cel();
+    if (celWToku && pomocnikCelu !== null) {
+        pomocnikCelu.terminate();
+        pomocnikCelu = null;
+    }
+    if (pomocnikCelu === null) {
+        pomocnikCelu = nowy_watek();
+        pomocnikCelu.onmessage = e => po_celu(e.data);
+    }
+    celWToku = true;
+    pomocnikCelu.postMessage({ rodzaj: 'cel', id: ++prosbaCelu, klucz, wzor, n: Number(n), cel: String(cel) });
 }
 
-// A request sent to a worker since ended (the page starts another after a
-// large press) gets no answer: the waiting one goes to the new worker.
-function wyslij_cel() {
-    if ((celWToku !== null && celWToku === watek) || celCzeka === null)
+function po_celu(o) {
+    celWToku = false;
+    if (o.rodzaj !== 'cel' || o.id !== prosbaCelu)
         return;
-    celWToku = watek;
-    watek.postMessage(celCzeka);
-    celCzeka = null;
-}
-
-export function po_celu(o) {
-    celWToku = null;
     ostatniCel = o;
-    wyslij_cel();
-    if (o.id === prosbaCelu && wybrana_krzywa())
+    if (wybrana_krzywa())
         pokaz_cel(o);
 }
 

@@ -19,14 +19,14 @@ const std::uint64_t NAJWIECEJ_PRZEJRZANYCH = std::uint64_t{1} << 25;
 
 EKSPORT(strona_seria) int strona_seria(int iSzybkosc, int iN, int iM, int iKubelki, double* pX, double* pY)
 {
-    if (!tabela_miesci_sie(iSzybkosc, iN, iM) || iKubelki < 1)
+    if (!miesci_sie_strony(iSzybkosc, iN, iM) || iKubelki < 1)
         return 0;
     const std::uint64_t ileWpisow = static_cast<std::uint64_t>(iN) + 1u;
     int iPunkty = 0;
     if (ileWpisow <= 2u * static_cast<std::uint64_t>(iKubelki)) {
         for (int i = 0; i <= iN; ++i) {
             pX[iPunkty] = i;
-            pY[iPunkty++] = wartosc_poziomu_tabeli(iSzybkosc, i, iM);
+            pY[iPunkty++] = wartosc_strony(iSzybkosc, i, iN, iM);
         }
         return iPunkty;
     }
@@ -34,13 +34,13 @@ EKSPORT(strona_seria) int strona_seria(int iSzybkosc, int iN, int iM, int iKubel
         const int iOd = static_cast<int>(k * ileWpisow / static_cast<std::uint64_t>(iKubelki));
         const int iDo = static_cast<int>((k + 1) * ileWpisow / static_cast<std::uint64_t>(iKubelki));
         int iNajmniejszy = iOd, iNajwiekszy = iOd;
-        int vMin = wartosc_poziomu_tabeli(iSzybkosc, iOd, iM), vMax = vMin;
+        int vMin = wartosc_strony(iSzybkosc, iOd, iN, iM), vMax = vMin;
         if (ileWpisow > NAJWIECEJ_PRZEJRZANYCH) {
             iNajwiekszy = iDo - 1;
-            vMax = wartosc_poziomu_tabeli(iSzybkosc, iNajwiekszy, iM);
+            vMax = wartosc_strony(iSzybkosc, iNajwiekszy, iN, iM);
         }
         for (int i = iOd + 1; i < iDo && ileWpisow <= NAJWIECEJ_PRZEJRZANYCH; ++i) {
-            const int v = wartosc_poziomu_tabeli(iSzybkosc, i, iM);
+            const int v = wartosc_strony(iSzybkosc, i, iN, iM);
             if (v < vMin) {
                 vMin = v;
                 iNajmniejszy = i;
@@ -53,10 +53,10 @@ EKSPORT(strona_seria) int strona_seria(int iSzybkosc, int iN, int iM, int iKubel
         const int iPierwszy = iNajmniejszy <= iNajwiekszy ? iNajmniejszy : iNajwiekszy;
         const int iDrugi = iNajmniejszy <= iNajwiekszy ? iNajwiekszy : iNajmniejszy;
         pX[iPunkty] = iPierwszy;
-        pY[iPunkty++] = wartosc_poziomu_tabeli(iSzybkosc, iPierwszy, iM);
+        pY[iPunkty++] = wartosc_strony(iSzybkosc, iPierwszy, iN, iM);
         if (iDrugi != iPierwszy) {
             pX[iPunkty] = iDrugi;
-            pY[iPunkty++] = wartosc_poziomu_tabeli(iSzybkosc, iDrugi, iM);
+            pY[iPunkty++] = wartosc_strony(iSzybkosc, iDrugi, iN, iM);
         }
     }
     return iPunkty;

@@ -30,4 +30,15 @@ void zacznij_komunikat();
 void dopisz(const char* p, std::size_t ile);
 void zakoncz_komunikat();
 
+// tabela_miesci_sie for the page, which asks it again and again of the table
+// it shows (its length, its plot's points at each width, its pieces): the own
+// curve's check walks every level, as long as its press, so the table (N, m)
+// this instance's curve has passed is kept until another formula is read.
+int miesci_sie_strony(int iSzybkosc, int iN, int iM);
+
+// The value of level i of a table (speed, N, m) as the plot and the preview
+// show it: the own curve's of this N, not of the N the instance last
+// pressed (a worker started afresh after a large press has pressed none).
+int wartosc_strony(int iSzybkosc, int i, int iN, int iM);
+
 #endif

@@ -15,6 +15,7 @@
 //   nazwa     whether the module's rule takes the name field's text, as it is typed
 //   wzor      whether the module reads the formula field's text, and where and why not, as it is typed
 //   cel       the multipliers that end the own curve nearest an XP at the highest level, or why none can
+//             (asked of a worker of its own, beside the page's)
 //   kawalki   the text of a table a piece at a time, for one too long to hold
 //
 // A request about the own curve's table carries its formula (krzywa), which
@@ -305,6 +306,14 @@ function seria(szybkosc, n, m, kubelki, przenies) {
     return { x, y, kubelki, msSerii: performance.now() - t0 };
 }
 
+// A level's value of the table (szybkosc, n, m): the own curve's of that n,
+// not the n this instance last pressed, which a worker started afresh after
+// a large press has not pressed at all.
+function wartosc(r, szybkosc, i, n, m) {
+    return szybkosc === r.strona_szybkosc_krzywej() ? Number(r.strona_wartosc_krzywej(i, n, m))
+        : r.strona_wartosc(szybkosc, i, m);
+}
+
 // The speeds compared: each of the list's, and the own curve when the table
 // is its (its press has checked it for these levels and this multiplier).
 function porownywane(r, o) {
@@ -327,14 +336,14 @@ function porownanie(o) {
 function odczyt(o) {
     const r = rdzen;
     krzywa_prosby(r, o);
-    const v = r.strona_wartosc(o.szybkosc, o.poziom, o.m);
-    const vNastepny = o.poziom < o.n ? r.strona_wartosc(o.szybkosc, o.poziom + 1, o.m) : null;
+    const v = wartosc(r, o.szybkosc, o.poziom, o.n, o.m);
+    const vNastepny = o.poziom < o.n ? wartosc(r, o.szybkosc, o.poziom + 1, o.n, o.m) : null;
     // With the speeds compared, every speed's value at the level (null where
     // it passes what a Pawn cell holds; the curve's table has passed).
     const kazdej = [];
     for (const s of o.porownaj ? porownywane(r, o) : []) {
         const miesci = s === r.strona_szybkosc_krzywej() || r.strona_miesci_sie(s, o.poziom, o.m);
-        kazdej.push({ szybkosc: s, v: miesci ? r.strona_wartosc(s, o.poziom, o.m) : null });
+        kazdej.push({ szybkosc: s, v: miesci ? wartosc(r, s, o.poziom, o.n, o.m) : null });
     }
     self.postMessage({ rodzaj: 'odczyt', id: o.id, nr: o.nr, poziom: o.poziom, v, vNastepny,
                        kazdej: o.porownaj ? kazdej : null });
@@ -346,7 +355,7 @@ function wiersze(o) {
     const ile = Math.max(0, Math.min(o.ile, o.n - o.od + 1));
     const wartosci = new Float64Array(ile + 1);
     for (let k = 0; k <= ile && o.od + k <= o.n; ++k)
-        wartosci[k] = r.strona_wartosc(o.szybkosc, o.od + k, o.m);
+        wartosci[k] = wartosc(r, o.szybkosc, o.od + k, o.n, o.m);
     self.postMessage({ rodzaj: 'wiersze', id: o.id, od: o.od, ile, wartosci }, [wartosci.buffer]);
 }
 

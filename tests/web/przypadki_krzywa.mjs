@@ -381,3 +381,36 @@ for (const [jezyk, J] of Object.entries(JEZYKI)) {
             });
     });
 }
+
+// A table of more than the 64 MiB after which the page ends its worker and
+// starts another: the new one has pressed nothing, and a formula of n must
+// still give the values of the table shown (its n, not none) in the preview,
+// the reading and the comparison.
+test('krzywa z n po duzej tabeli: swiezy watek daje wartosci tabeli pokazanej', async ({ page, adres, zadania, naruszenia }) => {
+    void zadania, naruszenia;
+    const pl = v => new Intl.NumberFormat('pl-PL').format(v);
+    const wzor = 'floor(2*i/n)*m + 100000000';
+    await otworz(page, adres, `?curve=${encodeURIComponent(wzor)}&levels=7000000&multiplier=1000000000`);
+    await expect(page.locator('#komunikat')).toHaveText(/^Tabela wygenerowana/);
+    // Each level's value: 10^8, then 11 × 10^8 from the middle, 21 × 10^8 at the end (the text some
+    // 73 MB, so the worker that made it is ended).
+    for (const [poziom, xp, doNastepnego] of [[3499999, 100000000, 1000000000], [3500000, 1100000000, 0],
+                                              [7000000, 2100000000, null]]) {
+        await page.getByLabel('Przejdź do poziomu').fill(String(poziom));
+        await page.getByLabel('Przejdź do poziomu').press('Enter');
+        await expect(page.locator(`#wiersze [role=row][data-poziom="${poziom}"] [role=gridcell]`)).toHaveText(
+            [pl(poziom), pl(xp), doNastepnego === null ? '—' : pl(doNastepnego)]);
+    }
+    await page.getByLabel('Porównaj prędkości').check();
+    await expect(page.locator('#legenda li')).toHaveText(['Fast Exp: wartości ponad 2147483647',
+        'Normal Exp: wartości ponad 2147483647', 'Slow Exp: wartości ponad 2147483647', 'Własna krzywa']);
+    await page.locator('#wykres').focus();
+    await page.keyboard.press('End');
+    await expect(page.locator('#odczyt')).toHaveText(`Poziom ${pl(7000000)}: ${pl(2100000000)} XP, ostatni poziom — ` +
+        'na tym poziomie: Fast Exp: ponad 2147483647; Normal Exp: ponad 2147483647; Slow Exp: ponad 2147483647; ' +
+        `Własna krzywa: ${pl(2100000000)} XP`);
+    // The last level's value from the file quorvel-cli writes too.
+    const cli = quorvel_cli({ krzywa: wzor }, '7000000', '1000000000', 'csv');
+    expect(cli.bajty.length).toBeGreaterThan(64 * 1024 * 1024);
+    expect(cli.bajty.toString('latin1').trimEnd().split(/\r\n/).pop()).toBe('7000000,2100000000,');
+});
