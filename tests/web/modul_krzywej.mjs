@@ -169,3 +169,26 @@ test('the curve checked without a press, and its values for the comparison and t
     assert.equal(r.strona_wartosc_krzywej(2, 10, 0), -(2n ** 63n));
     assert.equal(r.strona_wartosc_krzywej(3, 10, 0), 1n);
 });
+
+test('a table the curve has passed is known only while its formula is the one read', () => {
+    const strona = nacisnij('1000*i', '10', '1', 0);
+    const r = strona.r;
+    const s = r.strona_szybkosc_krzywej();
+    assert.equal(Number(r.strona_dlugosc_tekstu(s, 10, 1, 0)), strona.plik.length);
+    // The same formula read again keeps it; another one, falling, is checked afresh.
+    assert.equal(ustaw(r, '1000*i'), 0);
+    assert.equal(r.strona_miesci_sie(s, 10, 1), 1);
+    assert.equal(ustaw(r, '1000 - i'), 0);
+    assert.equal(r.strona_miesci_sie(s, 10, 1), 0);
+    assert.equal(Number(r.strona_dlugosc_tekstu(s, 10, 1, 0)), -1);
+    assert.equal(r.strona_zacznij_kawalki(s, 10, 1, 0), 0);
+    assert.equal(ustaw(r, '1000*i'), 0);
+    assert.equal(r.strona_miesci_sie(s, 10, 1), 1);
+    // Nor for another table of the same formula.
+    assert.equal(ustaw(r, '1000*i - 100*m'), 0);
+    assert.equal(r.strona_miesci_sie(s, 10, 0), 1);
+    assert.equal(r.strona_miesci_sie(s, 10, 1), 0);
+    // A formula that cannot be read leaves no curve to take.
+    assert.notEqual(ustaw(r, '1000*('), 0);
+    assert.equal(r.strona_miesci_sie(s, 10, 0), 0);
+});

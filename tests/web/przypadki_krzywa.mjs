@@ -404,6 +404,9 @@ test('krzywa z n po duzej tabeli: swiezy watek daje wartosci tabeli pokazanej', 
     await page.getByLabel('Porównaj prędkości').check();
     await expect(page.locator('#legenda li')).toHaveText(['Fast Exp: wartości ponad 2147483647',
         'Normal Exp: wartości ponad 2147483647', 'Slow Exp: wartości ponad 2147483647', 'Własna krzywa']);
+    // Its points drawn from the new worker reach 2.1 × 10^9: the XP axis's ticks go past 2 × 10^9.
+    await expect.poll(async () => Math.max(...JSON.parse(await page.locator('#wykres').getAttribute('data-etykiety-y'))
+        .map(([v]) => v))).toBeGreaterThanOrEqual(2000000000);
     await page.locator('#wykres').focus();
     await page.keyboard.press('End');
     await expect(page.locator('#odczyt')).toHaveText(`Poziom ${pl(7000000)}: ${pl(2100000000)} XP, ostatni poziom — ` +
