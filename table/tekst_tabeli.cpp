@@ -157,8 +157,24 @@ char* wpisz_gotowe(char* p, std::size_t cyfry, const std::uint32_t* v, std::uint
     }
 }
 
+// ile entries of one value, the first of them already written at p: the
+// rest are copied from what is written, twice as much each time. A table of
+// equal values (a multiplier of 0, a curve flat over a run) is then made at
+// the speed of a copy, not of its digits.
+char* powtorz_wpis(char* p, std::size_t wpis, std::uint32_t ile)
+{
+    const std::size_t wszystko = wpis * ile;
+    for (std::size_t gotowe = wpis; gotowe < wszystko;) {
+        const std::size_t kawalek = gotowe < wszystko - gotowe ? gotowe : wszystko - gotowe;
+        std::memcpy(p + gotowe, p, kawalek);
+        gotowe += kawalek;
+    }
+    return p + wszystko;
+}
+
 // The curve's values of levels a .. a + ile - 1, worked out a batch at a
-// time into a small buffer, then written as a speed's are.
+// time into a small buffer, then written as a speed's are. The values never
+// fall, so a batch whose first and last are equal is one value throughout.
 char* wpisz_wartosci_krzywej(char* p, const TekstTabeli* t, std::size_t cyfry, std::uint32_t a, std::uint32_t ile,
                              const char* szSeparator, std::size_t iSeparator)
 {
@@ -166,7 +182,12 @@ char* wpisz_wartosci_krzywej(char* p, const TekstTabeli* t, std::size_t cyfry, s
     while (ile > 0) {
         const std::uint32_t partia = ile < 256u ? ile : 256u;
         wartosci_krzywej(a, partia, t->n, t->m, wartosci);
-        p = wpisz_gotowe(p, cyfry, wartosci, partia, szSeparator, iSeparator);
+        if (wartosci[0] == wartosci[partia - 1]) {
+            wpisz_gotowe(p, cyfry, wartosci, 1, szSeparator, iSeparator);
+            p = powtorz_wpis(p, cyfry + iSeparator, partia);
+        } else {
+            p = wpisz_gotowe(p, cyfry, wartosci, partia, szSeparator, iSeparator);
+        }
         a += partia;
         ile -= partia;
     }
@@ -270,10 +291,14 @@ std::size_t krok_wartosci(TekstTabeli* t, char* p)
         miejsce = 1; // a value wider than a whole line stands alone on it
     const std::uint64_t zostalo = t->ullNastepnyPrzebieg - t->ullPoziom;
     const std::uint32_t ile = static_cast<std::uint32_t>(zostalo < miejsce ? zostalo : miejsce);
-    if (bPisz && z_krzywej(t))
+    if (bPisz && z_krzywej(t)) {
         wpisz_wartosci_krzywej(p + dlugosc, t, t->iCyfry, a, ile, f.szSeparator, iSeparator);
-    else if (bPisz)
+    } else if (bPisz && t->k == 0) { // a multiplier of 0: every value is 0
+        wpisz_wartosci(p + dlugosc, t->iPotega, t->iCyfry, a, 1, t->k, f.szSeparator, iSeparator);
+        powtorz_wpis(p + dlugosc, wpis, ile);
+    } else if (bPisz) {
         wpisz_wartosci(p + dlugosc, t->iPotega, t->iCyfry, a, ile, t->k, f.szSeparator, iSeparator);
+    }
     dlugosc += ile * wpis;
     t->iLinia += ile * wpis;
     t->ullPoziom += ile;
