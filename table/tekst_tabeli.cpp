@@ -158,9 +158,9 @@ char* wpisz_gotowe(char* p, std::size_t cyfry, const std::uint32_t* v, std::uint
 }
 
 // ile entries of one value, the first of them already written at p: the
-// rest are copied from what is written, twice as much each time. A table of
-// equal values (a multiplier of 0, a curve flat over a run) is then made at
-// the speed of a copy, not of its digits.
+// rest are copied from what is written, twice as much each time. A run of
+// equal values (a multiplier of 0, a curve flat over it) is then made at the
+// speed of a copy, not of its digits.
 char* powtorz_wpis(char* p, std::size_t wpis, std::uint32_t ile)
 {
     const std::size_t wszystko = wpis * ile;
@@ -173,8 +173,7 @@ char* powtorz_wpis(char* p, std::size_t wpis, std::uint32_t ile)
 }
 
 // The curve's values of levels a .. a + ile - 1, worked out a batch at a
-// time into a small buffer, then written as a speed's are. The values never
-// fall, so a batch whose first and last are equal is one value throughout.
+// time into a small buffer, then written as a speed's are.
 char* wpisz_wartosci_krzywej(char* p, const TekstTabeli* t, std::size_t cyfry, std::uint32_t a, std::uint32_t ile,
                              const char* szSeparator, std::size_t iSeparator)
 {
@@ -182,12 +181,7 @@ char* wpisz_wartosci_krzywej(char* p, const TekstTabeli* t, std::size_t cyfry, s
     while (ile > 0) {
         const std::uint32_t partia = ile < 256u ? ile : 256u;
         wartosci_krzywej(a, partia, t->n, t->m, wartosci);
-        if (wartosci[0] == wartosci[partia - 1]) {
-            wpisz_gotowe(p, cyfry, wartosci, 1, szSeparator, iSeparator);
-            p = powtorz_wpis(p, cyfry + iSeparator, partia);
-        } else {
-            p = wpisz_gotowe(p, cyfry, wartosci, partia, szSeparator, iSeparator);
-        }
+        p = wpisz_gotowe(p, cyfry, wartosci, partia, szSeparator, iSeparator);
         a += partia;
         ile -= partia;
     }
@@ -266,8 +260,14 @@ std::size_t krok_wartosci(TekstTabeli* t, char* p)
     const Forma& f = *t->pForma;
     const std::uint32_t a = static_cast<std::uint32_t>(t->ullPoziom);
     if (t->ullPoziom == t->ullNastepnyPrzebieg) {
-        t->iCyfry = ile_cyfr(wartosc_w_tekscie(t, a));
-        t->ullNastepnyPrzebieg = std::uint64_t{koniec_przebiegu(t, a, t->n, t->iCyfry)} + 1u;
+        const std::uint32_t v = wartosc_w_tekscie(t, a);
+        t->iCyfry = ile_cyfr(v);
+        const std::uint32_t koniec = koniec_przebiegu(t, a, t->n, t->iCyfry);
+        t->ullNastepnyPrzebieg = std::uint64_t{koniec} + 1u;
+        // The values never fall, so a run that ends at its first value holds
+        // nothing else (a multiplier of 0, a curve flat from here on).
+        t->bStalyPrzebieg = koniec == a || wartosc_w_tekscie(t, koniec) == v;
+        t->iWartoscPrzebiegu = v;
     }
     const std::size_t iSeparator = std::strlen(f.szSeparator);
     // A value takes the separator's room on its line even when it is the
@@ -291,11 +291,11 @@ std::size_t krok_wartosci(TekstTabeli* t, char* p)
         miejsce = 1; // a value wider than a whole line stands alone on it
     const std::uint64_t zostalo = t->ullNastepnyPrzebieg - t->ullPoziom;
     const std::uint32_t ile = static_cast<std::uint32_t>(zostalo < miejsce ? zostalo : miejsce);
-    if (bPisz && z_krzywej(t)) {
-        wpisz_wartosci_krzywej(p + dlugosc, t, t->iCyfry, a, ile, f.szSeparator, iSeparator);
-    } else if (bPisz && t->k == 0) { // a multiplier of 0: every value is 0
-        wpisz_wartosci(p + dlugosc, t->iPotega, t->iCyfry, a, 1, t->k, f.szSeparator, iSeparator);
+    if (bPisz && t->bStalyPrzebieg) {
+        wpisz_gotowe(p + dlugosc, t->iCyfry, &t->iWartoscPrzebiegu, 1, f.szSeparator, iSeparator);
         powtorz_wpis(p + dlugosc, wpis, ile);
+    } else if (bPisz && z_krzywej(t)) {
+        wpisz_wartosci_krzywej(p + dlugosc, t, t->iCyfry, a, ile, f.szSeparator, iSeparator);
     } else if (bPisz) {
         wpisz_wartosci(p + dlugosc, t->iPotega, t->iCyfry, a, ile, t->k, f.szSeparator, iSeparator);
     }
@@ -397,6 +397,8 @@ void zacznij_tekst_tabeli(TekstTabeli* pTekst, int iSzybkosc, int iN, int iM, co
     pTekst->ullPoziom = 0;
     pTekst->ullNastepnyPrzebieg = 0;
     pTekst->iCyfry = 0;
+    pTekst->bStalyPrzebieg = 0;
+    pTekst->iWartoscPrzebiegu = 0;
     pTekst->iLinia = 0;
     pTekst->iEtap = NAGLOWEK;
     pTekst->iPoczatekReszty = 0;
