@@ -69,18 +69,8 @@ const char* odmowa_krzywej_cp1250(WynikNacisniecia wynik)
     const std::string tekst = slowa_odmowy(wynik, JEZYK_PL);
     std::size_t k = 0, d = 0;
     while (k < tekst.size() && d + 1 < sizeof g_szOdmowaKrzywej) {
-        const unsigned b = static_cast<unsigned char>(tekst[k]);
-        unsigned z = b;
         std::size_t ile = 1;
-        if ((b & 0xE0) == 0xC0) {
-            z = b & 0x1F;
-            ile = 2;
-        } else if ((b & 0xF0) == 0xE0) {
-            z = b & 0x0F;
-            ile = 3;
-        }
-        for (std::size_t j = 1; j < ile && k + j < tekst.size(); ++j)
-            z = (z << 6) | (static_cast<unsigned char>(tekst[k + j]) & 0x3F);
+        const unsigned z = teksty_szczegoly::znak_utf8(tekst.data() + k, tekst.size() - k, &ile);
         k += ile;
         g_szOdmowaKrzywej[d++] = teksty_szczegoly::bajt_cp1250(z);
     }

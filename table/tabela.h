@@ -256,6 +256,8 @@ struct TekstTabeli {
     std::uint64_t ullPoziom;           // the next level to lay out
     std::uint64_t ullNastepnyPrzebieg; // the first level past the current run of equal widths
     std::size_t iCyfry;                // the width of the current run's values
+    int bStalyPrzebieg;                // every value of the current run is the same ...
+    std::uint32_t iWartoscPrzebiegu;   // ... this one
     std::size_t iLinia;                // characters on the current line
     int iEtap;                         // the header, the values, the end, or all out
     char resztaKroku[KROK_TEKSTU];     // what the last step laid out past the end of its block

@@ -157,6 +157,21 @@ char* wpisz_gotowe(char* p, std::size_t cyfry, const std::uint32_t* v, std::uint
     }
 }
 
+// ile entries of one value, the first of them already written at p: the
+// rest are copied from what is written, twice as much each time. A run of
+// equal values (a multiplier of 0, a curve flat over it) is then made at the
+// speed of a copy, not of its digits.
+char* powtorz_wpis(char* p, std::size_t wpis, std::uint32_t ile)
+{
+    const std::size_t wszystko = wpis * ile;
+    for (std::size_t gotowe = wpis; gotowe < wszystko;) {
+        const std::size_t kawalek = gotowe < wszystko - gotowe ? gotowe : wszystko - gotowe;
+        std::memcpy(p + gotowe, p, kawalek);
+        gotowe += kawalek;
+    }
+    return p + wszystko;
+}
+
 // The curve's values of levels a .. a + ile - 1, worked out a batch at a
 // time into a small buffer, then written as a speed's are.
 char* wpisz_wartosci_krzywej(char* p, const TekstTabeli* t, std::size_t cyfry, std::uint32_t a, std::uint32_t ile,
@@ -245,8 +260,14 @@ std::size_t krok_wartosci(TekstTabeli* t, char* p)
     const Forma& f = *t->pForma;
     const std::uint32_t a = static_cast<std::uint32_t>(t->ullPoziom);
     if (t->ullPoziom == t->ullNastepnyPrzebieg) {
-        t->iCyfry = ile_cyfr(wartosc_w_tekscie(t, a));
-        t->ullNastepnyPrzebieg = std::uint64_t{koniec_przebiegu(t, a, t->n, t->iCyfry)} + 1u;
+        const std::uint32_t v = wartosc_w_tekscie(t, a);
+        t->iCyfry = ile_cyfr(v);
+        const std::uint32_t koniec = koniec_przebiegu(t, a, t->n, t->iCyfry);
+        t->ullNastepnyPrzebieg = std::uint64_t{koniec} + 1u;
+        // The values never fall, so a run that ends at its first value holds
+        // nothing else (a multiplier of 0, a curve flat from here on).
+        t->bStalyPrzebieg = koniec == a || wartosc_w_tekscie(t, koniec) == v;
+        t->iWartoscPrzebiegu = v;
     }
     const std::size_t iSeparator = std::strlen(f.szSeparator);
     // A value takes the separator's room on its line even when it is the
@@ -270,10 +291,14 @@ std::size_t krok_wartosci(TekstTabeli* t, char* p)
         miejsce = 1; // a value wider than a whole line stands alone on it
     const std::uint64_t zostalo = t->ullNastepnyPrzebieg - t->ullPoziom;
     const std::uint32_t ile = static_cast<std::uint32_t>(zostalo < miejsce ? zostalo : miejsce);
-    if (bPisz && z_krzywej(t))
+    if (bPisz && t->bStalyPrzebieg) {
+        wpisz_gotowe(p + dlugosc, t->iCyfry, &t->iWartoscPrzebiegu, 1, f.szSeparator, iSeparator);
+        powtorz_wpis(p + dlugosc, wpis, ile);
+    } else if (bPisz && z_krzywej(t)) {
         wpisz_wartosci_krzywej(p + dlugosc, t, t->iCyfry, a, ile, f.szSeparator, iSeparator);
-    else if (bPisz)
+    } else if (bPisz) {
         wpisz_wartosci(p + dlugosc, t->iPotega, t->iCyfry, a, ile, t->k, f.szSeparator, iSeparator);
+    }
     dlugosc += ile * wpis;
     t->iLinia += ile * wpis;
     t->ullPoziom += ile;
@@ -372,6 +397,8 @@ void zacznij_tekst_tabeli(TekstTabeli* pTekst, int iSzybkosc, int iN, int iM, co
     pTekst->ullPoziom = 0;
     pTekst->ullNastepnyPrzebieg = 0;
     pTekst->iCyfry = 0;
+    pTekst->bStalyPrzebieg = 0;
+    pTekst->iWartoscPrzebiegu = 0;
     pTekst->iLinia = 0;
     pTekst->iEtap = NAGLOWEK;
     pTekst->iPoczatekReszty = 0;

@@ -43,6 +43,29 @@ constexpr char bajt_cp1250(unsigned z)
     return '?';
 }
 
+// The code point of the UTF-8 character at p, of at most `zostalo` bytes,
+// and its length in *pIle. A byte that starts no character of Windows-1250's
+// letters (a four-byte sequence, a stray continuation) has none.
+constexpr unsigned znak_utf8(const char* p, std::size_t zostalo, std::size_t* pIle)
+{
+    const unsigned b = static_cast<unsigned char>(p[0]);
+    unsigned z = b;
+    std::size_t ile = 1;
+    if ((b & 0xE0) == 0xC0) {
+        z = b & 0x1F;
+        ile = 2;
+    } else if ((b & 0xF0) == 0xE0) {
+        z = b & 0x0F;
+        ile = 3;
+    } else if (b >= 0x80) {
+        znak_spoza_cp1250();
+    }
+    for (std::size_t d = 1; d < ile && d < zostalo; ++d)
+        z = (z << 6) | (static_cast<unsigned char>(p[d]) & 0x3F);
+    *pIle = ile < zostalo ? ile : zostalo;
+    return z;
+}
+
 } // namespace teksty_szczegoly
 
 // Piece iCzesc of the UTF-8 text szUtf8 as Windows-1250 bytes: the pieces
@@ -64,20 +87,8 @@ constexpr TekstCp1250<N> cp1250(const char (&szUtf8)[N], int iCzesc = -1)
             if (szUtf8[k + 1] == '%')
                 ++k;
         }
-        const unsigned b = static_cast<unsigned char>(szUtf8[k]);
-        unsigned z = b;
         std::size_t ile = 1;
-        if ((b & 0xE0) == 0xC0) {
-            z = b & 0x1F;
-            ile = 2;
-        } else if ((b & 0xF0) == 0xE0) {
-            z = b & 0x0F;
-            ile = 3;
-        } else if (b >= 0x80) {
-            teksty_szczegoly::znak_spoza_cp1250();
-        }
-        for (std::size_t d = 1; d < ile; ++d)
-            z = (z << 6) | (static_cast<unsigned char>(szUtf8[k + d]) & 0x3F);
+        const unsigned z = teksty_szczegoly::znak_utf8(szUtf8 + k, N - 1 - k, &ile);
         k += ile;
         if (iCzesc < 0 || iTa == iCzesc)
             t.sz[t.dlugosc++] = teksty_szczegoly::bajt_cp1250(z);

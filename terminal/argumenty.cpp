@@ -5,6 +5,7 @@
 #include "teksty.h"
 
 #include <cstring>
+#include <vector>
 
 int iJezykTerminala = JEZYK_EN;
 
@@ -48,26 +49,74 @@ std::size_t znaki(const std::string& utf8)
     return ile;
 }
 
-// Where the help's descriptions start, and the width its lines keep to.
+// Where the help's descriptions start, and the width its lines keep to: a
+// terminal's 80 columns. The catalogue's descriptions are words, broken
+// into lines here, so a translation of any length keeps to it.
 const std::size_t WCIECIE_OPISU = 32;
-const std::size_t SZEROKOSC_POMOCY = 90;
+const std::size_t SZEROKOSC_POMOCY = 80;
+// The forms' table under --format: name, default file, what it is.
+const std::size_t WCIECIE_FORM = 4;
+const std::size_t KOLUMNA_PLIKU_FORMY = WCIECIE_FORM + 9;
+const std::size_t KOLUMNA_OPISU_FORMY = KOLUMNA_PLIKU_FORMY + 13;
 
+// poczatek, then the words after it, a line broken before a word that would
+// pass SZEROKOSC_POMOCY; a line after the first starts at column wciecie. A
+// word wider than a line stands alone on it.
+std::string zawin(const std::string& poczatek, const std::vector<std::string>& slowa, std::size_t wciecie)
+{
+    std::string wynik;
+    std::string linia = poczatek;
+    bool bBezSlowa = true; // nothing but the beginning or the indent on the line yet
+    for (const std::string& slowo : slowa) {
+        if (!bBezSlowa && znaki(linia) + 1 + znaki(slowo) > SZEROKOSC_POMOCY) {
+            wynik += linia + "\n";
+            linia.assign(wciecie, ' ');
+            bBezSlowa = true;
+        }
+        if (!bBezSlowa || (!linia.empty() && linia.back() != ' '))
+            linia += ' ';
+        linia += slowo;
+        bBezSlowa = false;
+    }
+    return wynik + linia + "\n";
+}
+
+// The same with the words of a text, parted by spaces and line breaks.
+std::string zawin(const std::string& poczatek, const std::string& tekst, std::size_t wciecie)
+{
+    std::vector<std::string> slowa;
+    for (std::size_t k = 0; k < tekst.size();) {
+        std::size_t koniec = tekst.find_first_of(" \n", k);
+        if (koniec == std::string::npos)
+            koniec = tekst.size();
+        if (koniec > k)
+            slowa.push_back(tekst.substr(k, koniec - k));
+        k = koniec + 1;
+    }
+    return zawin(poczatek, slowa, wciecie);
+}
+
+std::string poczatek_uzycia()
+{
+    return std::string(tekst(TEKST_UZYCIE)) + " quorvel-cli";
+}
+
+// The usage, broken only between an option and the next.
 std::string linia_uzycia()
 {
-    return std::string(tekst(TEKST_UZYCIE)) + " quorvel-cli --speed " + slowa_szybkosci("|", "|") + "|--curve " +
-           tekst(TEKST_WZOR) + " --levels N --multiplier M [--format " + nazwy_form("|", "|") + "] [--name " +
-           tekst(TEKST_NAZWA) + "] [--output " + tekst(TEKST_PLIK) + "]\n";
+    const std::string poczatek = poczatek_uzycia();
+    return zawin(poczatek,
+                 {"--speed " + slowa_szybkosci("|", "|") + "|--curve " + tekst(TEKST_WZOR), "--levels N",
+                  "--multiplier M", "[--format " + nazwy_form("|", "|") + "]",
+                  std::string("[--name ") + tekst(TEKST_NAZWA) + "]", std::string("[--output ") + tekst(TEKST_PLIK) + "]"},
+                 znaki(poczatek) + 1);
 }
 
 // An option and its description, the description from WCIECIE_OPISU on.
 std::string linia_opcji(const std::string& opcja, const std::string& opis)
 {
     const std::size_t n = znaki(opcja);
-    std::string wynik = opcja + std::string(n + 2 > WCIECIE_OPISU ? 2 : WCIECIE_OPISU - n, ' ');
-    // A description of several lines keeps each under the first.
-    for (char z : opis)
-        wynik += z == '\n' ? "\n" + std::string(WCIECIE_OPISU, ' ') : std::string(1, z);
-    return wynik + "\n";
+    return zawin(opcja + std::string(n + 2 > WCIECIE_OPISU ? 2 : WCIECIE_OPISU - n, ' '), opis, WCIECIE_OPISU);
 }
 
 // Each form in a line of its own under the --format option: its name, its
@@ -76,38 +125,32 @@ std::string opis_form()
 {
     std::string wynik = linia_opcji("  -f, --format FORMAT", wstaw(tekst(TEKST_POMOC_FORMAT), {FORMY[0]->szNazwa}));
     for (int k = 0; k < ILE_FORM; ++k) {
-        std::string linia = std::string(WCIECIE_OPISU + 2, ' ') + FORMY[k]->szNazwa;
-        linia.resize(WCIECIE_OPISU + 11, ' ');
+        std::string linia = std::string(WCIECIE_FORM, ' ') + FORMY[k]->szNazwa;
+        linia.resize(KOLUMNA_PLIKU_FORMY, ' ');
         linia += FORMY[k]->szDomyslnyPlik;
-        linia.resize(WCIECIE_OPISU + 24, ' ');
-        wynik += linia + tekst(FORMY[k]->iOpis) + "\n";
+        linia.resize(KOLUMNA_OPISU_FORMY, ' ');
+        wynik += zawin(linia, tekst(FORMY[k]->iOpis), KOLUMNA_OPISU_FORMY);
     }
     return wynik;
 }
 
 // "Fast Exp" (i² × m), "Normal Exp" (5 × i² × m) or "Slow Exp" (i³ × m),
-// after the option and wrapped under its description.
+// after the option and wrapped under its description, a speed never broken.
 std::string opis_szybkosci()
 {
-    std::string linia = "  -s, --speed " + slowa_szybkosci("|", "|");
-    linia.resize(WCIECIE_OPISU < linia.size() + 2 ? linia.size() + 2 : WCIECIE_OPISU, ' ');
-    std::string wynik;
-    const std::string albo = std::string(tekst(TEKST_ALBO)).substr(0, std::strlen(tekst(TEKST_ALBO)) - 1);
+    const std::string albo = std::string(tekst(TEKST_ALBO)).substr(1, std::strlen(tekst(TEKST_ALBO)) - 2);
+    std::vector<std::string> slowa;
     for (int k = 0; k < ILE_SZYBKOSCI; ++k) {
-        const std::string pozycja =
-            std::string("\"") + SZYBKOSCI[k].szPozycjaListy + "\" (" + SZYBKOSCI[k].szWzor + ")";
-        if (k > 0) {
-            linia += k == ILE_SZYBKOSCI - 1 ? albo : ",";
-            if (znaki(linia) + 1 + znaki(pozycja) > SZEROKOSC_POMOCY) {
-                wynik += linia + "\n";
-                linia.assign(WCIECIE_OPISU, ' ');
-            } else {
-                linia += ' ';
-            }
-        }
-        linia += pozycja;
+        std::string pozycja = std::string("\"") + SZYBKOSCI[k].szPozycjaListy + "\" (" + SZYBKOSCI[k].szWzor + ")";
+        if (k == ILE_SZYBKOSCI - 1 && k > 0)
+            slowa.push_back(albo);
+        else if (k < ILE_SZYBKOSCI - 2)
+            pozycja += ",";
+        slowa.push_back(pozycja);
     }
-    return wynik + linia + "\n";
+    std::string opcja = "  -s, --speed " + slowa_szybkosci("|", "|");
+    opcja.resize(WCIECIE_OPISU < opcja.size() + 2 ? opcja.size() + 2 : WCIECIE_OPISU, ' ');
+    return zawin(opcja, slowa, WCIECIE_OPISU);
 }
 
 } // namespace
@@ -119,10 +162,9 @@ std::string tekst_uzycia_krotki()
 
 std::string tekst_uzycia()
 {
-    return linia_uzycia() +
-           "       quorvel-cli --help\n"
-           "       quorvel-cli --version\n"
-           "\n" +
+    // The other ways under the first, whatever the length of "Usage:".
+    const std::string wciecie(znaki(tekst(TEKST_UZYCIE)) + 1, ' ');
+    return linia_uzycia() + wciecie + "quorvel-cli --help\n" + wciecie + "quorvel-cli --version\n\n" +
            tekst(TEKST_POMOC_OPIS) + "\n\n" + opis_szybkosci() +
            linia_opcji(std::string("  -c, --curve ") + tekst(TEKST_WZOR), tekst(TEKST_POMOC_KRZYWA)) +
            linia_opcji("  -l, --levels N", tekst(TEKST_POMOC_POZIOMY)) +

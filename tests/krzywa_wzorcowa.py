@@ -16,6 +16,7 @@ DANE = json.load(open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "
 SZYBKOSCI = DANE["szybkosci"]
 FORMY = DANE["formy"]
 UZYCIE = "".join(linia + "\n" for linia in DANE["uzycie"])
+UZYCIE_EN = "".join(linia + "\n" for linia in DANE["uzycie_en"])
 KRZYWE = DANE["krzywe"]
 
 KONTEKST = decimal.Context(prec=120, rounding=decimal.ROUND_HALF_EVEN)

@@ -16,6 +16,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import krzywa_wzorcowa  # noqa: E402
 from przypadki import Pominiety, Porazka, sprawdz, uruchom_wszystkie  # noqa: E402
 
 # The settings of the four cases the user's language is decided by, and the
@@ -48,12 +49,7 @@ REGULY = [
     ({"LANG": "plx_XX.UTF-8"}, "en"),
 ]
 
-UZYCIE = {
-    "en": "Usage: quorvel-cli --speed fast|normal|slow|--curve FORMULA --levels N --multiplier M "
-          "[--format pawn|include|csv|json] [--name NAME] [--output FILE]\nMore: quorvel-cli --help\n",
-    "pl": "Użycie: quorvel-cli --speed fast|normal|slow|--curve WZÓR --levels N --multiplier M "
-          "[--format pawn|include|csv|json] [--name NAZWA] [--output PLIK]\nWięcej: quorvel-cli --help\n",
-}
+UZYCIE = {"en": krzywa_wzorcowa.UZYCIE_EN, "pl": krzywa_wzorcowa.UZYCIE}
 
 # Each outcome: the arguments, what the folder holds first, the exit status,
 # and the message in each language ({folder}: the case's folder, as the
@@ -146,34 +142,36 @@ WYNIKI = [
 # program does, an option, every form in a line of its own, and the exit
 # statuses.
 POMOC = {
-    "en": [
-        "Usage: quorvel-cli --speed fast|normal|slow|--curve FORMULA --levels N --multiplier M "
-        "[--format pawn|include|csv|json] [--name NAME] [--output FILE]",
+    "en": krzywa_wzorcowa.UZYCIE_EN.splitlines()[:-1] + [
+        "       quorvel-cli --help",
         "Writes the experience points table of levels 0 to N, in one of the forms",
-        "  -l, --levels N                the highest level: digits only, at most 2147483646 (empty: 0)",
+        "  -l, --levels N                the highest level: digits only, at most",
+        "                                2147483646 (empty: 0)",
         "  -f, --format FORMAT           the table's form (default pawn), one of:",
-        "                                  pawn     tabela.txt   the Pawn array declaration, as the window writes it",
-        "                                  include  tabela.inc   an include file: MAX_LEVEL, the table and the level "
-        "functions",
-        "                                  csv      tabela.csv   a CSV sheet: level,xp,xp_to_next",
-        "                                  json     tabela.json  a JSON object",
-        "  -o, --output FILE             the table's file, by default the form's own in the current folder",
+        "    pawn     tabela.txt   the Pawn array declaration, as the window writes it",
+        "    include  tabela.inc   an include file: MAX_LEVEL, the table and the level",
+        "                          functions",
+        "    csv      tabela.csv   a CSV sheet: level,xp,xp_to_next",
+        "    json     tabela.json  a JSON object",
+        "  -o, --output FILE             the table's file, by default the form's own in",
         "Exit status: 0 the table written, 1 any other message, 2 a usage error.",
     ],
-    "pl": [
-        "Użycie: quorvel-cli --speed fast|normal|slow|--curve WZÓR --levels N --multiplier M "
-        "[--format pawn|include|csv|json] [--name NAZWA] [--output PLIK]",
+    "pl": krzywa_wzorcowa.UZYCIE.splitlines()[:-1] + [
+        "        quorvel-cli --help",
         "Zapisuje tabelę punktów doświadczenia poziomów od 0 do N w jednej z postaci",
-        "  -l, --levels N                najwyższy poziom: same cyfry, najwyżej 2147483646 (puste: 0)",
+        "  -l, --levels N                najwyższy poziom: same cyfry, najwyżej",
         "  -f, --format FORMAT           postać tabeli (domyślnie pawn), jedna z:",
-        "                                  pawn     tabela.txt   deklaracja tablicy Pawn, jak zapisuje ją okno",
-        "                                  include  tabela.inc   plik include: MAX_LEVEL, tablica i funkcje poziomów",
-        "                                  csv      tabela.csv   arkusz CSV: level,xp,xp_to_next",
-        "                                  json     tabela.json  obiekt JSON",
-        "  -o, --output PLIK             plik tabeli, domyślnie ten postaci w bieżącym folderze",
+        "    pawn     tabela.txt   deklaracja tablicy Pawn, jak zapisuje ją okno",
+        "    include  tabela.inc   plik include: MAX_LEVEL, tablica i funkcje poziomów",
+        "    csv      tabela.csv   arkusz CSV: level,xp,xp_to_next",
+        "    json     tabela.json  obiekt JSON",
+        "  -o, --output PLIK             plik tabeli, domyślnie ten postaci w bieżącym",
         "Kod wyjścia: 0 tabela zapisana, 1 każdy inny komunikat, 2 błąd użycia.",
     ],
 }
+
+# What --help keeps to in every language: a terminal's 80 columns.
+SZEROKOSC_POMOCY = 80
 
 
 def srodowisko(ustawienia):
@@ -229,6 +227,9 @@ def sprawdz_pomoc(program, ustawienia, jezyk, co):
     for linia in POMOC[jezyk]:
         if linia not in linie:
             raise Porazka("%s: --help has no line %r:\n%s" % (co, linia, wyjscie.decode("utf-8")))
+    for linia in linie:
+        if len(linia) > SZEROKOSC_POMOCY:
+            raise Porazka("%s: --help's line past %d columns: %r" % (co, SZEROKOSC_POMOCY, linia))
 
 
 def przypadek_srodowiska(program, nazwa):

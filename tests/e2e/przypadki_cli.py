@@ -14,17 +14,16 @@ from sesja import (NIE_MOZNA_ZAPISAC, NIE_WYBRALES, POTWIERDZENIE, ZA_DUZA, ZLE_
 STARA = b"new LevelXP[3] = {0,10,40}"
 SZYBKOSCI = [s["slowo"] for s in krzywa_wzorcowa.SZYBKOSCI]
 UZYCIE = krzywa_wzorcowa.UZYCIE
-UZYCIE_EN = ("Usage: quorvel-cli --speed fast|normal|slow|--curve FORMULA --levels N --multiplier M "
-             "[--format pawn|include|csv|json] [--name NAME] [--output FILE]\nMore: quorvel-cli --help\n")
+UZYCIE_EN = krzywa_wzorcowa.UZYCIE_EN
 # Lines --help holds whole in each language.
 POMOC_EN = [
     "Writes the experience points table of levels 0 to N, in one of the forms",
-    "                                  pawn     tabela.txt   the Pawn array declaration, as the window writes it",
+    "    pawn     tabela.txt   the Pawn array declaration, as the window writes it",
     "Exit status: 0 the table written, 1 any other message, 2 a usage error.",
 ]
 POMOC_PL = [
     "Zapisuje tabelę punktów doświadczenia poziomów od 0 do N w jednej z postaci",
-    "                                  pawn     tabela.txt   deklaracja tablicy Pawn, jak zapisuje ją okno",
+    "    pawn     tabela.txt   deklaracja tablicy Pawn, jak zapisuje ją okno",
     "Kod wyjścia: 0 tabela zapisana, 1 każdy inny komunikat, 2 błąd użycia.",
 ]
 
