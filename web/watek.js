@@ -17,12 +17,12 @@
 //   cel       the multipliers that end the own curve nearest an XP at the highest level, or why none can
 //             (asked of a worker of its own, beside the page's)
 //   kawalki   the text of a table a piece at a time, for one too long to hold
+//   pomiar    the core's speed on one table, for the benchmark
+//   oddaj     the page's old table, moved here for no answer: this worker is ended next
 //
 // A request about the own curve's table carries its formula (krzywa), which
 // is read again before the module's values are asked for: the instance
 // holds one curve, and the formula field's checks as it is typed replace it.
-//   pomiar    the core's speed on one table, for the benchmark
-//   oddaj     the page's old table, moved here for no answer: this worker is ended next
 'use strict';
 
 let obietnicaModulu = null;
