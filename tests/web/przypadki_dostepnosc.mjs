@@ -175,36 +175,40 @@ test('pole winne: aria-invalid i fokus, zdjete po dobrej tabeli', async ({ page,
         await expect(pole).not.toHaveAttribute('aria-invalid');
 });
 
-test('kazdy pierscien fokusu caly: nic go nie przycina', async ({ page, adres, zadania, naruszenia }) => {
-    void zadania, naruszenia;
-    // A table from the address, so the keyboard starts at the top of the page.
-    await otworz(page, adres, '?speed=fast&levels=46340&multiplier=1');
-    await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
-    const widziane = [];
-    for (let k = 0; k < 16; ++k) {
-        await page.keyboard.press('Tab');
-        // The ring's box, and what of it the ancestors that clip their content leave.
-        const r = await page.evaluate(() => {
-            const e = document.activeElement;
-            const s = getComputedStyle(e);
-            const grubosc = parseFloat(s.outlineWidth) + parseFloat(s.outlineOffset);
-            const b = e.getBoundingClientRect();
-            const pierscien = { l: b.left - grubosc, t: b.top - grubosc, r: b.right + grubosc, b: b.bottom + grubosc };
-            const przyciete = [];
-            for (let p = e.parentElement; p; p = p.parentElement) {
-                const ps = getComputedStyle(p);
-                if (ps.overflowX === 'visible' && ps.overflowY === 'visible')
-                    continue;
-                const o = p.getBoundingClientRect();
-                if (pierscien.l < o.left || pierscien.t < o.top || pierscien.r > o.right || pierscien.b > o.bottom)
-                    przyciete.push(p.id || p.className || p.tagName);
-            }
-            return { id: e.id || e.getAttribute('value'), styl: s.outlineStyle, grubosc: parseFloat(s.outlineWidth), przyciete };
-        });
-        widziane.push(r.id);
-        expect(r.styl, JSON.stringify(r)).toBe('solid');
-        expect(r.grubosc, r.id).toBeGreaterThanOrEqual(2);
-        expect(r.przyciete, r.id).toEqual([]);
-    }
-    expect(widziane).toContain('przewijanie');
-});
+// A speed's table, and the own curve's with its formula field among the controls.
+for (const [zapytanie, pola] of [['?speed=fast&levels=46340&multiplier=1', ['rodzaj', 'przewijanie']],
+                                 ['?curve=i%5E2*m&levels=46340&multiplier=1', ['rodzaj', 'krzywa', 'przewijanie']]]) {
+    test(`kazdy pierscien fokusu caly: nic go nie przycina (${zapytanie})`, async ({ page, adres, zadania, naruszenia }) => {
+        void zadania, naruszenia;
+        // A table from the address, so the keyboard starts at the top of the page.
+        await otworz(page, adres, zapytanie);
+        await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
+        const widziane = [];
+        for (let k = 0; k < 18; ++k) {
+            await page.keyboard.press('Tab');
+            // The ring's box, and what of it the ancestors that clip their content leave.
+            const r = await page.evaluate(() => {
+                const e = document.activeElement;
+                const s = getComputedStyle(e);
+                const grubosc = parseFloat(s.outlineWidth) + parseFloat(s.outlineOffset);
+                const b = e.getBoundingClientRect();
+                const pierscien = { l: b.left - grubosc, t: b.top - grubosc, r: b.right + grubosc, b: b.bottom + grubosc };
+                const przyciete = [];
+                for (let p = e.parentElement; p; p = p.parentElement) {
+                    const ps = getComputedStyle(p);
+                    if (ps.overflowX === 'visible' && ps.overflowY === 'visible')
+                        continue;
+                    const o = p.getBoundingClientRect();
+                    if (pierscien.l < o.left || pierscien.t < o.top || pierscien.r > o.right || pierscien.b > o.bottom)
+                        przyciete.push(p.id || p.className || p.tagName);
+                }
+                return { id: e.id || e.getAttribute('value'), styl: s.outlineStyle, grubosc: parseFloat(s.outlineWidth), przyciete };
+            });
+            widziane.push(r.id);
+            expect(r.styl, JSON.stringify(r)).toBe('solid');
+            expect(r.grubosc, r.id).toBeGreaterThanOrEqual(2);
+            expect(r.przyciete, r.id).toEqual([]);
+        }
+        expect(widziane.filter(id => pola.includes(id))).toEqual(pola);
+    });
+}
