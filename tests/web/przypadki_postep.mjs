@@ -1,6 +1,6 @@
 // A press while another table is shown: until the new outcome the old one is
 // marked out of date and cannot be taken as the new, a long table shows how
-// far it has got, and quick clicks cost about one press, not one each.
+// far it has got, and quick clicks cost two presses at most, not one each.
 import { ZAPISANA, czekaj_na_wynik, expect, nacisnij, numer_prosby, otworz, pobierz, quorvel_cli, test } from './pomocnicze.mjs';
 
 // 50 million zeros: about 100 MB, some 25 blocks of the press's output.
@@ -61,20 +61,24 @@ test('w trakcie: stara tabela wyszarzona, Pobierz i Kopiuj wylaczone, postep, po
         expect(bajty.equals(quorvel_cli('normal', DLUGA, '0').bajty)).toBe(true);
     });
 
-test('piec szybkich klikniec: czas do komunikatu jak jednego nacisniecia, pokazana ostatnia prosba',
+test('piec szybkich klikniec: dwa nacisniecia, nie piec, pokazana ostatnia prosba',
     async ({ page, adres, zadania, naruszenia }) => {
         void zadania, naruszenia;
+        // Every press the page hands to a worker, by its level field.
+        await page.addInitScript(() => {
+            window.wyslane = [];
+            const wyslij = Worker.prototype.postMessage;
+            Worker.prototype.postMessage = function (wiadomosc, ...reszta) {
+                if (wiadomosc && wiadomosc.rodzaj === 'generuj')
+                    window.wyslane.push(wiadomosc.poziomy);
+                return wyslij.call(this, wiadomosc, ...reszta);
+            };
+        });
         await otworz(page, adres);
-        // One press alone, a few times (the first also compiles the module).
-        const pojedyncze = [];
-        for (let k = 0; k < 4; ++k) {
-            expect(await nacisnij(page, 'Fast Exp', DLUGA, '0')).toBe(ZAPISANA);
-            pojedyncze.push(await page.evaluate(() => performance.getEntriesByName('komunikat').at(-1).duration));
-        }
-        const jedno = [...pojedyncze.slice(1)].sort((a, b) => a - b)[1];
+        expect(await nacisnij(page, 'Fast Exp', DLUGA, '0')).toBe(ZAPISANA);
         const przed = await numer_prosby(page);
         await page.evaluate(() => {
-            performance.mark('pierwsze-z-pieciu');
+            window.wyslane = [];
             for (let k = 1; k <= 5; ++k) {
                 document.getElementById('poziomy').value = String(49999990 + k);
                 document.getElementById('generuj').click();
@@ -83,10 +87,7 @@ test('piec szybkich klikniec: czas do komunikatu jak jednego nacisniecia, pokaza
         await czekaj_na_wynik(page, przed);
         await expect(page.locator('#komunikat')).toHaveText(ZAPISANA);
         await expect(page.locator('#opis-podgladu')).toContainText('Poziomy od 0 do 49\u00a0999\u00a0995 (');
-        const piec = await page.evaluate(() => {
-            const koniec = performance.getEntriesByName('komunikat').at(-1);
-            return koniec.startTime + koniec.duration - performance.getEntriesByName('pierwsze-z-pieciu')[0].startTime;
-        });
-        // The press running when the clicks came and the last one: two presses, not five.
-        expect(piec).toBeLessThan(3 * jedno);
+        // The press running when the clicks came and the last one: two
+        // presses made, so the wait is about two presses', not five.
+        expect(await page.evaluate(() => window.wyslane)).toEqual(['49999991', '49999995']);
     });
