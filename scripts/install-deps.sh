@@ -124,6 +124,22 @@ if [ $testy -eq 1 ] && command -v clang >/dev/null; then
     fi
 fi
 
+# Some kernels run no 32-bit program (booted with ia32_emulation=0, built
+# without IA32 emulation): there the tests start their 32-bit programs
+# through qemu-user's qemu-i386, as they do everywhere with
+# QUORVEL_EMULATOR_32=ON (tests/programy32.cmake).
+if [ $testy -eq 1 ]; then
+    proba=$(mktemp -d)
+    echo 'int main() { return 0; }' >"$proba/proba.cpp"
+    if [ "${QUORVEL_EMULATOR_32:-AUTO}" = ON ]; then
+        zainstaluj qemu-user
+    elif g++ -m32 "$proba/proba.cpp" -o "$proba/proba" 2>/dev/null && ! "$proba/proba" 2>/dev/null; then
+        echo "This kernel runs no 32-bit program: the tests start theirs through qemu-i386"
+        zainstaluj qemu-user
+    fi
+    rm -rf "$proba"
+fi
+
 # The page alone needs no locale: Wine needs the Polish one, and quorvel-cli's
 # tests run it in Polish and in English.
 if [ $strona -eq 0 ] || [ $testy -eq 1 ]; then

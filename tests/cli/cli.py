@@ -860,6 +860,8 @@ class Uruchomienie:
         self.konto = None
         self.program = program
         self.kopia = None
+        # What starts the program: itself, or a 32-bit one through the emulator.
+        self.polecenie = list(opcje.emulator) + [program]
 
     def uruchom(self, argumenty, stdout=subprocess.PIPE, limit_pamieci=None):
         dodatkowe = {}
@@ -869,7 +871,7 @@ class Uruchomienie:
             def ogranicz():
                 resource.setrlimit(resource.RLIMIT_AS, (limit_pamieci, limit_pamieci))
             dodatkowe["preexec_fn"] = ogranicz
-        wynik = subprocess.run([self.program] + argumenty, cwd=self.folder, stdout=stdout,
+        wynik = subprocess.run(self.polecenie + argumenty, cwd=self.folder, stdout=stdout,
                                stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, timeout=300, **dodatkowe)
         return wynik.returncode, wynik.stdout or b"", wynik.stderr
 
@@ -1049,6 +1051,10 @@ def tekst_pomocy(wyjscie):
             raise Porazka("--help does not list the form %s and its file %s" % (forma, plik))
 
 
+def pominiety_32(powod):
+    raise Pominiety(powod)
+
+
 def uruchom_przypadek(nazwa, opcje):
     p = PRZYPADKI[nazwa]
     u = Uruchomienie(opcje.program, opcje)
@@ -1130,12 +1136,17 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--wersja", required=True)
     parser.add_argument("--sanityzacja", action="store_true", help="the program is built with AddressSanitizer")
+    parser.add_argument("--emulator", action="append", default=[],
+                        help="a word of the command that starts the 32-bit program (qemu-i386, -L, /), in order")
+    parser.add_argument("--bez-32", help="why no 32-bit program starts here: every case is skipped with it")
     parser.add_argument("--lista", action="store_true")
     parser.add_argument("przypadki", nargs="*")
     opcje = parser.parse_args()
     if opcje.lista:
         print(";".join(PRZYPADKI))
         return 0
+    if opcje.bez_32:
+        return uruchom_wszystkie(opcje.przypadki or list(PRZYPADKI), lambda nazwa: pominiety_32(opcje.bez_32))
     opcje.program = os.path.abspath(opcje.program)
     sprawdz_wzor()
     krzywa_wzorcowa.sprawdz_model()

@@ -17,7 +17,7 @@ odmowa = wzorcowa.odmowa
 
 
 def uruchom(u, *argumenty):
-    wynik = subprocess.run([u.program] + list(argumenty), cwd=u.folder, stdout=subprocess.PIPE,
+    wynik = subprocess.run(u.polecenie + list(argumenty), cwd=u.folder, stdout=subprocess.PIPE,
                            stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, timeout=300)
     return wynik.returncode, wynik.stdout, wynik.stderr.decode("utf-8", "replace")
 

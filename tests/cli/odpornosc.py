@@ -367,6 +367,7 @@ def wyscig_w_folderze(u, konto, opis, tajny, wspolny):
         "libc = ctypes.CDLL(None, use_errno=True)\n"
         "os.chdir(sys.argv[1])\n"
         "open('out', 'wb').write(b'user')\n"
+        "open('gotowe', 'w').close()\n"
         "cele = sys.argv[2:]\n"
         "k = 0\n"
         "while not os.path.exists('stop'):\n"
@@ -379,7 +380,14 @@ def wyscig_w_folderze(u, konto, opis, tajny, wspolny):
     zamieniacz = subprocess.Popen(["python3", "-c", skrypt, wspolny, urzadzenie, tylko], user=konto[0],
                                   group=konto[1], extra_groups=[])
     try:
-        time.sleep(0.2)
+        # Root's first press only once the user's out is there: a press
+        # before it would make out itself, a new file of root's, as the
+        # shell's > does.
+        koniec = time.monotonic() + 30
+        while not os.path.exists(os.path.join(wspolny, "gotowe")):
+            if time.monotonic() > koniec or zamieniacz.poll() is not None:
+                raise Porazka("%s: the user's swapping did not start" % opis)
+            time.sleep(0.01)
         for proba in range(1, 301):
             subprocess.run([u.program] + ARG + ["-o", os.path.join(wspolny, "out")], cwd=u.folder,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)

@@ -40,8 +40,9 @@
 //   rozmiar NAZWA      print the size of file NAZWA (rozmiar brak: no such file)
 //   mysz               move the mouse into the client area (the cursor there is then
 //                      the window's to set; the tests read it from the X server)
-//   wzor_kursora MS    show the stock wait cursor for MS ms over a window of the
-//                      driver's in the screen's bottom right corner, mouse there
+//   wzor_kursora MS    show the stock wait cursor over a window of the driver's
+//                      in the screen's bottom right corner, mouse there, print
+//                      kursor once it is up, and keep it so for MS ms
 //   zaslon             cover the client area with a red window of the driver's,
 //                      uncover it and mark the whole window to be repainted
 //   narysowane MS      wait up to MS ms until the client area is drawn again (no
@@ -501,6 +502,10 @@ void wzor_kursora(DWORD dwMs)
     SetCursorPos(x + 50, y + 50);
     pompuj(100);
     SetCursorPos(x + 51, y + 51);
+    // The caller looks at the cursor from this line on, however slowly Wine
+    // came this far.
+    std::printf("kursor\n");
+    std::fflush(stdout);
     pompuj(dwMs);
     DestroyWindow(hWzor);
 }

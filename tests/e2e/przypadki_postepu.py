@@ -74,11 +74,13 @@ def kursor_x(s):
 def wzor_czekania(s):
     """The stock wait cursor as this Wine shows it, every frame of it (it
     turns): a window of the driver's with it as its class cursor, the mouse
-    over it for 3 s."""
-    kierowca = s.wine(s.s.kierowca, "wzor_kursora", 3500, stdout=subprocess.PIPE)
+    over it for 2 s from the moment the driver says it is up."""
+    kierowca = s.wine(s.s.kierowca, "wzor_kursora", 2500, stdout=subprocess.PIPE)
     klatki = set()
     try:
-        time.sleep(1.0)
+        linia = kierowca.stdout.readline()
+        if linia != b"kursor\n":
+            raise Porazka("the driver's wait cursor did not come up: %r" % linia)
         koniec = time.monotonic() + 2.0
         while time.monotonic() < koniec:
             klatki.add(kursor_x(s))

@@ -162,7 +162,7 @@ class Przebieg:
         zrodlo = os.path.join(self.folder, nazwa + ".pwn")
         with open(zrodlo, "wb") as f:
             f.write(tekst)
-        polecenie = [kompilator.pawncc, nazwa + ".pwn", "-i" + kompilator.include] + list(opcje) + ["-o" + nazwa + ".amx"]
+        polecenie = self.opcje.emulator + [kompilator.pawncc, nazwa + ".pwn", "-i" + kompilator.include] + list(opcje) + ["-o" + nazwa + ".amx"]
         wynik = subprocess.run(polecenie, cwd=self.folder, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                stderr=subprocess.PIPE, timeout=300)
         # Its banner goes to standard output, what it finds to standard error.
@@ -189,7 +189,7 @@ class Przebieg:
         if not uruchom:
             return None
         try:
-            wynik = subprocess.run([kompilator.pawnruns, nazwa + ".amx"], cwd=self.folder, stdin=subprocess.DEVNULL,
+            wynik = subprocess.run(self.opcje.emulator + [kompilator.pawnruns, nazwa + ".amx"], cwd=self.folder, stdin=subprocess.DEVNULL,
                                    stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=60)
         except subprocess.TimeoutExpired:
             raise Porazka("pawnruns %s.amx did not end in 60 s" % nazwa)
@@ -645,6 +645,8 @@ def uruchom_przypadek(nazwa, opcje):
             return PRZYPADKI_GRANICY[nazwa](p)
         kompilator, przypadek = nazwa.split(".", 1)
         k = opcje.kompilatory.get(kompilator)
+        if k is None and opcje.bez_32:
+            raise Pominiety("the Pawn compiler is a 32-bit program: " + opcje.bez_32)
         if k is None:
             raise Pominiety("no Pawn compiler (configure with -DQUORVEL_PAWN_SOURCE=.../pawn-compiler-3.10.10.tar.gz)")
         PRZYPADKI_KOMPILATORA[przypadek](p, k)
@@ -659,6 +661,9 @@ def main():
         parser.add_argument("--pawncc" + k)
         parser.add_argument("--pawnruns" + k)
         parser.add_argument("--include" + k)
+    parser.add_argument("--emulator", action="append", default=[],
+                        help="a word of the command that starts the 32-bit compiler and runner (qemu-i386, -L, /)")
+    parser.add_argument("--bez-32", help="why no 32-bit program starts here: the cases that compile are skipped")
     parser.add_argument("--lista", action="store_true")
     parser.add_argument("przypadki", nargs="*")
     opcje = parser.parse_args()
