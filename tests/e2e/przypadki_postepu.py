@@ -79,7 +79,7 @@ def wzor_czekania(s):
     klatki = set()
     try:
         linia = kierowca.stdout.readline()
-        if linia != b"kursor\n":
+        if linia.rstrip(b"\r\n") != b"kursor":
             raise Porazka("the driver's wait cursor did not come up: %r" % linia)
         koniec = time.monotonic() + 2.0
         while time.monotonic() < koniec:
