@@ -1,0 +1,91 @@
+// The words of a press's outcome: which text of the catalogue a refusal
+// takes in every front end, and the catalogue's %s filled in for the front
+// ends that build their texts. The window's Windows-1250 message is
+// komunikat_okna.cpp's.
+#include "teksty.h"
+
+int tekst_odmowy(WynikNacisniecia wynik)
+{
+    switch (wynik) {
+    case WYNIK_BRAK_SZYBKOSCI:
+        return TEKST_BRAK_SZYBKOSCI;
+    case WYNIK_ZLE_POZIOMY:
+        return TEKST_ZLE_POZIOMY;
+    case WYNIK_ZLY_MNOZNIK:
+        return TEKST_ZLY_MNOZNIK;
+    case WYNIK_ZLA_NAZWA:
+        return TEKST_ZLA_NAZWA;
+    case WYNIK_KRZYWA_BEZ_WARTOSCI:
+        return TEKST_KRZYWA_BEZ_WARTOSCI;
+    case WYNIK_KRZYWA_UJEMNA:
+        return TEKST_KRZYWA_UJEMNA;
+    case WYNIK_KRZYWA_ZA_DUZA:
+        return TEKST_KRZYWA_ZA_DUZA;
+    case WYNIK_KRZYWA_MALEJE:
+        return TEKST_KRZYWA_MALEJE;
+    case WYNIK_ZA_DUZA:
+        return TEKST_ZA_DUZA;
+    case WYNIK_ZA_DUZA_DLA_FORMY:
+        return pFormaTabeli->iZaDuzaDlaFormy;
+    case WYNIK_ZA_MALO_PAMIECI:
+        return TEKST_ZA_MALO_PAMIECI;
+    case WYNIK_NIE_ZAPISANA:
+    case WYNIK_ZAPISANA:
+        break;
+    }
+    return -1;
+}
+
+namespace {
+
+// A value of a curve's check as its message gives it; one past 64 bits by
+// the bound it is held at.
+std::string wartosc(long long v, int bPoza, int iJezyk)
+{
+    const std::string liczba = std::to_string(v);
+    if (!bPoza)
+        return liczba;
+    return wstaw(TEKSTY[iJezyk][v < 0 ? TEKST_KRZYWA_PONIZEJ : TEKST_KRZYWA_PONAD], {liczba.c_str()});
+}
+
+} // namespace
+
+std::string wstaw(const char* szWzor, std::initializer_list<const char*> wstawki)
+{
+    std::string wynik;
+    const char* const* pWstawka = wstawki.begin();
+    for (const char* p = szWzor; *p; ++p) {
+        if (p[0] == '%' && p[1] == 's') {
+            if (pWstawka != wstawki.end())
+                wynik += *pWstawka++;
+            ++p;
+        } else if (p[0] == '%' && p[1] == '%') {
+            wynik += '%';
+            ++p;
+        } else {
+            wynik += *p;
+        }
+    }
+    return wynik;
+}
+
+std::string slowa_odmowy(WynikNacisniecia wynik, int iJezyk, const SprawdzenieKrzywej& s)
+{
+    const int iTekst = tekst_odmowy(wynik);
+    if (iTekst < 0)
+        return "";
+    const char* szTekst = TEKSTY[iJezyk][iTekst];
+    const std::string poziom = std::to_string(s.iPoziom);
+    switch (wynik) {
+    case WYNIK_KRZYWA_BEZ_WARTOSCI:
+        return wstaw(szTekst, {poziom.c_str()});
+    case WYNIK_KRZYWA_UJEMNA:
+    case WYNIK_KRZYWA_ZA_DUZA:
+        return wstaw(szTekst, {poziom.c_str(), wartosc(s.llWartosc, s.bPoza, iJezyk).c_str()});
+    case WYNIK_KRZYWA_MALEJE:
+        return wstaw(szTekst, {poziom.c_str(), std::to_string(s.llWartosc).c_str(),
+                               std::to_string(s.llPoprzednia).c_str()});
+    default:
+        return szTekst;
+    }
+}
