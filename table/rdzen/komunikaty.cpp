@@ -1,7 +1,6 @@
 // The words of a press's outcome: which text of the catalogue a refusal
-// takes in every front end, and the catalogue's %s filled in for the front
-// ends that build their texts. The window's Windows-1250 message is
-// komunikat_okna.cpp's.
+// takes in every front end, the window's too (komunikat_okna.cpp), and the
+// catalogue's %s filled in for the front ends that build their texts.
 #include "teksty.h"
 
 int tekst_odmowy(WynikNacisniecia wynik)
