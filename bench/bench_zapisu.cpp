@@ -13,7 +13,7 @@
 // The time is wall-clock time, since a flush is mostly waiting for the disk;
 // each figure is the median of several repetitions, and the folder's file
 // system and disk are printed beside the figures.
-#include "operacje_zapisu.h"
+#include "operacje_bench.h"
 #include "tabela.h"
 #include "wprost.h"
 

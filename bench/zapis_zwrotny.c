@@ -21,7 +21,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-/* The press's block, ROZMIAR_BLOKU in table/tabela.h. */
+/* The press's block, ROZMIAR_BLOKU in table/rdzen/tabela.h. */
 #define BLOK ((off_t)4 << 20)
 
 typedef int (*SyncFileRange)(int, off_t, off_t, unsigned int);

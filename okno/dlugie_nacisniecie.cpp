@@ -7,7 +7,7 @@
 // this and looks as it always has.
 #include "okno.h"
 
-#include "tabela.h"
+#include "komenda.h"
 
 namespace {
 

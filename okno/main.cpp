@@ -4,10 +4,10 @@
 // long press and ends the program, once no press is running.
 #include <windows.h>
 
+#include "komenda.h"
 #include "okno.h"
 #include "szybkosci.h"
-#include "tabela.h"
-#include "teksty.h"
+#include "teksty_okna.h"
 
 static char szClassName[] = "CodeBlocksWindowsApp";
 

@@ -1,11 +1,13 @@
+// Platform operations (tabela.h, komenda.h) of the window program.
+//
 // The window's own platform operations of the table code: the list, the
 // fields and the message box, each a thin call of Win32. The file and memory
 // operations are those of win32/, shared with the terminal program.
 #include <windows.h>
 
+#include "komenda.h"
 #include "okno.h"
-#include "tabela.h"
-#include "teksty.h"
+#include "teksty_okna.h"
 
 int indeks_wyboru(HWND hLista)
 {

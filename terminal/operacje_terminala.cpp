@@ -1,3 +1,5 @@
+// Platform operations (tabela.h) of quorvel-cli, on every system.
+//
 // The terminal program's own platform operation of the table code, the same
 // on every system: the one message, in the user's language, goes to
 // standard error as UTF-8 text, the name in it made visible (widoczne.h), so

@@ -4,7 +4,7 @@
 
 #include "jezyk.h"
 #include "katalog_tekstow.h"
-#include "pliki_posix.h"
+#include "operacje_posix.h"
 
 #include <climits>
 #include <clocale>

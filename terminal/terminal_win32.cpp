@@ -9,7 +9,7 @@
 #include <string>
 
 #include "katalog_tekstow.h"
-#include "pliki_win32.h"
+#include "operacje_win32.h"
 #include "tabela.h"
 #include "terminal.h"
 

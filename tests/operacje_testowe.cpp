@@ -1,5 +1,8 @@
+// Platform operations (tabela.h, komenda.h) of the native tests: the
+// window's controls and message, and files in a real folder, as
+// operacje_testowe.h tells.
 #include "operacje_testowe.h"
-#include "teksty.h"
+#include "teksty_okna.h"
 
 #include <cerrno>
 #include <cstdint>

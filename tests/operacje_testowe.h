@@ -5,7 +5,7 @@
 #ifndef QUORVEL_TESTS_OPERACJE_TESTOWE_H
 #define QUORVEL_TESTS_OPERACJE_TESTOWE_H
 
-#include "tabela.h"
+#include "komenda.h"
 
 #include <cstddef>
 #include <functional>

@@ -3,7 +3,7 @@
 // speeds' list as the window fills it.
 #include "szybkosci.h"
 #include "tabela.h"
-#include "teksty.h"
+#include "teksty_okna.h"
 
 #include <gtest/gtest.h>
 

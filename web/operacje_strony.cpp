@@ -1,3 +1,5 @@
+// Platform operations (tabela.h) of the page.
+//
 // The page's platform operations of the table code, over WebAssembly memory:
 // a press's outcome is kept for the worker to have it worded, and
 // the table goes to "standard output", which here is a block of this memory

@@ -1,10 +1,12 @@
+// Platform operations (tabela.h) of the save's benchmark.
+//
 // The platform operations the save's benchmark gives the table code beside
 // the real POSIX file operations: the message, and the press of the fields'
 // bytes. The
 // flush is the real one too; the benchmark is linked with --wrap=fsync, so
 // that the fsync of a written file can be skipped while that of a folder,
 // after the rename, stays.
-#include "operacje_zapisu.h"
+#include "operacje_bench.h"
 
 #include "tabela.h"
 #include "teksty.h"

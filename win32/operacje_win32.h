@@ -1,7 +1,7 @@
 // What the Win32 file operations tell quorvel-cli.exe beyond the table code's
 // operations.
-#ifndef QUORVEL_WIN32_PLIKI_WIN32_H
-#define QUORVEL_WIN32_PLIKI_WIN32_H
+#ifndef QUORVEL_WIN32_OPERACJE_WIN32_H
+#define QUORVEL_WIN32_OPERACJE_WIN32_H
 
 #include "tabela.h"
 

@@ -1,3 +1,6 @@
+// Platform operations (tabela.h) of the POSIX front ends: quorvel-cli on
+// Linux, and the save's benchmark beside its own (bench/operacje_bench.cpp).
+//
 // The file and memory operations of the table code over POSIX, for the
 // terminal program on Linux: open, write, fsync, close, rename, then fsync of
 // the folder, so that both the new file's data and its name are on disk
@@ -8,7 +11,7 @@
 // read-only file and whatever a shell's > would refuse are refused.
 #include "tabela.h"
 
-#include "pliki_posix.h"
+#include "operacje_posix.h"
 
 #include <cerrno>
 #include <csignal>

@@ -26,20 +26,6 @@ extern int fast;
 extern int liczba;
 extern int liczba2;
 
-// The field text read most recently; the program releases it when it ends
-// (zwolnij_bufor).
-extern char* Bufor;
-void zwolnij_bufor();
-
-// The window's control handles, set once by the window program. Only the
-// generate command reads them; every other front end presses through
-// nacisnij below and has no controls at all.
-extern HWND hwnd;
-extern HWND hCombo;
-extern HWND hText;
-extern HWND hText2;
-extern HWND g_hPrzycisk;
-
 // Where the table goes: "tabela.txt" in the current folder unless the program
 // says otherwise; NULL sends it to the platform's standard output instead.
 extern const char* szPlikTabeli;
@@ -92,13 +78,6 @@ extern const char* const NAZWY_WYNIKOW[ILE_WYNIKOW];
 
 // ---------------------------------------------------------------------------
 // What the table code offers.
-
-// The handling of WM_COMMAND in the window: hNadawca is the control that sent
-// it (lParam), hOkno the window that received it. It keeps the speed in step
-// with the list and, for the button, reads each field only when the press
-// comes to it; hOkno owns the press's message. Returns the press's outcome,
-// or -1 for a command that was not a press.
-int komenda_generuj(HWND hNadawca, HWND hOkno);
 
 // One press from what the controls hold: the list's item (0-based, -1 for
 // none, which keeps the speed chosen before; WYBOR_KRZYWEJ, one past the
@@ -294,14 +273,6 @@ unsigned long long zloz_tekst_tabeli(int iSzybkosc, int iN, int iM, char* pCel, 
 // ---------------------------------------------------------------------------
 // What the table code needs from the platform. Every operation reports its
 // failure in the return value and never shows anything by itself.
-
-// The 0-based index of the list's selected item, or -1 when none is selected.
-int indeks_wyboru(HWND hLista);
-
-// The whole text of a field, in a fresh zero-filled buffer of length + 1
-// bytes; its length goes to *pDlugosc. NULL when no memory is left.
-char* czytaj_tekst_pola(HWND hPole, DWORD* pDlugosc);
-void zwolnij_tekst_pola(char* pTekst);
 
 // The press's one message, of its outcome, owned by hWlasciciel; each front
 // end words it in its own language (teksty.h). szNazwa is the output the

@@ -1,6 +1,7 @@
 // The window's generate command: every WM_COMMAND keeps the speed in step
 // with the list; the button's command then presses, reading each field from
 // its control only when the press comes to it.
+#include "komenda.h"
 #include "nacisniecie.h"
 
 char* Bufor;

@@ -1,16 +1,13 @@
-// The program's texts, from the one catalogue (teksty/pl.po) as UTF-8, and
-// the window's turned into the Windows-1250 bytes it shows while it
-// compiles. A letter the code page does not have stops the build (cp1250
-// below is then not a constant), so no text can lose a letter on the way.
-#ifndef QUORVEL_TABLE_TEKSTY_H
-#define QUORVEL_TABLE_TEKSTY_H
+// The window's texts, from the one catalogue (teksty/pl.po), turned into the
+// Windows-1250 bytes it shows while it compiles. A letter the code page does
+// not have stops the build (cp1250 below is then not a constant), so no text
+// can lose a letter on the way.
+#ifndef QUORVEL_TABLE_DLA_OKNA_TEKSTY_OKNA_H
+#define QUORVEL_TABLE_DLA_OKNA_TEKSTY_OKNA_H
 
 #include <cstddef>
-#include <initializer_list>
-#include <string>
 
-#include "katalog_tekstow.h"
-#include "tabela.h"
+#include "teksty.h"
 
 // A text as Windows-1250 bytes: zero-terminated, with its length in bytes,
 // which the ANSI calls that take a count (TextOutA) get as it is.
@@ -120,26 +117,6 @@ inline constexpr auto szWygenerowanaGdzieIndziejPo = cp1250(katalog::PL_WYGENERO
 inline constexpr auto szNieMoznaZapisacPliku = cp1250(katalog::PL_NIE_MOZNA_ZAPISAC_PLIKU, 0);
 inline constexpr auto szNieMoznaZapisacPlikuPo = cp1250(katalog::PL_NIE_MOZNA_ZAPISAC_PLIKU, 1);
 
-// Why a formula cannot be read, in the order of BladWzoru: a Tekst of the
-// catalogue (-1 for none).
-inline constexpr int TEKSTY_BLEDOW_WZORU[] = {
-    -1,
-    TEKST_WZOR_BRAK_WARTOSCI,
-    TEKST_WZOR_NIEZNANY_ZNAK,
-    TEKST_WZOR_NIEZNANA_NAZWA,
-    TEKST_WZOR_ZLA_LICZBA,
-    TEKST_WZOR_BRAK_DZIALANIA,
-    TEKST_WZOR_NADMIAROWY_NAWIAS,
-    TEKST_WZOR_BRAK_NAWIASU,
-    TEKST_WZOR_BRAK_NAWIASU_FUNKCJI,
-    TEKST_WZOR_BRAK_PRZECINKA,
-    TEKST_WZOR_ZA_WIELE_ARGUMENTOW,
-    TEKST_WZOR_ZA_DLUGI,
-    TEKST_WZOR_ZA_GLEBOKI,
-};
-static_assert(sizeof TEKSTY_BLEDOW_WZORU / sizeof TEKSTY_BLEDOW_WZORU[0] == ILE_BLEDOW_WZORU,
-              "every reason a formula cannot be read needs its words");
-
 // The same two when the table goes to standard output.
 inline constexpr auto szWygenerowanaNaWyjscie = cp1250(katalog::PL_WYGENEROWANA_NA_WYJSCIE);
 inline constexpr auto szNieMoznaZapisacNaWyjscie = cp1250(katalog::PL_NIE_MOZNA_ZAPISAC_NA_WYJSCIE);
@@ -157,12 +134,7 @@ inline constexpr auto szWskazowkaMnoznika = cp1250(katalog::PL_WSKAZOWKA_MNOZNIK
 inline constexpr auto szPodpis = cp1250(katalog::PL_PODPIS);
 
 // ---------------------------------------------------------------------------
-// The words of a press's outcome (komunikaty.cpp).
-
-// The catalogue's text of a refusal (an outcome before the save), the same
-// in every front end; -1 for the save's own outcomes, which each front end
-// words for where its table goes.
-int tekst_odmowy(WynikNacisniecia wynik);
+// The words of a press's outcome as the window shows them (komunikat_okna.cpp).
 
 // The press's message as the window shows it, Windows-1250: szTekst, then
 // the name (when not NULL), then szDalej. szNazwa is the output's name, NULL
@@ -173,14 +145,5 @@ struct KomunikatOkna {
     const char* szDalej;
 };
 KomunikatOkna komunikat_okna(WynikNacisniecia wynik, const char* szNazwa);
-
-// szWzor (UTF-8, from the catalogue) with each %s replaced by the next of
-// wstawki, in order, and %% by a percent sign.
-std::string wstaw(const char* szWzor, std::initializer_list<const char*> wstawki);
-
-// The words of a refusal in language iJezyk (UTF-8): its catalogue text,
-// and for a curve's refusal that text with the level and values of the
-// check it failed (s).
-std::string slowa_odmowy(WynikNacisniecia wynik, int iJezyk, const SprawdzenieKrzywej& s = sprawdzenieKrzywej);
 
 #endif

@@ -1,9 +1,9 @@
 // The save's benchmark presses through the real table code over the real
-// POSIX file operations (posix/pliki_posix.cpp). The list's item, the two
+// POSIX file operations (posix/operacje_posix.cpp). The list's item, the two
 // fields' bytes and the message are its own; the fsync
 // of a written file can be switched off to see what the flush costs.
-#ifndef QUORVEL_BENCH_OPERACJE_ZAPISU_H
-#define QUORVEL_BENCH_OPERACJE_ZAPISU_H
+#ifndef QUORVEL_BENCH_OPERACJE_BENCH_H
+#define QUORVEL_BENCH_OPERACJE_BENCH_H
 
 // The list's selection (0 "Fast Exp", 1 "Normal Exp", 2 "Slow Exp") and the
 // two fields' texts of the next presses; the texts are copied.

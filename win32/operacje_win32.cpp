@@ -1,3 +1,6 @@
+// Platform operations (tabela.h) of the Windows front ends: the window
+// program, beside its own (okno/operacje_okna.cpp), and quorvel-cli.exe.
+//
 // The file and memory operations of the table code over Win32, shared by the
 // window program and the terminal program: each a thin call of the Win32
 // function, with its failure turned into what the table code expects.
@@ -13,7 +16,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "pliki_win32.h"
+#include "operacje_win32.h"
 #include "tabela.h"
 
 namespace {
