@@ -144,16 +144,17 @@ void sprawdz_pare(const cpp_int& a, const cpp_int& b, Sprawdzenie* s)
     s->wynik("a * b", iloczyn(da, db), a * b);
     s->liczba("porownaj(a, b)", porownaj(da, db), znak_porownania(a, b));
     s->liczba("porownaj_modul(a, b)", porownaj_modul(da, db), znak_porownania(abs(a), abs(b)));
+    if (b != 0) {
+        cpp_int q, r;
+        divide_qr(a, b, q, r);
+        Duza dq, dr;
+        podziel(da, db, &dq, &dr);
+        s->wynik("the quotient of a / b", dq, q);
+        s->wynik("the remainder of a / b", dr, r);
+        s->wynik("podloga_ilorazu(a, |b|)", podloga_ilorazu(da, jako_duza(abs(b))), podloga_cpp(a, abs(b)));
+    }
+    // After the division it is made of, so that a wrong division is told as one.
     s->wynik("nwd(a, b)", nwd(da, db), gcd(abs(a), abs(b)));
-    if (b == 0)
-        return;
-    cpp_int q, r;
-    divide_qr(a, b, q, r);
-    Duza dq, dr;
-    podziel(da, db, &dq, &dr);
-    s->wynik("the quotient of a / b", dq, q);
-    s->wynik("the remainder of a / b", dr, r);
-    s->wynik("podloga_ilorazu(a, |b|)", podloga_ilorazu(da, jako_duza(abs(b))), podloga_cpp(a, abs(b)));
 }
 
 void sprawdz_potegi(const cpp_int& a, std::mt19937_64& g, Sprawdzenie* s)
@@ -338,9 +339,10 @@ std::pair<cpp_int, cpp_int> para_do_poprawek(std::mt19937_64& g, int iRodzaj)
         return {(b - 1 - los(g, 3)) * potega_dwojki(k) + modul(g, k / 32), b};
     }
     case 2: { // the estimate from the top two digits right, the rest making it one too many: add back
-        // A normalised divisor v of n >= 3 digits; u = qhat x (v without its
-        // lower n - 2 digits) has the same top three digits as qhat v, so the
-        // estimate is qhat, and qhat v is above u by qhat x those digits.
+        // A normalised divisor v of n >= 3 digits and u = qhat x (v with its
+        // lower n - 2 digits cleared): u's top three digits are exactly qhat
+        // times v's top two, so the estimate is qhat, while qhat v is above u
+        // by qhat times those lower digits, so the digit is qhat - 1.
         const std::size_t n = 3 + static_cast<std::size_t>(los(g, 4));
         std::vector<std::uint32_t> cyfry(n);
         for (std::uint32_t& c : cyfry)
@@ -407,17 +409,15 @@ TEST(Liczby, ValuesAtTheDigitBoundaries)
             wartosci.push_back(potega_dwojki(k) + d);
     for (unsigned k : {1u, 7u, 33u, 65u, 100u, 127u, 129u})
         wartosci.push_back(potega_dwojki(k));
-    // Two digits alike at the top, and half the base after a lower one.
+    // A top digit at its largest over a zero one, and half the base over a
+    // one and over all ones.
     wartosci.push_back(potega_dwojki(64) - potega_dwojki(32));
     wartosci.push_back((cpp_int(0x80000000u) << 64) | 1);
     wartosci.push_back((cpp_int(0x80000000u) << 32) | 0xFFFFFFFFu);
     std::mt19937_64 g(64);
     for (const cpp_int& a : wartosci)
         for (const cpp_int& b : wartosci) {
-            ASSERT_TRUE(zgodne(a, b, g));
-            ASSERT_TRUE(zgodne(-a, b, g));
-            ASSERT_TRUE(zgodne(a, -b, g));
-            ASSERT_TRUE(zgodne(-a, -b, g));
+            ASSERT_TRUE(zgodne_ze_znakami(a, b, g));
         }
 }
 
@@ -425,6 +425,7 @@ TEST(Liczby, ValuesAtTheDigitBoundaries)
 // curve's code counts on.
 TEST(Liczby, ConventionsOfDivisionShiftsAndGcd)
 {
+    // The floor of the quotient is for b > 0 alone, where it is defined.
     struct Przypadek {
         long long a, b, iloraz, reszta, podloga;
     };
@@ -553,7 +554,7 @@ TEST(Liczby, FractionsAgainstCppRational)
             l[0] *= c;
             m[0] *= c;
         }
-        // Boost 1.74's two-part constructor refuses a negative denominator; a quotient is normalised.
+        // Boost 1.74's constructor from two parts throws on a negative denominator; a quotient is normalised.
         const cpp_rational ra = cpp_rational(l[0]) / m[0], rb = cpp_rational(l[1]) / m[1];
         SprawdzenieWymiernych s;
         const Wymierna a = wymierna(jako_duza(l[0]), jako_duza(m[0]));
