@@ -21,6 +21,7 @@ do_testow=(
     googletest                        # its source, built with -m32 for the 32-bit unit tests
     clang                             # libFuzzer (its runtime: see below)
     libssl-dev                        # SHA-256 of the largest table in the unit tests
+    libboost-dev                      # Boost.Multiprecision's headers: the unit tests' reference integers
     binutils-mingw-w64-x86-64         # objdump, for the programs' imports
     strace                            # shows the save's flush and rename on the real program
     time                              # /usr/bin/time -v: peak memory in bench/pomiary.py
