@@ -458,6 +458,34 @@ TEST(Liczby, ConventionsOfDivisionShiftsAndGcd)
     EXPECT_EQ(jako_cpp(potega(duza(0), 0)), 1);
 }
 
+// The integer root, the floor of a^(1/q): r^q <= a < (r+1)^q by Boost's
+// powers, for random magnitudes and for the perfect powers and their
+// neighbours, where Newton's steps from above must stop exactly.
+TEST(Liczby, RootsAgainstCppInt)
+{
+    std::mt19937_64 g(1024);
+    const unsigned STOPNIE[] = {1, 2, 3, 4, 5, 7, 10, 31, 32, 33, 64, 100};
+    for (int k = 0; k < 3000; ++k) {
+        const unsigned q = STOPNIE[k % (sizeof STOPNIE / sizeof STOPNIE[0])];
+        cpp_int a;
+        switch (k % 4) {
+        case 0:
+            a = modul(g, ile_cyfr(g));
+            break;
+        default: { // r^q, one less or one more
+            const cpp_int r = modul(g, 1 + los(g, 4)) + 1;
+            a = boost::multiprecision::pow(r, q) + (k % 4 == 1 ? 0 : k % 4 == 2 ? -1 : 1);
+        }
+        }
+        const cpp_int r = jako_cpp(pierwiastek(jako_duza(a), q));
+        ASSERT_TRUE(boost::multiprecision::pow(r, q) <= a && a < boost::multiprecision::pow(cpp_int(r + 1), q))
+            << "the " << q << "-th root of " << zapis(a) << " came out " << zapis(r);
+    }
+    EXPECT_EQ(jako_cpp(pierwiastek(duza(0), 3)), 0);
+    EXPECT_EQ(jako_cpp(pierwiastek(duza(1), 64)), 1);
+    EXPECT_EQ(jako_cpp(pierwiastek(jako_duza(potega_dwojki(64) - 1), 2)), cpp_int(0xFFFFFFFFu));
+}
+
 TEST(Liczby, Int64AtItsEnds)
 {
     const long long WARTOSCI[] = {LLONG_MIN,  LLONG_MIN + 1, -(1LL << 32) - 1, -(1LL << 32), -(1LL << 32) + 1,

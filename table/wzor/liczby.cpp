@@ -377,6 +377,21 @@ Duza potega(const Duza& a, unsigned long long k)
     return w;
 }
 
+// The floor of the q-th root of a >= 0, by Newton's steps from above.
+Duza pierwiastek(const Duza& a, unsigned q)
+{
+    if (jest_zerem(a))
+        return a;
+    Duza x = przesun(duza(1), (bity(a) + q - 1) / q);
+    for (;;) {
+        Duza p = potega(x, q - 1);
+        Duza y = podloga_ilorazu(suma(iloczyn(x, duza(q - 1)), podloga_ilorazu(a, p)), duza(q));
+        if (porownaj(y, x) >= 0)
+            return x;
+        x = y;
+    }
+}
+
 int do_int64(const Duza& a, long long* pWynik)
 {
     if (a.c.size() > 2)

@@ -63,6 +63,8 @@ void podziel(const Duza& a, const Duza& b, Duza* pIloraz, Duza* pReszta);
 Duza podloga_ilorazu(const Duza& a, const Duza& b);
 Duza nwd(Duza a, Duza b);
 Duza potega(const Duza& a, unsigned long long k);
+// The floor of the q-th root of a >= 0, q >= 1.
+Duza pierwiastek(const Duza& a, unsigned q);
 // Nonzero when a fits: its value goes to *pWynik.
 int do_int64(const Duza& a, long long* pWynik);
 

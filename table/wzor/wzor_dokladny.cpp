@@ -69,21 +69,6 @@ Wartosc z_calkowitych(const Dwojkowa& dol, const Dwojkowa& gora, long long iBity
     return przyblizona(p);
 }
 
-// The floor of the q-th root of a >= 0, by Newton's steps from above.
-Duza pierwiastek(const Duza& a, unsigned q)
-{
-    if (jest_zerem(a))
-        return a;
-    Duza x = przesun(duza(1), (bity(a) + q - 1) / q);
-    for (;;) {
-        Duza p = potega(x, q - 1);
-        Duza y = podloga_ilorazu(suma(iloczyn(x, duza(q - 1)), podloga_ilorazu(a, p)), duza(q));
-        if (porownaj(y, x) >= 0)
-            return x;
-        x = y;
-    }
-}
-
 int potega_calkowita(const Wartosc& a, const Duza& k, long long iBity, Wartosc* w);
 
 int potega_rzeczywista_w(const Przedzial& a, const Przedzial& b, long long iBity, Wartosc* w)
