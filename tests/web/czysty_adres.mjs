@@ -27,6 +27,8 @@ test('a press\'s entry: its request, then the view, then the language', () => {
         [{}, {}, null, '?speed=fast&levels=100&multiplier=3'],
         [{ wybor: -1 }, {}, null, '?levels=100&multiplier=3'],
         [{ wybor: 2, krzywa: '5*i^2 + m' }, {}, null, '?curve=5*i%5E2+%2B+m&levels=100&multiplier=3'],
+        // The formula field's text as it stands, spaces and all.
+        [{ wybor: 2, krzywa: ' i ' }, {}, null, '?curve=+i+&levels=100&multiplier=3'],
         [{ forma: 2, nazwa: 'Police' }, {}, null, '?speed=fast&levels=100&multiplier=3&format=csv&name=Police'],
         [{}, { log: true, godziny: ' 37,5 ', porownaj: true }, 'en',
          '?speed=fast&levels=100&multiplier=3&scale=log&xp-per-hour=37%2C5&compare=1&lang=en'],
@@ -81,6 +83,8 @@ test('the view from an entry: left out is the default, a value it cannot use lea
         ['', { log: false, godziny: '', porownaj: false }, []],
         ['?scale=LOG&xp-per-hour=37,5&compare=1', { log: true, godziny: '37,5', porownaj: true }, []],
         ['?scale=linear&compare=0', { log: false, godziny: '', porownaj: false }, []],
+        // The XP per hour goes into its field as it stands.
+        ['?xp-per-hour=+37,5+', { log: false, godziny: ' 37,5 ', porownaj: false }, []],
         ['?scale=constructor&xp-per-hour=0&compare=yes&lang=de', teraz,
          [['scale', 'constructor'], ['xp-per-hour', '0'], ['compare', 'yes'], ['lang', 'de']]],
         ['?xp-per-hour=' + '9'.repeat(400), { ...teraz, log: false, porownaj: false }, [['xp-per-hour', '9'.repeat(400)]]],

@@ -39,6 +39,8 @@ test('the highest level of a multiplier: its value fits, the next one\'s does no
     }
     assert.equal(najwyzszy_poziom({ stala: 1, potega: 1 }, 1n), NAJWIECEJ_POZIOMOW);
     assert.equal(najwyzszy_poziom({ stala: 2, potega: 2 }, 1n), 32767n);
+    // A value of exactly 2147483647 still fits (it is prime: only 1·1·2147483647 makes it).
+    assert.equal(najwyzszy_poziom({ stala: 1, potega: 2 }, MAKS), 1n);
     // A multiplier past a Pawn cell leaves only level 0.
     assert.equal(najwyzszy_poziom({ stala: 1, potega: 1 }, MAKS + 1n), 0n);
 });
@@ -56,6 +58,8 @@ test('the largest multiplier of a level count: its top value fits, the next one\
 
 test('the multipliers offered for an XP: the last at most it and the first past it, those that fit', () => {
     const s = { stala: 2, potega: 2 };
+    // An XP of exactly a Pawn cell's largest value is offered.
+    assert.deepEqual(propozycje_mnoznika({ stala: 1, potega: 1 }, 1n, MAKS), [[MAKS, MAKS]]);
     for (const [n, cel, propozycje] of [
         [100n, 2000000n, [[100n, 2000000n], [101n, 2020000n]]],
         [100n, 2000001n, [[100n, 2000000n], [101n, 2020000n]]],

@@ -58,4 +58,10 @@ test('three columns with no hours: two a line are measured with the bold level a
     assert.deepEqual(uklad(37), { naLinie: 2, linie: 2, siatka: [18, 18] });
     assert.deepEqual(uklad(36), { naLinie: 2, linie: 2, siatka: [18, 18] });
     assert.deepEqual(uklad(35), { naLinie: 1, linie: 3, siatka: [18] });
+    // A level wider in bold (72) than plain (58): two a line would take 72 + 18,
+    // so in 85 pixels, where 58 + 18 would fit, the cells go one a line.
+    const szeroki = dostepne => uklad_kolumn({ najszersze: [['1234567'], ['49'], ['—']], slowa: [], szerokosc,
+                                               margines: 2, dostepne });
+    assert.deepEqual(szeroki(86), { naLinie: 3, linie: 1, siatka: [58, 18, 10] });
+    assert.deepEqual(szeroki(85), { naLinie: 1, linie: 3, siatka: [58] });
 });
