@@ -123,10 +123,12 @@ function obejdz(modul) {
     stanModulu.set(modul, 'na sciezce');
     sciezka.push(modul);
     for (const importowany of grafImportow.get(modul) ?? []) {
-        if (stanModulu.get(importowany) === 'na sciezce')
-            bledyUkladu.push('an import circle: ' + [...sciezka.slice(sciezka.indexOf(importowany)), importowany].join(' -> '));
-        else if (!stanModulu.has(importowany))
+        if (stanModulu.get(importowany) === 'na sciezce') {
+            const krag = [...sciezka.slice(sciezka.indexOf(importowany)), importowany];
+            bledyUkladu.push('an import circle: ' + krag.join(' -> '));
+        } else if (!stanModulu.has(importowany)) {
             obejdz(importowany);
+        }
     }
     sciezka.pop();
     stanModulu.set(modul, 'obejrzany');
