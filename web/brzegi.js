@@ -1,29 +1,19 @@
-// The first and the last line of the file, as they stand in it.
-import { $ } from './dom.js';
+// The first and the last line of the file, as they stand in it, read from
+// its bytes: never the whole table made one string.
 
-export function pokaz_brzegi(bajty) {
-    const brzegi = $('brzegi');
-    if (bajty === null) {
-        brzegi.hidden = true;
-        return;
-    }
-    // Only the first and the last line are read, never the whole table as one string.
+// The text shown for the file's bytes: its one line, its two, or the first
+// and the last with "…" between where there are more.
+export function tekst_brzegow(bajty) {
     const dekoder = new TextDecoder('latin1');
     let koniec = bajty.length;
     if (koniec > 0 && bajty[koniec - 1] === 10)
         koniec -= koniec > 1 && bajty[koniec - 2] === 13 ? 2 : 1;
     const pierwszyKoniec = bajty.subarray(0, koniec).indexOf(10);
-    let linie;
-    if (pierwszyKoniec < 0) {
-        linie = [dekoder.decode(bajty.subarray(0, koniec))];
-    } else {
-        const ostatniPoczatek = bajty.subarray(0, koniec).lastIndexOf(10) + 1;
-        const pierwsza = dekoder.decode(bajty.subarray(0, pierwszyKoniec)).replace(/\r$/, '');
-        const ostatnia = dekoder.decode(bajty.subarray(ostatniPoczatek, koniec));
-        const drugiKoniec = bajty.subarray(pierwszyKoniec + 1, koniec).indexOf(10);
-        linie = drugiKoniec < 0 ? [pierwsza, ostatnia] : [pierwsza, '', ostatnia];
-    }
-    brzegi.textContent = linie.length === 1 ? linie[0]
-        : linie.length === 2 ? linie.join('\n') : linie[0] + '\n…\n' + linie[linie.length - 1];
-    brzegi.hidden = false;
+    if (pierwszyKoniec < 0)
+        return dekoder.decode(bajty.subarray(0, koniec));
+    const ostatniPoczatek = bajty.subarray(0, koniec).lastIndexOf(10) + 1;
+    const pierwsza = dekoder.decode(bajty.subarray(0, pierwszyKoniec)).replace(/\r$/, '');
+    const ostatnia = dekoder.decode(bajty.subarray(ostatniPoczatek, koniec));
+    const drugiKoniec = bajty.subarray(pierwszyKoniec + 1, koniec).indexOf(10);
+    return drugiKoniec < 0 ? pierwsza + '\n' + ostatnia : pierwsza + '\n…\n' + ostatnia;
 }

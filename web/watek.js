@@ -56,7 +56,7 @@ function postep(zapisane, calosc) {
     if (procent === postepOstatni)
         return;
     postepOstatni = procent;
-    self.postMessage({ rodzaj: 'postep', id: postepProsby, zapisane, calosc });
+    wyslij_odpowiedz({ rodzaj: 'postep', id: postepProsby, zapisane, calosc });
 }
 
 async function nowy_rdzen() {
@@ -93,7 +93,7 @@ function szybkosci() {
     const formy = [];
     for (let k = 0; k < r.strona_ile_form(); ++k)
         formy.push({ nazwa: tekst(r, r.strona_nazwa_formy(k)), plik: tekst(r, r.strona_plik_formy(k)) });
-    self.postMessage({ rodzaj: 'szybkosci', lista, formy, wyborKrzywej: r.strona_wybor_krzywej(),
+    wyslij_odpowiedz({ rodzaj: 'szybkosci', lista, formy, wyborKrzywej: r.strona_wybor_krzywej(),
                        szybkoscKrzywej: r.strona_szybkosc_krzywej() });
 }
 
@@ -109,7 +109,7 @@ function nazwa(o) {
     const [p, dl] = nazwa_w_pamieci(r, o.nazwa);
     const poprawna = r.strona_nazwa_poprawna(p, dl) === 1;
     r.strona_zwolnij(p);
-    self.postMessage({ rodzaj: 'nazwa', id: o.id, poprawna });
+    wyslij_odpowiedz({ rodzaj: 'nazwa', id: o.id, poprawna });
 }
 
 // The own curve's formula read into the instance: WZOR_DOBRY (0) or why not.
@@ -157,7 +157,7 @@ function wzor(o) {
                         znak: r.strona_znak_bledu_wzoru(), opisy: null };
     if (blad !== 0)
         odpowiedz.opisy = zdaniem(w_kazdym_jezyku(r, j => r.strona_opisz_blad_wzoru(j)));
-    self.postMessage(odpowiedz);
+    wyslij_odpowiedz(odpowiedz);
 }
 
 const NAJWIEKSZY_MNOZNIK = 2147483647;
@@ -211,7 +211,7 @@ function cel(o) {
             }
         }
     }
-    self.postMessage(odpowiedz);
+    wyslij_odpowiedz(odpowiedz);
 }
 
 function generuj(o) {
@@ -220,7 +220,7 @@ function generuj(o) {
     // quorvel-cli refuses it before it looks at the others.
     if (o.wybor === r.strona_wybor_krzywej() && ustaw_krzywa(r, o.krzywa || '') !== 0) {
         const komunikaty = zdaniem(w_kazdym_jezyku(r, j => r.strona_opisz_blad_wzoru(j)));
-        self.postMessage({ rodzaj: 'generuj', id: o.id, wynik: 'ZLY_WZOR', tabela: null, komunikat: komunikaty.pl,
+        wyslij_odpowiedz({ rodzaj: 'generuj', id: o.id, wynik: 'ZLY_WZOR', tabela: null, komunikat: komunikaty.pl,
                            komunikaty, msRdzenia: 0, pamiec: r.memory.buffer.byteLength });
         return;
     }
@@ -289,7 +289,7 @@ function generuj(o) {
     }
     if (tabela !== null && o.kubelki > 0)
         Object.assign(odpowiedz, seria(odpowiedz.szybkosc, odpowiedz.n, odpowiedz.m, o.kubelki, przenies));
-    self.postMessage(odpowiedz, przenies);
+    wyslij_odpowiedz(odpowiedz, przenies);
 }
 
 function seria(szybkosc, n, m, kubelki, przenies) {
@@ -330,7 +330,7 @@ function porownanie(o) {
     const przenies = [];
     const serie = porownywane(rdzen, o).map(s => Object.assign(seria(s, o.n, o.m, o.kubelki, przenies),
                                                                  { szybkosc: s }));
-    self.postMessage({ rodzaj: 'porownanie', id: o.id, serie }, przenies);
+    wyslij_odpowiedz({ rodzaj: 'porownanie', id: o.id, serie }, przenies);
 }
 
 function odczyt(o) {
@@ -345,7 +345,7 @@ function odczyt(o) {
         const miesci = s === r.strona_szybkosc_krzywej() || r.strona_miesci_sie(s, o.poziom, o.m);
         kazdej.push({ szybkosc: s, v: miesci ? wartosc(r, s, o.poziom, o.n, o.m) : null });
     }
-    self.postMessage({ rodzaj: 'odczyt', id: o.id, nr: o.nr, poziom: o.poziom, v, vNastepny,
+    wyslij_odpowiedz({ rodzaj: 'odczyt', id: o.id, poziom: o.poziom, v, vNastepny,
                        kazdej: o.porownaj ? kazdej : null });
 }
 
@@ -356,7 +356,7 @@ function wiersze(o) {
     const wartosci = new Float64Array(ile + 1);
     for (let k = 0; k <= ile && o.od + k <= o.n; ++k)
         wartosci[k] = wartosc(r, o.szybkosc, o.od + k, o.n, o.m);
-    self.postMessage({ rodzaj: 'wiersze', id: o.id, od: o.od, ile, wartosci }, [wartosci.buffer]);
+    wyslij_odpowiedz({ rodzaj: 'wiersze', id: o.id, od: o.od, ile, wartosci }, [wartosci.buffer]);
 }
 
 // A table too long for the page's memory, a piece at a time: each piece is
@@ -368,7 +368,7 @@ function zacznij_kawalki(o) {
     krzywa_prosby(r, o);
     const [pNazwa, dlNazwa] = nazwa_w_pamieci(r, o.nazwa);
     if (!r.strona_zacznij_kawalki(o.szybkosc, o.n, o.m, o.forma, pNazwa, dlNazwa)) {
-        self.postMessage({ rodzaj: 'kawalek', id: o.id, blad: true });
+        wyslij_odpowiedz({ rodzaj: 'kawalek', id: o.id, blad: true });
         return;
     }
     kawalki = { id: o.id, p: r.strona_pamiec(o.rozmiar), rozmiar: o.rozmiar };
@@ -379,7 +379,7 @@ function nastepny_kawalek() {
     const r = rdzen;
     const ile = r.strona_kawalek(kawalki.p, kawalki.rozmiar);
     const bajty = r.memory.buffer.slice(kawalki.p, kawalki.p + ile);
-    self.postMessage({ rodzaj: 'kawalek', id: kawalki.id, bajty }, [bajty]);
+    wyslij_odpowiedz({ rodzaj: 'kawalek', id: kawalki.id, bajty }, [bajty]);
 }
 
 function pomiar(o) {
@@ -396,10 +396,22 @@ function pomiar(o) {
         ++powtorzenia;
         t = performance.now();
     }
-    self.postMessage({ rodzaj: 'pomiar', id: o.id, dlugosc, msNaTabele: (t - t0) / powtorzenia });
+    wyslij_odpowiedz({ rodzaj: 'pomiar', id: o.id, dlugosc, msNaTabele: (t - t0) / powtorzenia });
+}
+
+// The request being answered: each answer carries its number (nr) and kind
+// (zrodlo), by which the page tells an answer to its latest request of a
+// kind from one to a request it has since replaced.
+let prosbaWToku = null;
+
+function wyslij_odpowiedz(o, przenies) {
+    o.nr = prosbaWToku.nr;
+    o.zrodlo = prosbaWToku.rodzaj;
+    self.postMessage(o, przenies ?? []);
 }
 
 async function obsluz(o) {
+    prosbaWToku = o;
     try {
         if (o.rodzaj === 'generuj' || rdzen === null)
             rdzen = await nowy_rdzen();
@@ -413,7 +425,7 @@ async function obsluz(o) {
             krzywa_prosby(rdzen, o);
             const przenies = [];
             const punkty = seria(o.szybkosc, o.n, o.m, o.kubelki, przenies);
-            self.postMessage(Object.assign({ rodzaj: 'seria', id: o.id }, punkty), przenies);
+            wyslij_odpowiedz(Object.assign({ rodzaj: 'seria', id: o.id }, punkty), przenies);
         } else if (o.rodzaj === 'porownanie') {
             porownanie(o);
         } else if (o.rodzaj === 'odczyt') {
@@ -432,7 +444,7 @@ async function obsluz(o) {
             pomiar(o);
         }
     } catch (blad) {
-        self.postMessage({ rodzaj: 'blad', id: o.id, zrodlo: o.rodzaj, opis: String(blad) });
+        wyslij_odpowiedz({ rodzaj: 'blad', id: o.id, opis: String(blad) });
     }
 }
 

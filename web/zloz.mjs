@@ -21,6 +21,11 @@
 // The page's texts are made from the texts' catalogue (teksty/pl.po) at
 // build time: --teksty is that module, which the page's modules import as
 // teksty.js.
+//
+// The page's modules run one way, and the bundle's import graph (esbuild's
+// metafile) keeps them so: no module imports itself through others (a
+// circle stops the build, named), a view (widoki/) imports no other view,
+// and only strona.js, at the top, imports the views.
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
@@ -87,17 +92,62 @@ const skryptWykresu = `/*! uPlot's licence:\n${licencjaWykresu}\n*/\n` + czytaj(
 const moduly = join(cel, 'moduly-strony');
 rmSync(moduly, { recursive: true, force: true });
 mkdirSync(moduly, { recursive: true });
-for (const plik of readdirSync(zrodla).filter(p => p.endsWith('.js') && p !== 'teksty.js'))
-    copyFileSync(join(zrodla, plik), join(moduly, plik));
+const WIDOKI = 'widoki';
+mkdirSync(join(moduly, WIDOKI));
+for (const folder of ['.', WIDOKI]) {
+    for (const plik of readdirSync(join(zrodla, folder)).filter(p => p.endsWith('.js') && p !== 'teksty.js'))
+        copyFileSync(join(zrodla, folder, plik), join(moduly, folder, plik));
+}
 copyFileSync(argumenty.teksty, join(moduly, 'teksty.js'));
-let skryptStrony;
+let zbudowane;
 try {
-    skryptStrony = buildSync({
+    zbudowane = buildSync({
         absWorkingDir: resolve(moduly), entryPoints: ['strona.js'], bundle: true, format: 'esm',
-        charset: 'utf8', write: false, logLevel: 'silent',
-    }).outputFiles[0].text;
+        charset: 'utf8', write: false, logLevel: 'silent', metafile: true,
+    });
 } catch (blad) {
     console.error(`zloz.mjs: the page's modules cannot be bundled:\n${blad.message}`);
+    process.exit(1);
+}
+const skryptStrony = zbudowane.outputFiles[0].text;
+
+// The import graph: each module (its path in the bundle's folder) and those it imports.
+const grafImportow = new Map(Object.entries(zbudowane.metafile.inputs)
+    .map(([modul, { imports }]) => [modul, imports.filter(i => !i.external).map(i => i.path)]));
+const bledyUkladu = [];
+// A circle, found by a walk that keeps the path it is on: an import of a
+// module still on the path closes one.
+const stanModulu = new Map();
+const sciezka = [];
+function obejdz(modul) {
+    stanModulu.set(modul, 'na sciezce');
+    sciezka.push(modul);
+    for (const importowany of grafImportow.get(modul) ?? []) {
+        if (stanModulu.get(importowany) === 'na sciezce') {
+            const krag = [...sciezka.slice(sciezka.indexOf(importowany)), importowany];
+            bledyUkladu.push('an import circle: ' + krag.join(' -> '));
+        } else if (!stanModulu.has(importowany)) {
+            obejdz(importowany);
+        }
+    }
+    sciezka.pop();
+    stanModulu.set(modul, 'obejrzany');
+}
+for (const modul of grafImportow.keys()) {
+    if (!stanModulu.has(modul))
+        obejdz(modul);
+}
+const widok = modul => modul.startsWith(WIDOKI + '/');
+for (const [modul, importy] of grafImportow) {
+    for (const importowany of importy.filter(widok)) {
+        if (widok(modul))
+            bledyUkladu.push(`a view imports another view: ${modul} -> ${importowany}`);
+        else if (modul !== 'strona.js')
+            bledyUkladu.push(`a view is imported below the top (strona.js): ${modul} -> ${importowany}`);
+    }
+}
+if (bledyUkladu.length > 0) {
+    console.error("zloz.mjs: the page's modules do not run one way:\n  " + bledyUkladu.join('\n  '));
     process.exit(1);
 }
 // THIRD-PARTY-NOTICES holds each notice under a heading such as

@@ -1,9 +1,9 @@
 // The download and the copy: exactly the bytes quorvel-cli writes.
-import { $ } from './dom.js';
-import { t, ile, rozmiar } from './jezyk.js';
-import { nowy_watek } from './watki.js';
-import { ostatniaProsba } from './nacisniecie.js';
-import { tabela } from './wynik.js';
+import { t, ile, rozmiar } from '../jezyk.js';
+import { stan } from '../stan.js';
+import { nowy_watek } from '../kanal.js';
+
+const $ = id => document.getElementById(id);
 
 // A table of more bytes than this is put together in the browser's Blob
 // storage only where it has no way to write a file a piece at a time; past
@@ -13,16 +13,17 @@ const KAWALEK = 8 * 1024 * 1024;
 // The clipboard takes a text only up to a size the page can hold as a string.
 const NAJWIEKSZA_KOPIA = 256 * 1024 * 1024;
 
-const stanPliku = $('stan-pliku');
+let stanPliku = null;
 
-$('pobierz').addEventListener('click', () => {
-    if (tabela === null || tabela.nacisniecie !== ostatniaProsba)
+function pobierz() {
+    const tabela = stan.tabela;
+    if (tabela === null || tabela.nacisniecie !== stan.prosba)
         return;
     if (tabela.bajty !== null)
         pobierz_blob(new Blob([tabela.bajty], { type: 'text/plain' }), tabela.plik);
     else
         pobierz_w_kawalkach(tabela);
-});
+}
 
 function pobierz_blob(blob, plik) {
     const a = document.createElement('a');
@@ -108,8 +109,9 @@ async function pobierz_w_kawalkach(tab) {
     }
 }
 
-$('kopiuj').addEventListener('click', async () => {
-    if (tabela === null || tabela.nacisniecie !== ostatniaProsba)
+async function kopiuj() {
+    const tabela = stan.tabela;
+    if (tabela === null || tabela.nacisniecie !== stan.prosba)
         return;
     if (tabela.bajty === null || tabela.dlugosc > NAJWIEKSZA_KOPIA) {
         stanPliku.textContent = t('zaDuzaDoSchowka', tabela.plik);
@@ -123,4 +125,10 @@ $('kopiuj').addEventListener('click', async () => {
     } catch (blad) {
         stanPliku.textContent = t('schowekOdmowil');
     }
-});
+}
+
+export function zacznij_pobieranie() {
+    stanPliku = $('stan-pliku');
+    $('pobierz').addEventListener('click', pobierz);
+    $('kopiuj').addEventListener('click', kopiuj);
+}

@@ -1,29 +1,31 @@
 // The preview: a grid of only the rows in sight. The first row shown is kept
 // as a whole number of its own, never worked back out of the scroll position,
 // so any of 2147483647 levels can be put in view exactly; a list taller than
-// a browser lays out is scrolled in proportion.
-import { $ } from './dom.js';
-import { t, ile, liczba, rozmiar } from './jezyk.js';
-import { watek } from './watki.js';
-import { tabela } from './wynik.js';
-import { godziny } from './godziny.js';
-import { uloz_kolumny, krok_komorki } from './kolumny.js';
+// a browser lays out is scrolled in proportion. Its columns are laid out
+// (kolumny.js) from the widths of their texts measured in the page's own font.
+import { t, ile, liczba, rozmiar } from '../jezyk.js';
+import { xp_na_godzine, najszersze_godziny } from '../godziny.js';
+import { komorki, krok_komorki, uklad_kolumn } from '../kolumny.js';
+import { stan, na } from '../stan.js';
+import { popros, odbieraj } from '../kanal.js';
 
-const przewijanie = $('przewijanie');
+const $ = id => document.getElementById(id);
+let przewijanie = null;
 const NAJWYZSZA_LISTA = 8000000;
 let wskazany = -1;
-let prosbaWierszy = 0;
 let pierwszy = 0;
 // The scroll position the page set itself, with the first row it stands for.
 let ustawionePrzewiniecie = null;
 // Lines a row takes: 1 with the columns side by side, else one a column.
-export let linieWiersza = 1;
+let linieWiersza = 1;
+// Cells a line of a level's row: all of them side by side, else 2 or 1.
+let naLinie = 3;
 
 function ile_wierszy() {
-    return tabela === null ? 0 : tabela.n + 1;
+    return stan.tabela === null ? 0 : stan.tabela.n + 1;
 }
 
-export function rem() {
+function rem() {
     return parseFloat(getComputedStyle(document.documentElement).fontSize) || 16;
 }
 
@@ -47,19 +49,52 @@ function w_skali() {
     return ile_wierszy() * wysokosc_wiersza() > NAJWYZSZA_LISTA;
 }
 
-// The columns' texts of level i (v its value, vNastepny the next level's),
-// and the hours to it where an XP per hour is given.
-export function komorki(i, v, vNastepny) {
-    const teksty = [liczba(i), liczba(v), i < tabela.n ? liczba(vNastepny - v) : '—'];
-    const h = godziny(v);
-    if (h !== null)
-        teksty.push(h);
-    return teksty;
+// The columns' texts of level i of the table shown.
+function komorki_poziomu(i, v, vNastepny) {
+    return komorki(i, v, vNastepny, stan.tabela.n, xp_na_godzine(stan.widok.godziny));
+}
+
+// The columns laid out for the width the rows have now.
+function uloz_kolumny() {
+    const tabela = stan.tabela;
+    if (tabela === null)
+        return;
+    const miara = $('miara');
+    // The width of a text, in the font of miara's class (none: a cell's).
+    const szerokosc = (tekst, klasa) => {
+        miara.className = klasa || '';
+        miara.textContent = tekst;
+        return miara.getBoundingClientRect().width;
+    };
+    // The widest text of each column, each of those the column may hold.
+    const najszersze = komorki_poziomu(tabela.n, tabela.najwieksza, tabela.najwieksza).map(tekst => [tekst]);
+    if (tabela.n > 0)
+        najszersze[2] = [liczba(tabela.roznica)];
+    if (najszersze.length > 3)
+        najszersze[3] = najszersze_godziny(tabela.najwieksza, xp_na_godzine(stan.widok.godziny));
+    $('naglowek-godzin').hidden = najszersze.length < 4;
+    // A header wraps between its words, never inside one.
+    const slowa = [...document.querySelectorAll('#naglowki [role=columnheader]')].filter(e => !e.hidden)
+        .map(e => Math.max(...e.textContent.split(/\s+/).map(slowo => szerokosc(slowo, 'naglowek'))));
+    const uklad = uklad_kolumn({ najszersze, slowa, szerokosc, margines: 2 * 0.5 * rem() + 2,
+                                 dostepne: $('wiersze').clientWidth || przewijanie.clientWidth });
+    miara.className = '';
+    naLinie = uklad.naLinie;
+    przewijanie.style.setProperty('--kolumny', naLinie > 1
+        ? uklad.siatka.map(k => `minmax(${k}px, 1fr)`).join(' ') : '1fr');
+    przewijanie.classList.toggle('waskie', uklad.linie > 1);
+    przewijanie.classList.toggle('dwie', naLinie === 2);
+    przewijanie.style.setProperty('--linie', uklad.linie);
+    przewijanie.setAttribute('aria-colcount', najszersze.length);
+    // The rows in sight are drawn again, in their lines' look, when the lines
+    // change (and, by the callers, when the columns do).
+    if (uklad.linie !== linieWiersza)
+        ustaw_linie_wiersza(uklad.linie);
 }
 
 // A row's lines changed (the columns laid out anew): the list's height, and
 // the same first row at the top.
-export function ustaw_linie_wiersza(linie) {
+function ustaw_linie_wiersza(linie) {
     linieWiersza = linie;
     ustaw_wysokosc();
     ustaw_pierwszy(pierwszy);
@@ -69,7 +104,7 @@ function ustaw_wysokosc() {
     $('wysokosc').style.height = Math.min(ile_wierszy() * wysokosc_wiersza(), NAJWYZSZA_LISTA) + 'px';
 }
 
-export function pokaz_podglad() {
+function pokaz_podglad() {
     linieWiersza = 0; // laid out afresh
     przewijanie.setAttribute('aria-rowcount', ile_wierszy() + 1);
     wskazany = -1;
@@ -79,9 +114,9 @@ export function pokaz_podglad() {
     ustaw_pierwszy(0);
 }
 
-export function opisz_podglad() {
-    $('opis-podgladu').textContent = t('opisPodgladu', tabela.n, ile(ile_wierszy(), t('wiersze')),
-                                       rozmiar(tabela.dlugosc));
+function opisz_podglad() {
+    $('opis-podgladu').textContent = t('opisPodgladu', stan.tabela.n, ile(ile_wierszy(), t('wiersze')),
+                                       rozmiar(stan.tabela.dlugosc));
 }
 
 // Puts row p at the top (as far as the list goes) and the scroll bar where it stands for.
@@ -105,8 +140,8 @@ function w_widoku(p) {
         odswiez_wiersze();
 }
 
-przewijanie.addEventListener('scroll', () => {
-    if (tabela === null || przewijanie.scrollTop === ustawionePrzewiniecie)
+function po_przewinieciu() {
+    if (stan.tabela === null || przewijanie.scrollTop === ustawionePrzewiniecie)
         return;
     ustawionePrzewiniecie = null;
     const zakres = Math.max(1, przewijanie.scrollHeight - przewijanie.clientHeight);
@@ -115,19 +150,20 @@ przewijanie.addEventListener('scroll', () => {
         : Math.floor(przewijanie.scrollTop / wysokosc_wiersza());
     pierwszy = Math.max(0, Math.min(pierwszy, najwyzszy_pierwszy()));
     requestAnimationFrame(odswiez_wiersze);
-}, { passive: true });
+}
 
-export function odswiez_wiersze() {
+function odswiez_wiersze() {
+    const tabela = stan.tabela;
     if (tabela === null)
         return;
-    watek.postMessage({
-        rodzaj: 'wiersze', id: ++prosbaWierszy, szybkosc: tabela.szybkosc, krzywa: tabela.krzywa, n: tabela.n, m: tabela.m,
-        od: pierwszy, ile: widocznych() + 2,
+    popros('wiersze', {
+        szybkosc: tabela.szybkosc, krzywa: tabela.krzywa, n: tabela.n, m: tabela.m, od: pierwszy, ile: widocznych() + 2,
     });
 }
 
-export function po_wierszach(o) {
-    if (o.id !== prosbaWierszy || tabela === null)
+function po_wierszach(o) {
+    const tabela = stan.tabela;
+    if (tabela === null)
         return;
     const wiersze = $('wiersze');
     const w = wysokosc_wiersza();
@@ -146,11 +182,11 @@ export function po_wierszach(o) {
             rzad.id = 'wiersz-wskazany';
             rzad.setAttribute('aria-selected', 'true');
         }
-        komorki(poziom, o.wartosci[k], o.wartosci[k + 1]).forEach((tekst, kolumna) => {
+        komorki_poziomu(poziom, o.wartosci[k], o.wartosci[k + 1]).forEach((tekst, kolumna) => {
             const komorka = document.createElement('span');
             komorka.setAttribute('role', 'gridcell');
             komorka.textContent = tekst;
-            if (krok_komorki(kolumna) && poziom < tabela.n)
+            if (krok_komorki(naLinie, kolumna) && poziom < tabela.n)
                 komorka.classList.add('krok');
             rzad.append(komorka);
         });
@@ -165,7 +201,8 @@ export function po_wierszach(o) {
 
 // The keyboard in the grid: the arrows a level, Page Up and Down a screen,
 // Home and End the ends; the level moved to is highlighted.
-przewijanie.addEventListener('keydown', e => {
+function po_klawiszu(e) {
+    const tabela = stan.tabela;
     if (tabela === null)
         return;
     const od = wskazany >= 0 ? wskazany : pierwszy;
@@ -183,7 +220,7 @@ przewijanie.addEventListener('keydown', e => {
     wskazany = Math.max(0, Math.min(cel, tabela.n));
     $('opis-podgladu').textContent = t('poziomZ', wskazany, tabela.n);
     w_widoku(wskazany);
-});
+}
 
 function blad_skoku(tekst) {
     const pole = $('poziom-skoku');
@@ -196,8 +233,9 @@ function blad_skoku(tekst) {
     }
 }
 
-$('skok').addEventListener('submit', e => {
+function skocz(e) {
     e.preventDefault();
+    const tabela = stan.tabela;
     if (tabela === null)
         return;
     const tekst = $('poziom-skoku').value.trim();
@@ -211,4 +249,28 @@ $('skok').addEventListener('submit', e => {
     wskazany = Number(tekst);
     ustaw_pierwszy(wskazany);
     $('opis-podgladu').textContent = t('poziomZ', wskazany, tabela.n);
-});
+}
+
+export function zacznij_podglad() {
+    przewijanie = $('przewijanie');
+    przewijanie.addEventListener('scroll', po_przewinieciu, { passive: true });
+    przewijanie.addEventListener('keydown', po_klawiszu);
+    $('skok').addEventListener('submit', skocz);
+    new ResizeObserver(() => uloz_kolumny()).observe(przewijanie);
+    odbieraj('wiersze', po_wierszach);
+    na('tabela', pokaz_podglad);
+    na('godziny', () => {
+        $('naglowek-godzin').hidden = xp_na_godzine(stan.widok.godziny) === null;
+        if (stan.tabela === null)
+            return;
+        uloz_kolumny();
+        odswiez_wiersze();
+    });
+    na('jezyk', () => {
+        if (stan.tabela === null)
+            return;
+        opisz_podglad();
+        uloz_kolumny();
+        odswiez_wiersze();
+    });
+}

@@ -1,21 +1,43 @@
 // The plot: XP against level from the worker's points (at most two a pixel),
 // the chosen speed's or, compared, every speed's. Its colours are the page's
-// (light or dark).
-import { $ } from './dom.js';
-import { t, ile, liczba } from './jezyk.js';
-import { tabela } from './wynik.js';
-import { nazwa_szybkosci } from './szybkosci.js';
-import { CZCIONKA_OSI, CZCIONKA_OPISU, CALKOWITE, szerokosc_napisu, podzialki_poziomow, czy_potega_10 }
-    from './osie.js';
-import { porownaj, porownanie } from './serie.js';
-import { kursor, ustawiamKursor, odczytaj, postaw_kursor } from './odczyt.js';
-import { zapisz_widok } from './adres.js';
+// (light or dark). It takes the focus: the arrows move the reading a
+// pixel's worth of levels (at least one), Page Up and Down ten times that,
+// Home and End to the ends, and the pointer moves it too.
+import { t, ile, liczba } from '../jezyk.js';
+import { CZCIONKA_OSI, CZCIONKA_OPISU, CALKOWITE, podzialki_poziomow, czy_potega_10 } from '../osie.js';
+import { stan, na, oglos, nazwa_szybkosci } from '../stan.js';
 
-export let wykres = null;
-let punkty = null;
+const $ = id => document.getElementById(id);
+let wykres = null;
+// True while the page itself puts uPlot's cursor at the reading's level, so
+// that uPlot's report of it asks for no reading of its own.
+let ustawiamKursor = false;
 
-export function skala_logarytmiczna() {
+let miaraWykresu = null;
+function szerokosc_napisu(tekst) {
+    if (miaraWykresu === null)
+        miaraWykresu = document.createElement('canvas').getContext('2d');
+    miaraWykresu.font = CZCIONKA_OSI;
+    return miaraWykresu.measureText(tekst).width;
+}
+
+// The level axis's ticks, spaced by the width of its widest label.
+function podzialki_osi_poziomow(u, os, min, max) {
+    return podzialki_poziomow(min, max, u.bbox.width / uPlot.pxRatio || u.width,
+                              szerokosc_napisu(liczba(Math.round(max))) + 12);
+}
+
+function skala_logarytmiczna() {
     return document.querySelector('input[name=skala]:checked').value === 'logarytmiczna';
+}
+
+function postaw_kursor(u) {
+    ustawiamKursor = true;
+    try {
+        u.setCursor({ left: u.valToPos(stan.kursor, 'x'), top: u.over.clientHeight / 2 });
+    } finally {
+        ustawiamKursor = false;
+    }
 }
 
 function kolory() {
@@ -25,12 +47,11 @@ function kolory() {
              inne: [k('--wykres-inna-1'), k('--wykres-inna-2'), k('--wykres-inna-3')] };
 }
 
-export function rysuj(o) {
-    if (o && o.x)
-        punkty = { x: o.x, y: o.y, szerokosc: o.x.length };
+function rysuj() {
+    const { tabela, punkty, porownanie } = stan;
     if (punkty === null || tabela === null)
         return;
-    const log = skala_logarytmiczna();
+    const log = stan.widok.log;
     // A logarithmic scale has no place for 0: those points are left out, and
     // the level axis starts at the first level above 0.
     const y = log ? Array.from(punkty.y, v => (v > 0 ? v : null)) : punkty.y;
@@ -47,7 +68,7 @@ export function rysuj(o) {
     let serie = [{ label: nazwa_szybkosci(tabela.szybkosc), stroke: k.linia, width: 2,
                    fill: log ? undefined : k.wypelnienie }];
     const legenda = [];
-    if (porownaj.checked && porownanie !== null && porownanie.nacisniecie === tabela.nacisniecie) {
+    if (stan.widok.porownaj && porownanie !== null && porownanie.nacisniecie === tabela.nacisniecie) {
         const tabele = [];
         serie = [];
         let inna = 0;
@@ -91,7 +112,7 @@ export function rysuj(o) {
                 : { range: (u, min, max) => (max > 0 ? uPlot.rangeNum(0, max, 0.05, true) : [0, 1]) },
         },
         axes: [
-            { ...os, label: t('poziom'), splits: podzialki_poziomow, values: opisz('x', liczba) },
+            { ...os, label: t('poziom'), splits: podzialki_osi_poziomow, values: opisz('x', liczba) },
             { ...os, label: 'XP', incrs: CALKOWITE, space: 30,
               size: (u, wartosci) => Math.ceil(Math.max(24, ...(wartosci || []).map(szerokosc_napisu))) + 18,
               values: opisz('y', v => (!log || czy_potega_10(v) ? liczba(v) : '')) },
@@ -105,9 +126,9 @@ export function rysuj(o) {
         hooks: { setCursor: [u => {
             if (ustawiamKursor || u.cursor.left == null || u.cursor.left < 0)
                 return;
-            odczytaj(Math.max(0, Math.min(tabela.n, Math.round(u.posToVal(u.cursor.left, 'x')))));
+            oglos('kursor', Math.max(0, Math.min(tabela.n, Math.round(u.posToVal(u.cursor.left, 'x')))));
         }], ready: [u => {
-            if (kursor >= 0)
+            if (stan.kursor >= 0)
                 postaw_kursor(u);
         }], draw: [u => {
             pole.dataset.serie = JSON.stringify(u.series.slice(1).map(s => s.label));
@@ -130,12 +151,6 @@ export function rysuj(o) {
         (dodatnie ? '' : t('wszystkieZera'));
 }
 
-for (const przelacznik of document.querySelectorAll('input[name=skala]')) {
-    przelacznik.addEventListener('change', () => {
-        rysuj(null);
-        zapisz_widok();
-    });
-}
 
 function pokaz_legende(legenda) {
     const lista = $('legenda');
@@ -154,9 +169,51 @@ function pokaz_legende(legenda) {
     }));
 }
 
-matchMedia('(prefers-color-scheme: dark)').addEventListener('change', () => rysuj(null));
-// A zoom that leaves the plot as wide in CSS pixels (the page is narrower
-// than the window) or a screen of another density changes no width to
-// observe: the plot is drawn again at the new ratio, which uPlot has taken
-// by the time it tells of it, else it stays scaled from the old one.
-window.addEventListener('dppxchange', () => rysuj(null));
+function po_klawiszu(e) {
+    const tabela = stan.tabela;
+    if (tabela === null || wykres === null)
+        return;
+    const szerokosc = Math.max(1, wykres.over.clientWidth);
+    const krok = Math.max(1, Math.ceil((tabela.n + 1) / szerokosc));
+    const kursor = stan.kursor;
+    const od = kursor >= 0 ? kursor : 0;
+    const ruch = { ArrowRight: krok, ArrowUp: krok, ArrowLeft: -krok, ArrowDown: -krok,
+                   PageUp: 10 * krok, PageDown: -10 * krok }[e.key];
+    let cel;
+    if (ruch !== undefined)
+        cel = kursor >= 0 ? od + ruch : 0;
+    else if (e.key === 'Home')
+        cel = 0;
+    else if (e.key === 'End')
+        cel = tabela.n;
+    else
+        return;
+    e.preventDefault();
+    oglos('kursor', Math.max(0, Math.min(cel, tabela.n)));
+    postaw_kursor(wykres);
+}
+
+export function zacznij_wykres() {
+    stan.widok.log = skala_logarytmiczna();
+    for (const przelacznik of document.querySelectorAll('input[name=skala]')) {
+        przelacznik.addEventListener('change', () => {
+            stan.widok.log = skala_logarytmiczna();
+            rysuj();
+            oglos('widok');
+        });
+    }
+    $('wykres').addEventListener('keydown', po_klawiszu);
+    // The scale from the address: drawn by the press that follows.
+    na('widok_z_adresu', () => {
+        const wartosc = stan.widok.log ? 'logarytmiczna' : 'liniowa';
+        document.querySelector(`input[name=skala][value=${wartosc}]`).checked = true;
+    });
+    na('punkty', rysuj);
+    na('jezyk', rysuj);
+    matchMedia('(prefers-color-scheme: dark)').addEventListener('change', rysuj);
+    // A zoom that leaves the plot as wide in CSS pixels (the page is narrower
+    // than the window) or a screen of another density changes no width to
+    // observe: the plot is drawn again at the new ratio, which uPlot has taken
+    // by the time it tells of it, else it stays scaled from the old one.
+    window.addEventListener('dppxchange', rysuj);
+}

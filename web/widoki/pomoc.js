@@ -1,73 +1,36 @@
 // Help in choosing a curve: the chosen speed's formula, the largest level
 // and multiplier whose values fit a Pawn cell, and the multipliers that end
-// the table nearest an XP asked for. Worked out in whole numbers (BigInt)
-// from the speeds' constant and power, as the table code has them; for the
-// own curve, the worker tries multipliers in its formula (cel), or says why
-// none can help.
-import { $ } from './dom.js';
-import { t, jezyk } from './jezyk.js';
-import { LISTA } from './szybkosci.js';
-import { nacisnij } from './nacisniecie.js';
-import { nowy_watek } from './watki.js';
-import { wybrana_krzywa, dobry_wzor } from './krzywa.js';
+// the table nearest an XP asked for (the XP field is this view's own),
+// worked out in whole numbers (granice.js); for the own curve, a worker of
+// its own tries multipliers in its formula (cel), or says why none can help.
+import { t, jezyk } from '../jezyk.js';
+import { NAJWIECEJ_POZIOMOW, calkowita, najwyzszy_poziom, najwiekszy_mnoznik, propozycje_mnoznika }
+    from '../granice.js';
+import { wzor_szybkosci, wzor_krzywej } from '../wzory.js';
+import { stan, na, oglos, wybrana_krzywa, dobry_wzor } from '../stan.js';
+import { nowy_watek } from '../kanal.js';
 
-const rodzaj = $('rodzaj');
-const poziomy = $('poziomy');
-const mnoznik = $('mnoznik');
-// The bounds of the fields, as the table code checks them: the largest
-// multiplier (a Pawn cell) and the largest level count.
-export const MAKS = 2147483647n;
-export const NAJWIECEJ_POZIOMOW = 2147483646n;
+const $ = id => document.getElementById(id);
 
-const calkowita = tekst => (/^[0-9]+$/.test(tekst.trim()) ? BigInt(tekst.trim()) : null);
-
-// The formula's names in words: i the level, m the multiplier, n the
-// highest level; the functions' names as they are.
-function slowami(wzor) {
-    const [poziom, mnoznikSlowo, najwyzszy] = t('slowaWzoru');
-    const slowa = new Map([['i', poziom], ['m', mnoznikSlowo], ['n', najwyzszy]]);
-    return wzor.trim().replace(/[A-Za-z]+/g, nazwa => slowa.get(nazwa) ?? nazwa);
-}
-
-export function pomoc() {
+function pomoc() {
     if (wybrana_krzywa()) {
         pomoc_krzywej();
         return;
     }
     $('powod-celu').textContent = '';
-    const s = LISTA[rodzaj.selectedIndex - 1];
-    const [slowoPoziomu, slowoMnoznika] = t('slowaWzoru');
-    $('wzor').textContent = s ? 'XP = ' + s.wzor.replace(/\bi(?=[²³⁴]|\b)/g, slowoPoziomu)
-        .replace(/\bm\b/g, slowoMnoznika) : '';
-    const n = calkowita(poziomy.value);
-    const m = calkowita(mnoznik.value);
+    const s = stan.lista[stan.pola.wybor];
+    $('wzor').textContent = s ? wzor_szybkosci(s.wzor, t('slowaWzoru')) : '';
+    const n = calkowita(stan.pola.poziomy);
+    const m = calkowita(stan.pola.mnoznik);
     const granice = [];
-    if (s && m !== null && m > 0n) {
-        const c = BigInt(s.stala), p = BigInt(s.potega);
-        let od = 0n, doo = NAJWIECEJ_POZIOMOW;
-        while (od < doo) {
-            const srodek = (od + doo + 1n) / 2n;
-            if (c * srodek ** p * m <= MAKS)
-                od = srodek;
-            else
-                doo = srodek - 1n;
-        }
-        granice.push(t('najwyzszyPoziom', m, od));
-    }
+    if (s && m !== null && m > 0n)
+        granice.push(t('najwyzszyPoziom', m, najwyzszy_poziom(s, m)));
     if (s && n !== null && n > 0n && n <= NAJWIECEJ_POZIOMOW)
-        granice.push(t('najwiekszyMnoznik', n, MAKS / (BigInt(s.stala) * n ** BigInt(s.potega))));
+        granice.push(t('najwiekszyMnoznik', n, najwiekszy_mnoznik(s, n)));
     $('granice').textContent = granice.join('. ');
-    const propozycje = [];
     const cel = calkowita($('cel-xp').value);
-    if (s && n !== null && n > 0n && n <= NAJWIECEJ_POZIOMOW && cel !== null) {
-        const podstawa = BigInt(s.stala) * n ** BigInt(s.potega);
-        const dol = cel / podstawa;
-        for (const k of [dol, dol + 1n]) {
-            if (k * podstawa <= MAKS && k <= MAKS)
-                propozycje.push([k, k * podstawa]);
-        }
-    }
-    pokaz_propozycje(propozycje);
+    pokaz_propozycje(s && n !== null && n > 0n && n <= NAJWIECEJ_POZIOMOW && cel !== null
+        ? propozycje_mnoznika(s, n, cel) : []);
 }
 
 function pokaz_propozycje(propozycje) {
@@ -82,17 +45,14 @@ function pokaz_propozycje(propozycje) {
         opis.id = 'propozycja-' + k;
         przycisk.setAttribute('aria-describedby', opis.id);
         przycisk.addEventListener('click', () => {
-            mnoznik.value = String(k);
-            pomoc();
-            nacisnij(true);
+            stan.pola.mnoznik = String(k);
+            oglos('pola', ['mnoznik']);
+            oglos('nacisnij', true);
         });
         wiersz.append(opis, przycisk);
         return wiersz;
     }));
 }
-
-for (const pole of [rodzaj, poziomy, mnoznik, $('cel-xp')])
-    pole.addEventListener('input', pomoc);
 
 // The own curve: its formula in words while the module reads it, no bounds
 // (a formula has none in closed form), and the multipliers a worker of its
@@ -107,9 +67,9 @@ let ostatniCel = null;
 
 function pomoc_krzywej() {
     const wzor = dobry_wzor();
-    $('wzor').textContent = wzor === null ? '' : 'XP = ' + slowami(wzor);
+    $('wzor').textContent = wzor === null ? '' : wzor_krzywej(wzor, t('slowaWzoru'));
     $('granice').textContent = '';
-    const n = calkowita(poziomy.value);
+    const n = calkowita(stan.pola.poziomy);
     const cel = calkowita($('cel-xp').value);
     if (wzor === null || n === null || n <= 0n || n > NAJWIECEJ_POZIOMOW || cel === null) {
         ++prosbaCelu;
@@ -163,4 +123,14 @@ function pokaz_cel(o) {
     else
         powod.textContent = '';
     pokaz_propozycje(dobre.map(p => [BigInt(p.k), BigInt(p.xp)]));
+}
+
+export function zacznij_pomoc() {
+    $('cel-xp').addEventListener('input', pomoc);
+    for (const zdarzenie of ['wpisano', 'pola', 'wzor', 'gotowe'])
+        na(zdarzenie, pomoc);
+    na('jezyk', () => {
+        if (stan.lista.length)
+            pomoc();
+    });
 }
