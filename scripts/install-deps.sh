@@ -132,7 +132,8 @@ fi
 if [ $testy -eq 1 ]; then
     proba=$(mktemp -d)
     echo 'int main() { return 0; }' >"$proba/proba.cpp"
-    if [ "${QUORVEL_EMULATOR_32:-AUTO}" = ON ]; then
+    emulator=${QUORVEL_EMULATOR_32:-AUTO}
+    if [ "${emulator^^}" = ON ]; then
         zainstaluj qemu-user
     elif g++ -m32 "$proba/proba.cpp" -o "$proba/proba" 2>/dev/null && ! "$proba/proba" 2>/dev/null; then
         echo "This kernel runs no 32-bit program: the tests start theirs through qemu-i386"
