@@ -6,18 +6,11 @@ fraction for its value. Each level's value is the exact value rounded to the
 nearest integer, a half away from zero; a level whose exact value lies within
 10^-6 of where that rounding turns is reported as uncertain, the one place a
 finite computation may round either way. Also the tests' one table of speeds,
-forms and usage text (przypadki.json)."""
+forms and curves (przypadki.json, read by teksty_z_danych)."""
 import decimal
-import json
-import os
 from fractions import Fraction
 
-DANE = json.load(open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "przypadki.json"), encoding="utf-8"))
-SZYBKOSCI = DANE["szybkosci"]
-FORMY = DANE["formy"]
-UZYCIE = "".join(linia + "\n" for linia in DANE["uzycie"])
-UZYCIE_EN = "".join(linia + "\n" for linia in DANE["uzycie_en"])
-KRZYWE = DANE["krzywe"]
+from teksty_z_danych import FORMY, KRZYWE, SZYBKOSCI  # noqa: F401
 
 KONTEKST = decimal.Context(prec=120, rounding=decimal.ROUND_HALF_EVEN)
 BLISKO = Fraction(1, 10 ** 6)

@@ -29,6 +29,8 @@ from przypadki import sprawdz as sprawdz_wprost  # noqa: E402
 from formy import PRZYPADKI_FORM  # noqa: E402
 from krzywe import PRZYPADKI_KRZYWYCH  # noqa: E402
 import krzywa_wzorcowa  # noqa: E402
+import teksty_z_danych  # noqa: E402
+from teksty_z_danych import nieznana_szybkosc  # noqa: E402
 from odpornosc import FOLDER_PRZYPADKU, PRZYPADKI_ODPORNOSCI  # noqa: E402
 from komunikaty import PRZYPADKI_KOMUNIKATOW  # noqa: E402
 
@@ -53,7 +55,7 @@ NIE_NA_WYJSCIE = "Nie można zapisać tabeli na standardowe wyjście\n"
 
 def nie_na_wyjscie(blad):
     return "Nie można zapisać tabeli na standardowe wyjście: %s\n" % os.strerror(blad)
-UZYCIE = krzywa_wzorcowa.UZYCIE
+UZYCIE = teksty_z_danych.uzycie()
 
 
 # The folder of the case that runs (Uruchomienie), for the full path the
@@ -200,8 +202,8 @@ for nazwa, argumenty, opis, argument in [
     ("nieznana_dluga_opcja", ["-s", "fast", "--bogus"], "nieznana opcja", "--bogus"),
     ("nieznana_krotka_opcja", ["-x", "-s", "fast"], "nieznana opcja", "-x"),
     ("nieznana_opcja_prefiks", ["--spee=fast"], "nieznana opcja", "--spee=fast"),
-    ("nieznana_szybkosc", ["--speed", "Fast", "-l", "3"], "nieznana szybkość (fast, normal albo slow)", "Fast"),
-    ("pusta_szybkosc", ["--speed="], "nieznana szybkość (fast, normal albo slow)", ""),
+    ("nieznana_szybkosc", ["--speed", "Fast", "-l", "3"], nieznana_szybkosc(), "Fast"),
+    ("pusta_szybkosc", ["--speed="], nieznana_szybkosc(), ""),
     ("szybkosc_bez_wartosci", ["-l", "3", "--speed"], "opcja wymaga wartości", "--speed"),
     ("poziomy_bez_wartosci", ["-s", "fast", "-l"], "opcja wymaga wartości", "-l"),
     ("puste_wyjscie", ["-s", "fast", "--output="], "opcja wymaga wartości", "--output="),
@@ -606,7 +608,7 @@ def argumenty_pelnej_szerokosci(u):
     for argumenty, kod, bledy in [
         (["-s", "fast", "-l", "５", "-m", "1"], 1, ZLE_LEVELE),
         (["-s", "fast", "-l", "1", "-m", "１"], 1, ZLY_MNOZNIK),
-        (["-s", "ｆａｓｔ", "-l", "1"], 2, blad_uzycia("nieznana szybkość (fast, normal albo slow)", "ｆａｓｔ")),
+        (["-s", "ｆａｓｔ", "-l", "1"], 2, blad_uzycia(nieznana_szybkosc(), "ｆａｓｔ")),
         (["-s", "fast", "-l", "1", "-o", "..＼esc.txt"], 0, zapisana("..＼esc.txt")),
     ]:
         sprawdz(uruchom_w(u, argumenty)[:3], (kod, b"", bledy), "exit status, output and message for %r" % argumenty)

@@ -14,6 +14,7 @@ import subprocess
 
 from krzywa_wzorcowa import wartosc_szybkosci
 from przypadki import Pominiety, Porazka, sprawdz
+from teksty_z_danych import nieznany_format as tekst_nieznanego_formatu
 
 
 def wartosci(szybkosc, n, m):
@@ -325,7 +326,7 @@ def nieznany_format(u):
     wyczysc(u)
     kod, wyjscie, bledy = uruchom(u, "-s", "fast", "-f", "xml")
     sprawdz((kod, wyjscie), (2, b""), "exit status and output")
-    sprawdz(bledy.splitlines()[0], "quorvel-cli: nieznany format (pawn, include, csv albo json): xml", "the message")
+    sprawdz(bledy.splitlines()[0], "quorvel-cli: %s: xml" % tekst_nieznanego_formatu(), "the message")
     sprawdz(pliki(u), {}, "files")
 
 

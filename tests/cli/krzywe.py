@@ -3,6 +3,7 @@ the independent model (tests/krzywa_wzorcowa.py) at every level, the checks
 that name their level, formulas that cannot be read with the character they
 point at, and the built-in speeds written as formulas, which give the
 built-in bytes in every form."""
+import json
 import os
 import subprocess
 import sys
@@ -10,6 +11,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import krzywa_wzorcowa as wzorcowa  # noqa: E402
 from przypadki import Porazka, sprawdz  # noqa: E402
+from teksty_z_danych import uzycie  # noqa: E402
 
 MAKS = 2147483647
 BEZ_WARTOSCI = wzorcowa.BEZ_WARTOSCI
@@ -40,7 +42,7 @@ def krzywe_wedlug_modelu(u):
             sprawdz((kod, wyjscie, bledy), (1, b"", komunikat), opis)
             continue
         sprawdz((kod, bledy), (0, "Tabela wygenerowana na standardowe wyjście\n"), opis)
-        obiekt = wzorcowa.json.loads(wyjscie)
+        obiekt = json.loads(wyjscie)
         xp = obiekt.pop("xp")
         sprawdz(obiekt, {"curve": k["wzor"], "highest_level": n, "multiplier": m}, "the JSON's fields of " + opis)
         sprawdz(len(xp), n + 1, "levels of " + opis)
@@ -136,7 +138,7 @@ def zle_wzory(u):
     nothing written."""
     for wzor, znak, opis in ZLE_WZORY:
         oczekiwane = ("quorvel-cli: błąd we wzorze przy znaku %d: %s\n  %s\n%s^\n" % (znak, opis, wzor, " " * (znak + 1))
-                      + wzorcowa.UZYCIE)
+                      + uzycie())
         sprawdz(uruchom(u, "--curve", wzor, "-l", "3"), (2, b"", oczekiwane), "the formula %r" % wzor)
         try:
             wzorcowa.czytaj(wzor)
@@ -151,7 +153,7 @@ def szybkosc_i_krzywa_naraz(u):
     """--speed and --curve together is a usage error, named by the later one."""
     for argumenty, ostatni in ((["-s", "fast", "--curve", "i"], "--curve"), (["--curve=i", "--speed=slow"], "--speed=slow")):
         sprawdz(uruchom(u, *argumenty), (2, b"", "quorvel-cli: --speed albo --curve, nie obie: %s\n" % ostatni
-                                         + wzorcowa.UZYCIE), " ".join(argumenty))
+                                         + uzycie()), " ".join(argumenty))
     sprawdz(pliki(u), [], "files")
 
 
@@ -235,7 +237,7 @@ def losowe_wzory(u):
                 sprawdz((kod, bledy), (1, komunikat), opis)
             continue
         sprawdz(kod, 0, "exit status of " + opis)
-        xp = wzorcowa.json.loads(wyjscie)["xp"]
+        xp = json.loads(wyjscie)["xp"]
         sprawdz([(i, a, b) for i, (a, b) in enumerate(zip(xp, model)) if b != "?" and a != b][:3], [],
                 "levels (level, program, model) of " + opis)
 

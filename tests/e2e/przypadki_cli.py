@@ -7,23 +7,24 @@ import shutil
 import subprocess
 
 import krzywa_wzorcowa
+import teksty_z_danych
 from przypadki_granic import tabela_wzorcowa
 from sesja import (NIE_MOZNA_ZAPISAC, NIE_WYBRALES, POTWIERDZENIE, ZA_DUZA, ZLE_LEVELE, ZLY_MNOZNIK, Porazka,
                    przypadek, sprawdz)
 
 STARA = b"new LevelXP[3] = {0,10,40}"
 SZYBKOSCI = [s["slowo"] for s in krzywa_wzorcowa.SZYBKOSCI]
-UZYCIE = krzywa_wzorcowa.UZYCIE
-UZYCIE_EN = krzywa_wzorcowa.UZYCIE_EN
+UZYCIE = teksty_z_danych.uzycie("pl")
+UZYCIE_EN = teksty_z_danych.uzycie("en")
 # Lines --help holds whole in each language.
 POMOC_EN = [
     "Writes the experience points table of levels 0 to N, in one of the forms",
-    "    pawn     tabela.txt   the Pawn array declaration, as the window writes it",
+    *teksty_z_danych.tabela_form("en").splitlines(),
     "Exit status: 0 the table written, 1 any other message, 2 a usage error.",
 ]
 POMOC_PL = [
     "Zapisuje tabelę punktów doświadczenia poziomów od 0 do N w jednej z postaci",
-    "    pawn     tabela.txt   deklaracja tablicy Pawn, jak zapisuje ją okno",
+    *teksty_z_danych.tabela_form("pl").splitlines(),
     "Kod wyjścia: 0 tabela zapisana, 1 każdy inny komunikat, 2 błąd użycia.",
 ]
 
@@ -280,7 +281,7 @@ def cli_exe_bledy_uzycia(s):
     s.zapisz(STARA)
     for argumenty_, blad in [
         (["-s", "fast", "--bogus"], "nieznana opcja: --bogus"),
-        (["--speed", "Fast", "-l", "3"], "nieznana szybkość (fast, normal albo slow): Fast"),
+        (["--speed", "Fast", "-l", "3"], "%s: Fast" % teksty_z_danych.nieznana_szybkosc()),
         (["-s", "fast", "-l"], "opcja wymaga wartości: -l"),
         (["-s", "fast", "3"], "nadmiarowy argument: 3"),
         (["-l", "1", "--levels=2"], "opcja podana dwa razy: --levels=2"),
