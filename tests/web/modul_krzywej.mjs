@@ -10,8 +10,8 @@ import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
+import { DANE } from './dane.mjs';
 
-const DANE = JSON.parse(readFileSync(new URL('../przypadki.json', import.meta.url), 'utf8'));
 const STRONA = process.env.QUORVEL_STRONA || 'build/web';
 const CLI = process.env.QUORVEL_CLI || 'build/native/quorvel-cli';
 const MODUL = new WebAssembly.Module(readFileSync(join(STRONA, 'quorvel.wasm')));

@@ -5,10 +5,9 @@
 // break a rule refused with their level named, &curve= in the address with
 // Back and Forward, the curve compared with the speeds, and the target field
 // for a curve of m and for one it cannot help.
-import { readFileSync } from 'node:fs';
 import { czekaj_na_wynik, expect, numer_prosby, otworz, pobierz, quorvel_cli, test, w_historii } from './pomocnicze.mjs';
+import { DANE, FUNKCJE_WZORU } from './dane.mjs';
 
-const DANE = JSON.parse(readFileSync(new URL('../przypadki.json', import.meta.url), 'utf8'));
 
 // What a user of each language sees: the controls' names and the page's
 // own words, written out here rather than taken from the page.
@@ -17,7 +16,7 @@ const JEZYKI = {
         locale: 'pl-PL', rodzaj: 'Rodzaj bicia expa', pozycja: 'Własna krzywa', pole: 'Wzór krzywej',
         poziomy: 'Ile leveli', mnoznik: 'Mnożnik', generuj: 'Generuj Tabele', porownaj: 'Porównaj prędkości',
         cel: 'XP na najwyższym poziomie', uzyj: 'Użyj', pobierz: 'Pobierz', skok: 'Przejdź do poziomu',
-        skladnia: 'i poziom, n najwyższy poziom, m mnożnik; liczby (100, 1.5), + - * / ^, ( ), floor ceil round min max',
+        skladnia: 'i poziom, n najwyższy poziom, m mnożnik; liczby (100, 1.5), + - * / ^, ( ), ' + FUNKCJE_WZORU.join(' '),
         slowa: { i: 'poziom', n: 'najwyższy poziom', m: 'mnożnik' },
         zapisana: plik => `Tabela wygenerowana: pobierz plik ${plik} przyciskiem „Pobierz ${plik}” albo skopiuj ją ` +
                           'przyciskiem „Kopiuj”',
@@ -38,7 +37,7 @@ const JEZYKI = {
         poziomy: 'Highest level', mnoznik: 'Multiplier', generuj: 'Generate table', porownaj: 'Compare speeds',
         cel: 'XP at the highest level', uzyj: 'Use', pobierz: 'Download', skok: 'Go to level',
         skladnia: 'i the level, n the highest level, m the multiplier; numbers (100, 1.5), + - * / ^, ( ), ' +
-                  'floor ceil round min max',
+                  FUNKCJE_WZORU.join(' '),
         slowa: { i: 'level', n: 'highest level', m: 'multiplier' },
         zapisana: plik => `Table generated: download the file ${plik} with “Download ${plik}” or copy it with “Copy”`,
         bladWzoru: /^Error in the formula at character \d+: /,

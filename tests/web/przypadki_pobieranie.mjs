@@ -3,9 +3,9 @@
 // where the table is written), downloads exactly the program's bytes, and
 // puts exactly those characters on the clipboard.
 import { ZAPISANA, expect, ile_pl, nacisnij, otworz, pobierz, quorvel_cli, test, zapisana } from './pomocnicze.mjs';
+import { SLOWO_SZYBKOSCI as SZYBKOSC_CLI } from './dane.mjs';
 
 const ZNAKI = ['znak', 'znaki', 'znaków'];
-const SZYBKOSC_CLI = { 'Fast Exp': 'fast', 'Normal Exp': 'normal', 'Slow Exp': 'slow' };
 
 const PROSBY = [
     // name                    speed          levels         multiplier

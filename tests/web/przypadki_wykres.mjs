@@ -3,6 +3,7 @@
 // preview from an XP per hour, and the plot read out level by level with
 // the keyboard and under the pointer.
 import { ZAPISANA, czas, czekaj_na_wynik, expect, nacisnij, numer_prosby, otworz, quorvel_cli, test, wiersz } from './pomocnicze.mjs';
+import { SLOWO_SZYBKOSCI } from './dane.mjs';
 
 const pl = v => new Intl.NumberFormat('pl-PL').format(v);
 const godziny_pl = (v, naGodzine) => czas('pl-PL', v, naGodzine);
@@ -136,7 +137,7 @@ test('odczyt wykresu przy porownaniu: wartosc kazdej predkosci na poziomie', asy
     void zadania, naruszenia;
     await otworz(page, adres);
     const nazwy = await szybkosci(page);
-    const slowa = { 'Fast Exp': 'fast', 'Normal Exp': 'normal', 'Slow Exp': 'slow' };
+    const slowa = SLOWO_SZYBKOSCI;
     expect(Object.keys(slowa)).toEqual(nazwy);
     expect(await nacisnij(page, 'Normal Exp', '100', '3')).toBe(ZAPISANA);
     const xp = Object.fromEntries(nazwy.map(n => [n, wartosci(slowa[n], '100', '3')]));
