@@ -109,3 +109,35 @@ def tabela_form(jezyk="pl"):
         linia = (" " * WCIECIE_FORM + f["nazwa"]).ljust(KOLUMNA_PLIKU_FORMY) + f["plik"]
         wynik += zawin(linia.ljust(KOLUMNA_OPISU_FORMY), tekst(f["opis"], jezyk).split(), KOLUMNA_OPISU_FORMY)
     return wynik
+
+
+# ---------------------------------------------------------------------------
+# The fields' checks: the speed's word (None: none chosen), the fields as
+# typed and the press's outcome, by the name the program gives it
+# (NAZWY_WYNIKOW); a refusal's message is the catalogue's text of that name.
+
+SPRAWDZENIA_POL = DANE["sprawdzenia_pol"]
+
+
+def tekst_pola(pole):
+    """A field's text: a string, or pieces one after another, each a string
+    or [a string, how many times]."""
+    if isinstance(pole, str):
+        return pole
+    return "".join(k if isinstance(k, str) else k[0] * k[1] for k in pole)
+
+
+def argumenty_sprawdzenia(w):
+    """quorvel-cli's arguments for a field check: the speed, if any, then both fields."""
+    return (["-s", w["szybkosc"]] if w["szybkosc"] else []) + ["-l", tekst_pola(w["poziomy"]),
+                                                               "-m", tekst_pola(w["mnoznik"])]
+
+
+def odmowa_sprawdzenia(w, jezyk="pl"):
+    """The message of a field check's refusal, as quorvel-cli prints it."""
+    return tekst(w["wynik"], jezyk) + "\n"
+
+
+def liczba_pola(pole):
+    """The number a field of digits stands for (empty: 0), however many zeros lead."""
+    return int(tekst_pola(pole).lstrip("0") or "0")

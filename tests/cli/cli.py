@@ -44,10 +44,10 @@ os.environ["LC_ALL"] = "pl_PL.UTF-8"
 os.environ.pop("LANGUAGE", None)
 locale.setlocale(locale.LC_MESSAGES, "pl_PL.UTF-8")
 
-NIE_WYBRALES = "Nie wybrałeś rodzaju gry!\n"
-ZLE_LEVELE = "Nie poprawna ilosc leveli\n"
-ZLY_MNOZNIK = "Mnożnik jest do niczego\n"
-ZA_DUZA = "Tabela jest za duża: wartości przekraczają 2147483647\n"
+NIE_WYBRALES = teksty_z_danych.tekst("BRAK_SZYBKOSCI") + "\n"
+ZLE_LEVELE = teksty_z_danych.tekst("ZLE_POZIOMY") + "\n"
+ZLY_MNOZNIK = teksty_z_danych.tekst("ZLY_MNOZNIK") + "\n"
+ZA_DUZA = teksty_z_danych.tekst("ZA_DUZA") + "\n"
 ZA_MALO_PAMIECI = "Za mało pamięci na taką tabelę\n"
 NA_WYJSCIE = "Tabela wygenerowana na standardowe wyjście\n"
 NIE_NA_WYJSCIE = "Nie można zapisać tabeli na standardowe wyjście\n"
@@ -171,30 +171,18 @@ zapisana_tabela("wiele_linii_slow", ["-s", "slow", "-l", "1290", "-m", "1"], "sl
 zapisana_tabela("ponad_500_znakow", ["-s", "fast", "-l", "120", "-m", "3"], "fast", 120, 3)
 
 # The checks, one message each, in the window's order: speed, levels,
-# multiplier, then the size of the values; the old file stays.
-for nazwa, argumenty, bledy in [
-    # With no argument at all, where to read what it takes.
-    ("bez_szybkosci", [], NIE_WYBRALES + "Więcej: quorvel-cli --help\n"),
-    ("bez_szybkosci_przed_zlymi_polami", ["-l", "12a", "-m", "x"], NIE_WYBRALES),
-    ("bez_szybkosci_przed_za_duza", ["-l", "46341", "-m", "1"], NIE_WYBRALES),
-    ("poziomy_z_litera", ["-s", "fast", "-l", "12a", "-m", "1"], ZLE_LEVELE),
-    ("poziomy_ze_spacja", ["-s", "fast", "-l", " 3", "-m", "1"], ZLE_LEVELE),
-    ("poziomy_ujemne", ["-s", "fast", "-l", "-3", "-m", "1"], ZLE_LEVELE),
-    ("poziomy_polska_litera", ["-s", "fast", "-l", "3ł", "-m", "1"], ZLE_LEVELE),
-    ("poziomy_ponad_2147483646", ["-s", "fast", "-l", "2147483647", "-m", "0"], ZLE_LEVELE),
-    ("poziomy_ponad_32_bity", ["-s", "fast", "-l", "4294967297", "-m", "0"], ZLE_LEVELE),
-    ("poziomy_przed_mnoznikiem", ["-s", "slow", "-l", "x", "-m", "y"], ZLE_LEVELE),
-    ("mnoznik_ujemny", ["-s", "slow", "-l", "3", "-m", "-3"], ZLY_MNOZNIK),
-    ("mnoznik_ze_spacja", ["-s", "slow", "-l", "3", "-m", "10 "], ZLY_MNOZNIK),
-    ("mnoznik_polska_litera", ["-s", "slow", "-l", "3", "-m", "ę"], ZLY_MNOZNIK),
-    ("mnoznik_ponad_2147483647", ["-s", "slow", "-l", "3", "-m", "2147483648"], ZLY_MNOZNIK),
-    ("mnoznik_przed_za_duza", ["-s", "fast", "-l", "46341", "-m", "x"], ZLY_MNOZNIK),
-    ("za_duza_fast", ["-s", "fast", "-l", "46341", "-m", "1"], ZA_DUZA),
-    ("za_duza_normal", ["-s", "normal", "-l", "20725", "-m", "1"], ZA_DUZA),
-    ("za_duza_slow", ["-s", "slow", "-l", "1291", "-m", "1"], ZA_DUZA),
-    ("za_duza_przez_mnoznik", ["-s", "normal", "-l", "1", "-m", "2147483647"], ZA_DUZA),
-]:
-    przypadek(nazwa, argumenty, 1, bledy)
+# multiplier, then the size of the values; the old file stays. With no
+# argument at all, where to read what it takes.
+przypadek("bez_szybkosci", [], 1, NIE_WYBRALES + teksty_z_danych.tekst("WIECEJ") + "\n")
+# The fields' checks of the tests' one table (przypadki.json), which the
+# window's, the page's and the Windows program's tests read too.
+for w in teksty_z_danych.SPRAWDZENIA_POL:
+    argumenty = teksty_z_danych.argumenty_sprawdzenia(w)
+    if w["wynik"] == "ZAPISANA":
+        zapisana_tabela("pola." + w["nazwa"], argumenty, w["szybkosc"], teksty_z_danych.liczba_pola(w["poziomy"]),
+                        teksty_z_danych.liczba_pola(w["mnoznik"]))
+    else:
+        przypadek("pola." + w["nazwa"], argumenty, 1, teksty_z_danych.odmowa_sprawdzenia(w))
 
 # Usage errors: exit status 2, the error and the short usage, nothing written,
 # even where the rest of the line would make a table or fail a check.
