@@ -15,3 +15,15 @@ export const SLOWO_SZYBKOSCI = Object.fromEntries(SZYBKOSCI.map(s => [s.pozycja,
 // The formula's functions (the names that take a value), in the order the
 // program lists them.
 export const FUNKCJE_WZORU = DANE.nazwy_wzoru.filter(n => n.argumenty > 0).map(n => n.nazwa);
+// And its item by its word.
+export const POZYCJA_SZYBKOSCI = Object.fromEntries(SZYBKOSCI.map(s => [s.slowo, s.pozycja]));
+
+// The fields' checks: the speed's word (null: none chosen), the fields as
+// typed and the press's outcome.
+export const SPRAWDZENIA_POL = DANE.sprawdzenia_pol;
+
+// A field's text: a string, or pieces one after another, each a string or
+// [a string, how many times].
+export function tekst_pola(pole) {
+    return typeof pole === 'string' ? pole : pole.map(k => typeof k === 'string' ? k : k[0].repeat(k[1])).join('');
+}
