@@ -33,8 +33,49 @@ def blisko_granicy(x, polowki):
 
 
 def wartosc_szybkosci(slowo, i, m):
+    """Level i's value at the speed of that word, with multiplier m: the true value."""
     s = next(s for s in SZYBKOSCI if s["slowo"] == slowo)
     return s["stala"] * i ** s["potega"] * m
+
+
+def najwiekszy_poziom(slowo, m=1):
+    """The highest level whose value at that speed, with multiplier m > 0,
+    still fits a Pawn cell."""
+    s = next(s for s in SZYBKOSCI if s["slowo"] == slowo)
+    n = int((MAKS / (s["stala"] * m)) ** (1 / s["potega"]))
+    while wartosc_szybkosci(slowo, n + 1, m) <= MAKS:
+        n += 1
+    while wartosc_szybkosci(slowo, n, m) > MAKS:
+        n -= 1
+    return n
+
+
+# ---------------------------------------------------------------------------
+# The table's text, worked out the plain way.
+
+SZEROKOSC_LINII = 500
+
+
+def lamane(kawalki, szerokosc=SZEROKOSC_LINII):
+    """The pieces one after another in lines, a line broken before a piece
+    that would take it past szerokosc characters."""
+    linie, linia = [], ""
+    for k in kawalki:
+        if linia and len(linia) + len(k) > szerokosc:
+            linie.append(linia)
+            linia = ""
+        linia += k
+    return linie + [linia]
+
+
+def tabela_wzorcowa(slowo, n, m, nazwa=""):
+    """The Pawn declaration of a speed's table, as its file holds it:
+    new LevelXP[n+1] = {v0,...,vn} (with a name: new PoliceLevelXP[...),
+    broken into lines of at most 500 characters after a comma, joined by
+    CR LF."""
+    v = [wartosc_szybkosci(slowo, i, m) for i in range(n + 1)]
+    kawalki = ["new %sLevelXP[%d] = {" % (nazwa, n + 1)] + ["%d," % x for x in v[:-1]] + ["%d}" % v[-1]]
+    return "\r\n".join(lamane(kawalki)).encode()
 
 
 # ---------------------------------------------------------------------------

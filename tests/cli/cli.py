@@ -96,18 +96,8 @@ def blad_uzycia(opis, argument):
 SZEROKOSC = 500
 
 
-def tabela(szybkosc, n, m, nazwa=""):
-    """new LevelXP[n+1] = {v0,...,vn} (with a name: new PoliceLevelXP[...),
-    broken into lines of at most 500 characters after a comma when longer,
-    joined by CR LF."""
-    tekst = "new %sLevelXP[%d] = {%s}" % (nazwa, n + 1, ",".join(str(krzywa_wzorcowa.wartosc_szybkosci(szybkosc, i, m))
-                                                             for i in range(n + 1)))
-    linie = []
-    while len(tekst) > SZEROKOSC:
-        ciecie = tekst.rindex(",", 0, SZEROKOSC) + 1
-        linie.append(tekst[:ciecie])
-        tekst = tekst[ciecie:]
-    return "\r\n".join(linie + [tekst]).encode()
+# The tests' one model of the table's text (krzywa_wzorcowa.py).
+tabela = krzywa_wzorcowa.tabela_wzorcowa
 
 
 def sprawdz_wzor():

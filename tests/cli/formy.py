@@ -12,7 +12,7 @@ import re
 import stat
 import subprocess
 
-from krzywa_wzorcowa import wartosc_szybkosci
+from krzywa_wzorcowa import lamane, wartosc_szybkosci
 from przypadki import Pominiety, Porazka, sprawdz
 from teksty_z_danych import nieznany_format as tekst_nieznanego_formatu
 
@@ -60,15 +60,8 @@ def include(szybkosc, n, m, wersja):
              "// XP held in a Float: goes through floatround first, as in GetLevelFromXP(floatround(xp)): a Float: "
              "passed as it is is warning 213, or silently the wrong level.",
              "#define MAX_LEVEL (%d)" % n, "", "new const LevelXP[MAX_LEVEL + 1] = {"]
-    wiersz = ""
-    for k, wartosc in enumerate(v):
-        wpis = str(wartosc) + ","
-        if wiersz and len(wiersz) + len(wpis) > 500:
-            linie.append(wiersz)
-            wiersz = ""
-        wiersz += wpis
-    linie.append(wiersz[:-1])
-    linie.append("};")
+    wiersze = lamane(["%d," % wartosc for wartosc in v])
+    linie += wiersze[:-1] + [wiersze[-1][:-1], "};"]
     return "\r\n".join(linie).encode() + b"\r\n"
 
 

@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import krzywa_wzorcowa as wzorcowa  # noqa: E402
+import przypadki  # noqa: E402
 from przypadki import Porazka, sprawdz  # noqa: E402
 from teksty_z_danych import uzycie  # noqa: E402
 
@@ -158,32 +159,9 @@ def szybkosc_i_krzywa_naraz(u):
 
 
 def szybkosci_jako_krzywe(u):
-    """Each speed written as its formula gives the speed's bytes in every form
-    (the include's line of origin holds the command, the JSON says "curve"),
-    for a small table and the speed's largest with multiplier 1; ten million
-    levels x 0 in the declaration."""
-    for s in wzorcowa.SZYBKOSCI:
-        najwiekszy = int((MAKS / s["stala"]) ** (1 / s["potega"]))
-        while s["stala"] * (najwiekszy + 1) ** s["potega"] <= MAKS:
-            najwiekszy += 1
-        while s["stala"] * najwiekszy ** s["potega"] > MAKS:
-            najwiekszy -= 1
-        for forma in wzorcowa.FORMY:
-            for n, m in ((12, 7), (najwiekszy, 1)):
-                opis = "%s as %s, %d x %d, %s" % (s["slowo"], s["krzywa"], n, m, forma["nazwa"])
-                kod, szybkosc, _ = uruchom(u, "-s", s["slowo"], "-l", str(n), "-m", str(m), "-f", forma["nazwa"],
-                                           "-o", "-")
-                sprawdz(kod, 0, "exit status of the speed, " + opis)
-                kod, krzywa, _ = uruchom(u, "--curve", s["krzywa"], "-l", str(n), "-m", str(m), "-f", forma["nazwa"],
-                                         "-o", "-")
-                sprawdz(kod, 0, "exit status of the curve, " + opis)
-                if forma["nazwa"] == "include":
-                    szybkosc = szybkosc.replace(b"--speed " + s["slowo"].encode(),
-                                                b'--curve "' + s["krzywa"].encode() + b'"', 1)
-                elif forma["nazwa"] == "json":
-                    szybkosc = szybkosc.replace(b'"speed":"%s"' % s["slowo"].encode(),
-                                                b'"curve":"%s"' % s["krzywa"].encode(), 1)
-                sprawdz(krzywa, szybkosc, opis)
+    """Each speed as its formula (the case tests/e2e runs too, przypadki.py);
+    ten million levels x 0 in the declaration."""
+    przypadki.szybkosci_jako_krzywe(lambda *argumenty: uruchom(u, *argumenty))
     kod, szybkosc, _ = uruchom(u, "-s", "normal", "-l", "9999999", "-m", "0", "-o", "-")
     kod2, krzywa, _ = uruchom(u, "--curve", "5*i^2*m", "-l", "9999999", "-m", "0", "-o", "-")
     sprawdz((kod, kod2, len(krzywa)), (0, 0, len(szybkosc)), "ten million levels x 0")

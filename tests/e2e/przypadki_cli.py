@@ -7,6 +7,7 @@ import shutil
 import subprocess
 
 import krzywa_wzorcowa
+import przypadki
 import teksty_z_danych
 from przypadki_granic import tabela_wzorcowa
 from sesja import (NIE_MOZNA_ZAPISAC, NIE_WYBRALES, POTWIERDZENIE, ZA_DUZA, ZLE_LEVELE, ZLY_MNOZNIK, Porazka,
@@ -352,20 +353,7 @@ def cli_exe_krzywe(s):
     speed's bytes in every form (the include's line of origin and the JSON
     name the formula), and the formulas of the tests' table give the
     independent model's values, as the native program does."""
-    for szybkosc in krzywa_wzorcowa.SZYBKOSCI:
-        for forma in krzywa_wzorcowa.FORMY:
-            for n, m in (("12", "7"), ("1290", "1")):
-                opis = "%s as %s, %s x %s, %s" % (szybkosc["slowo"], szybkosc["krzywa"], n, m, forma["nazwa"])
-                kod, jako_szybkosc, _ = terminal(s, "-s", szybkosc["slowo"], "-l", n, "-m", m, "-f", forma["nazwa"],
-                                                 "-o", "-")
-                kod2, jako_krzywa, _ = terminal(s, "--curve", szybkosc["krzywa"], "-l", n, "-m", m, "-f",
-                                                forma["nazwa"], "-o", "-")
-                sprawdz((kod, kod2), (0, 0), "exit statuses, " + opis)
-                jako_szybkosc = jako_szybkosc.replace(b"--speed " + szybkosc["slowo"].encode(),
-                                                      b'--curve "%s"' % szybkosc["krzywa"].encode(), 1)
-                jako_szybkosc = jako_szybkosc.replace(b'"speed":"%s"' % szybkosc["slowo"].encode(),
-                                                      b'"curve":"%s"' % szybkosc["krzywa"].encode(), 1)
-                sprawdz(jako_krzywa, jako_szybkosc, opis)
+    przypadki.szybkosci_jako_krzywe(lambda *argumenty: terminal(s, *argumenty))
     for k in krzywa_wzorcowa.KRZYWE:
         n, m = k["poziomy"], k["mnoznik"]
         model = krzywa_wzorcowa.wartosci(k["wzor"], n, m)
