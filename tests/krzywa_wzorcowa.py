@@ -10,7 +10,7 @@ forms and curves (przypadki.json, read by teksty_z_danych)."""
 import decimal
 from fractions import Fraction
 
-from teksty_z_danych import FORMY, KRZYWE, SZYBKOSCI  # noqa: F401
+from teksty_z_danych import FORMY, KRZYWE, NAZWY_WZORU, SZYBKOSCI  # noqa: F401
 
 KONTEKST = decimal.Context(prec=120, rounding=decimal.ROUND_HALF_EVEN)
 BLISKO = Fraction(1, 10 ** 6)
@@ -113,7 +113,10 @@ def tokeny(wzor):
 
 
 DWUARGUMENTOWE = {"+": (1, "lewe"), "-": (1, "lewe"), "*": (2, "lewe"), "/": (2, "lewe"), "^": (4, "prawe")}
-FUNKCJE = {"floor": 1, "ceil": 1, "round": 1, "min": 2, "max": 2}
+# The formula's names (przypadki.json): its variables, and its functions with
+# how many values each takes; licz() works each one out.
+ZMIENNE = [w["nazwa"] for w in NAZWY_WZORU if w["argumenty"] == 0]
+FUNKCJE = {w["nazwa"]: w["argumenty"] for w in NAZWY_WZORU if w["argumenty"] > 0}
 
 
 class Czytnik:
@@ -159,7 +162,7 @@ class Czytnik:
         rodzaj, z = self.bierz()
         if rodzaj == "liczba":
             return ("liczba", z)
-        if rodzaj == "nazwa" and z in ("i", "n", "m"):
+        if rodzaj == "nazwa" and z in ZMIENNE:
             return ("zmienna", z)
         if rodzaj == "nazwa" and z in FUNKCJE:
             self.bierz("(")

@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import krzywa_wzorcowa as wzorcowa  # noqa: E402
 import przypadki  # noqa: E402
 from przypadki import Porazka, sprawdz  # noqa: E402
-from teksty_z_danych import uzycie  # noqa: E402
+from teksty_z_danych import tekst, uzycie  # noqa: E402
 
 MAKS = 2147483647
 BEZ_WARTOSCI = wzorcowa.BEZ_WARTOSCI
@@ -103,7 +103,8 @@ def kolejnosc_sprawdzen(u):
     sprawdz(pliki(u), [], "files")
 
 
-# Formulas that cannot be read: the character pointed at, and why.
+# Formulas that cannot be read: the character pointed at, and why (the
+# catalogue's words where they list the formula's names).
 ZLE_WZORY = [
     ("5*i^2*", 7, "brak liczby, zmiennej, funkcji albo nawiasu"),
     ("", 1, "brak liczby, zmiennej, funkcji albo nawiasu"),
@@ -114,8 +115,8 @@ ZLE_WZORY = [
     ("ł*i", 1, "znak spoza wzoru"),
     ("żółw+ł", 1, "znak spoza wzoru"),
     ("2*ż", 3, "znak spoza wzoru"),
-    ("sqrt(i)", 1, "nieznana nazwa (są i, n, m, floor, ceil, round, min, max)"),
-    ("5*I", 3, "nieznana nazwa (są i, n, m, floor, ceil, round, min, max)"),
+    ("pierwiastek(i)", 1, tekst("WZOR_NIEZNANA_NAZWA")),
+    ("5*I", 3, tekst("WZOR_NIEZNANA_NAZWA")),
     ("1.", 3, "brak cyfry po kropce"),
     ("1.x", 3, "brak cyfry po kropce"),
     (".5", 1, "brak liczby, zmiennej, funkcji albo nawiasu"),
@@ -125,9 +126,9 @@ ZLE_WZORY = [
     ("(i+1))", 6, "nawias zamykający bez otwierającego"),
     ("((i+1)", 7, "brak nawiasu zamykającego"),
     ("floor i", 7, "brak nawiasu po nazwie funkcji"),
-    ("min(i)", 6, "brak przecinka: min i max biorą dwie wartości"),
-    ("max(i, 2, 3)", 9, "za dużo wartości: floor, ceil i round biorą jedną, min i max dwie"),
-    ("round(i, 2)", 8, "za dużo wartości: floor, ceil i round biorą jedną, min i max dwie"),
+    ("min(i)", 6, tekst("WZOR_BRAK_PRZECINKA")),
+    ("max(i, 2, 3)", 9, tekst("WZOR_ZA_WIELE_ARGUMENTOW")),
+    ("round(i, 2)", 8, tekst("WZOR_ZA_WIELE_ARGUMENTOW")),
     ("i" + "+i" * 100, 201, "wzór dłuższy niż 200 znaków"),
     ("(" * 60 + "i" + ")" * 60, 51, "za głębokie zagnieżdżenie"),
 ]

@@ -61,7 +61,7 @@ const FORMY = DANE.formy;
 // Formulas the module cannot read, each pointing at a place of its own:
 // at the end, at a character no formula has (a Polish letter counted once),
 // at an unknown name, a number, two values, a parenthesis, a function.
-const ZLE_WZORY = ['5*i^2*', '   ', 'i # 2', 'żółw+ł', '2*ż', 'sqrt(i)', '1.x', '2i', '(i+1))', '((i+1)', 'floor i',
+const ZLE_WZORY = ['5*i^2*', '   ', 'i # 2', 'żółw+ł', '2*ż', 'pierwiastek(i)', '1.x', '2i', '(i+1))', '((i+1)', 'floor i',
                    'min(i)', 'max(i, 2, 3)', 'i' + '+i'.repeat(100)];
 
 // A formula's values that break each rule, at the level the message names.
