@@ -27,3 +27,42 @@ export const SPRAWDZENIA_POL = DANE.sprawdzenia_pol;
 export function tekst_pola(pole) {
     return typeof pole === 'string' ? pole : pole.map(k => typeof k === 'string' ? k : k[0].repeat(k[1])).join('');
 }
+
+// What the plot and its legend show of the speeds beside a table of levels 0
+// to n with multiplier m: a speed whose values stay within a Pawn cell is
+// drawn and named, one past it only named as past it.
+const MAKS = 2147483647n;
+
+// A speed's true value at level i (a BigInt).
+export function wartosc_szybkosci(s, i, m) {
+    return BigInt(s.stala) * BigInt(i) ** BigInt(s.potega) * BigInt(m);
+}
+
+// The highest level whose value with multiplier 1 still fits a Pawn cell.
+export function najwiekszy_poziom(s) {
+    let n = Math.floor((2147483647 / s.stala) ** (1 / s.potega));
+    while (wartosc_szybkosci(s, n + 1, 1) <= MAKS)
+        ++n;
+    while (wartosc_szybkosci(s, n, 1) > MAKS)
+        --n;
+    return n;
+}
+
+// The speeds drawn beside a table of levels 0 to n: their list items.
+export function serie_szybkosci(n, m) {
+    return SZYBKOSCI.filter(s => wartosc_szybkosci(s, n, m) <= MAKS).map(s => s.pozycja);
+}
+
+// The legend's items of the speeds: the list item, or poza(item) for a speed past a cell.
+export function legenda_szybkosci(n, m, poza) {
+    return SZYBKOSCI.map(s => wartosc_szybkosci(s, n, m) <= MAKS ? s.pozycja : poza(s.pozycja));
+}
+
+// The reading of every speed at level i: "Fast Exp: 25 XP; Normal Exp: ponad
+// 2147483647; …", each value written by liczba, one past a cell as ponad.
+export function odczyt_szybkosci(i, m, liczba, ponad) {
+    return SZYBKOSCI.map(s => {
+        const v = wartosc_szybkosci(s, i, m);
+        return `${s.pozycja}: ${v <= MAKS ? liczba(v) + ' XP' : ponad}`;
+    });
+}
