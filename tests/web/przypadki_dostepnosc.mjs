@@ -83,7 +83,7 @@ const STANY = [
     ['krzywa porownana i cel bez m', async page => {
         await page.getByLabel('Wzór krzywej').fill('100*i^1.5');
         expect(await nacisnij(page, null, '50', '1')).toBe(ZAPISANA);
-        await expect(page.locator('#legenda li')).toHaveCount(4);
+        await expect(page.locator('#legenda li')).toHaveCount(SZYBKOSCI.length + 1);
         await page.getByLabel('XP na najwyższym poziomie').fill('1000');
         await expect(page.locator('#powod-celu')).toHaveText(/^Wzór nie używa m/);
         await page.getByLabel('XP na najwyższym poziomie').fill('');
