@@ -6,18 +6,11 @@ fraction for its value. Each level's value is the exact value rounded to the
 nearest integer, a half away from zero; a level whose exact value lies within
 10^-6 of where that rounding turns is reported as uncertain, the one place a
 finite computation may round either way. Also the tests' one table of speeds,
-forms and usage text (przypadki.json)."""
+forms and curves (przypadki.json, read by teksty_z_danych)."""
 import decimal
-import json
-import os
 from fractions import Fraction
 
-DANE = json.load(open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "przypadki.json"), encoding="utf-8"))
-SZYBKOSCI = DANE["szybkosci"]
-FORMY = DANE["formy"]
-UZYCIE = "".join(linia + "\n" for linia in DANE["uzycie"])
-UZYCIE_EN = "".join(linia + "\n" for linia in DANE["uzycie_en"])
-KRZYWE = DANE["krzywe"]
+from teksty_z_danych import FORMY, KRZYWE, NAZWY_WZORU, SZYBKOSCI  # noqa: F401
 
 KONTEKST = decimal.Context(prec=120, rounding=decimal.ROUND_HALF_EVEN)
 BLISKO = Fraction(1, 10 ** 6)
@@ -40,8 +33,49 @@ def blisko_granicy(x, polowki):
 
 
 def wartosc_szybkosci(slowo, i, m):
+    """Level i's value at the speed of that word, with multiplier m: the true value."""
     s = next(s for s in SZYBKOSCI if s["slowo"] == slowo)
     return s["stala"] * i ** s["potega"] * m
+
+
+def najwiekszy_poziom(slowo, m=1):
+    """The highest level whose value at that speed, with multiplier m > 0,
+    still fits a Pawn cell."""
+    s = next(s for s in SZYBKOSCI if s["slowo"] == slowo)
+    n = int((MAKS / (s["stala"] * m)) ** (1 / s["potega"]))
+    while wartosc_szybkosci(slowo, n + 1, m) <= MAKS:
+        n += 1
+    while wartosc_szybkosci(slowo, n, m) > MAKS:
+        n -= 1
+    return n
+
+
+# ---------------------------------------------------------------------------
+# The table's text, worked out the plain way.
+
+SZEROKOSC_LINII = 500
+
+
+def lamane(kawalki, szerokosc=SZEROKOSC_LINII):
+    """The pieces one after another in lines, a line broken before a piece
+    that would take it past szerokosc characters."""
+    linie, linia = [], ""
+    for k in kawalki:
+        if linia and len(linia) + len(k) > szerokosc:
+            linie.append(linia)
+            linia = ""
+        linia += k
+    return linie + [linia]
+
+
+def tabela_wzorcowa(slowo, n, m, nazwa=""):
+    """The Pawn declaration of a speed's table, as its file holds it:
+    new LevelXP[n+1] = {v0,...,vn} (with a name: new PoliceLevelXP[...),
+    broken into lines of at most 500 characters after a comma, joined by
+    CR LF."""
+    v = [wartosc_szybkosci(slowo, i, m) for i in range(n + 1)]
+    kawalki = ["new %sLevelXP[%d] = {" % (nazwa, n + 1)] + ["%d," % x for x in v[:-1]] + ["%d}" % v[-1]]
+    return "\r\n".join(lamane(kawalki)).encode()
 
 
 # ---------------------------------------------------------------------------
@@ -79,7 +113,10 @@ def tokeny(wzor):
 
 
 DWUARGUMENTOWE = {"+": (1, "lewe"), "-": (1, "lewe"), "*": (2, "lewe"), "/": (2, "lewe"), "^": (4, "prawe")}
-FUNKCJE = {"floor": 1, "ceil": 1, "round": 1, "min": 2, "max": 2}
+# The formula's names (przypadki.json): its variables, and its functions with
+# how many values each takes; licz() works each one out.
+ZMIENNE = [w["nazwa"] for w in NAZWY_WZORU if w["argumenty"] == 0]
+FUNKCJE = {w["nazwa"]: w["argumenty"] for w in NAZWY_WZORU if w["argumenty"] > 0}
 
 
 class Czytnik:
@@ -125,7 +162,7 @@ class Czytnik:
         rodzaj, z = self.bierz()
         if rodzaj == "liczba":
             return ("liczba", z)
-        if rodzaj == "nazwa" and z in ("i", "n", "m"):
+        if rodzaj == "nazwa" and z in ZMIENNE:
             return ("zmienna", z)
         if rodzaj == "nazwa" and z in FUNKCJE:
             self.bierz("(")

@@ -1,7 +1,11 @@
 """What the two suites of cases run through a real program share: the
-failures a case raises, the check that raises them, and the run of a list of
-cases with the exit status CTest reads (77: all the cases given were skipped)."""
+failures a case raises, the check that raises them, the run of a list of
+cases with the exit status CTest reads (77: all the cases given were
+skipped), and the cases both run the same way (the native quorvel-cli in
+tests/cli, quorvel-cli.exe under Wine in tests/e2e)."""
 import subprocess
+
+import krzywa_wzorcowa
 
 
 class Porazka(Exception):
@@ -38,3 +42,27 @@ def uruchom_wszystkie(nazwy, uruchom):
     if nieudane:
         return 1
     return 77 if pominiete and not udane else 0
+
+
+def szybkosci_jako_krzywe(uruchom):
+    """Each speed written as its formula gives the speed's bytes in every form
+    (the include's line of origin holds the command, the JSON says "curve"),
+    for a small table and the speed's largest with multiplier 1. uruchom runs
+    the program with the arguments given and returns its exit status,
+    standard output and standard error."""
+    for s in krzywa_wzorcowa.SZYBKOSCI:
+        for forma in krzywa_wzorcowa.FORMY:
+            for n, m in ((12, 7), (krzywa_wzorcowa.najwiekszy_poziom(s["slowo"]), 1)):
+                opis = "%s as %s, %d x %d, %s" % (s["slowo"], s["krzywa"], n, m, forma["nazwa"])
+                kod, szybkosc, _ = uruchom("-s", s["slowo"], "-l", str(n), "-m", str(m), "-f", forma["nazwa"], "-o", "-")
+                sprawdz(kod, 0, "exit status of the speed, " + opis)
+                kod, krzywa, _ = uruchom("--curve", s["krzywa"], "-l", str(n), "-m", str(m), "-f", forma["nazwa"],
+                                         "-o", "-")
+                sprawdz(kod, 0, "exit status of the curve, " + opis)
+                if forma["nazwa"] == "include":
+                    szybkosc = szybkosc.replace(b"--speed " + s["slowo"].encode(),
+                                                b'--curve "' + s["krzywa"].encode() + b'"', 1)
+                elif forma["nazwa"] == "json":
+                    szybkosc = szybkosc.replace(b'"speed":"%s"' % s["slowo"].encode(),
+                                                b'"curve":"%s"' % s["krzywa"].encode(), 1)
+                sprawdz(krzywa, szybkosc, opis)

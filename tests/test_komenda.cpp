@@ -1,8 +1,10 @@
 // The button's checks: their order, one message per press, which fields are
 // read, and what is accepted as a number.
+#include "dane.h"
 #include "pomocnicze.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 
@@ -17,6 +19,10 @@ const std::string ZA_DUZA = cp1250("Tabela jest za duża: wartości przekraczaj�
 
 enum Czytane { ZADNE, POZIOMY, OBA };
 
+// A field check of the tests' table (przypadki.json) as the button sees it:
+// the fields in the window's Windows-1250, the outcome's message, the fields
+// the press reads (none without a speed, the levels alone when they are
+// wrong, else both) and the file a written table leaves.
 struct Przypadek {
     const char* opis;
     int iWybor;
@@ -26,6 +32,30 @@ struct Przypadek {
     Czytane czytane;
     std::optional<std::string> plik;
 };
+
+std::vector<Przypadek> przypadki_sprawdzen()
+{
+    std::vector<Przypadek> przypadki;
+    for (const SprawdzeniePolaDanych& d : sprawdzenia_pol()) {
+        const int iWynik = wynik_o_nazwie(d.szWynik);
+        const std::string poziomy = tekst_pola(d.poziomy), mnoznik = tekst_pola(d.mnoznik);
+        Przypadek p{d.szNazwa, wybor_szybkosci(d.szSzybkosc), cp1250(poziomy), cp1250(mnoznik), "", OBA, std::nullopt};
+        switch (iWynik) {
+        case WYNIK_BRAK_SZYBKOSCI: p.komunikat = NIE_WYBRALES; p.czytane = ZADNE; break;
+        case WYNIK_ZLE_POZIOMY: p.komunikat = ZLE_LEVELE; p.czytane = POZIOMY; break;
+        case WYNIK_ZLY_MNOZNIK: p.komunikat = ZLY_MNOZNIK; break;
+        case WYNIK_ZA_DUZA: p.komunikat = ZA_DUZA; break;
+        case WYNIK_ZAPISANA:
+            p.komunikat = WYGENEROWANA;
+            p.plik = tabela_wzorcowa(p.iWybor + 1, std::strtoull(poziomy.c_str(), nullptr, 10),
+                                     std::strtoull(mnoznik.c_str(), nullptr, 10));
+            break;
+        default: ADD_FAILURE() << d.szNazwa << ": no field check ends with " << d.szWynik;
+        }
+        przypadki.push_back(p);
+    }
+    return przypadki;
+}
 
 class Sprawdzenia : public WFolderze, public ::testing::WithParamInterface<Przypadek> {};
 
@@ -73,49 +103,9 @@ TEST_P(Sprawdzenia, PressFromTheFieldsBytesAsTheButton)
 }
 
 const std::string CALA = "new LevelXP[4] = {0,50,200,450}";
-const std::string ZERO = "new LevelXP[1] = {0}";
 
 INSTANTIATE_TEST_SUITE_P(
-    Przycisk, Sprawdzenia,
-    ::testing::Values(
-        Przypadek{"no speed, fields empty", -1, "", "", NIE_WYBRALES, ZADNE, std::nullopt},
-        Przypadek{"no speed, fields bad", -1, "12a", "x", NIE_WYBRALES, ZADNE, std::nullopt},
-        Przypadek{"valid press", 1, "3", "10", WYGENEROWANA, OBA, CALA},
-        Przypadek{"leading zeros", 1, "003", "0010", WYGENEROWANA, OBA, CALA},
-        Przypadek{"both empty", 0, "", "", WYGENEROWANA, OBA, ZERO},
-        Przypadek{"level 0", 2, "0", "5", WYGENEROWANA, OBA, ZERO},
-        Przypadek{"level bad on the right, multiplier bad too", 1, "12a", "x", ZLE_LEVELE, POZIOMY, std::nullopt},
-        Przypadek{"level bad on the left", 1, "a12", "10", ZLE_LEVELE, POZIOMY, std::nullopt},
-        Przypadek{"level leading space", 1, " 3", "10", ZLE_LEVELE, POZIOMY, std::nullopt},
-        Przypadek{"level trailing space", 1, "3 ", "10", ZLE_LEVELE, POZIOMY, std::nullopt},
-        Przypadek{"level inner space", 1, "1 0", "10", ZLE_LEVELE, POZIOMY, std::nullopt},
-        Przypadek{"level with a sign", 1, "+3", "10", ZLE_LEVELE, POZIOMY, std::nullopt},
-        Przypadek{"level negative", 1, "-3", "10", ZLE_LEVELE, POZIOMY, std::nullopt},
-        Przypadek{"level with a Polish letter", 1, cp1250("3ł"), "10", ZLE_LEVELE, POZIOMY, std::nullopt},
-        Przypadek{"level with a separator", 1, "1.5", "10", ZLE_LEVELE, POZIOMY, std::nullopt},
-        Przypadek{"multiplier negative", 1, "3", "-3", ZLY_MNOZNIK, OBA, std::nullopt},
-        Przypadek{"multiplier bad on the right", 1, "3", "10x", ZLY_MNOZNIK, OBA, std::nullopt},
-        Przypadek{"multiplier trailing space", 1, "3", "10 ", ZLY_MNOZNIK, OBA, std::nullopt},
-        Przypadek{"multiplier with a Polish letter", 1, "3", cp1250("ę1"), ZLY_MNOZNIK, OBA, std::nullopt},
-        // The largest values each field takes, and one more.
-        Przypadek{"level 2147483646", 0, "2147483646", "1", ZA_DUZA, OBA, std::nullopt},
-        Przypadek{"level 2147483647", 0, "2147483647", "0", ZLE_LEVELE, POZIOMY, std::nullopt},
-        Przypadek{"level 2^32 + 1 does not wrap", 0, "4294967297", "0", ZLE_LEVELE, POZIOMY, std::nullopt},
-        Przypadek{"level of twenty nines", 0, "99999999999999999999", "0", ZLE_LEVELE, POZIOMY, std::nullopt},
-        Przypadek{"level 2147483646 after many zeros", 0, std::string(40, '0') + "2147483646", "1", ZA_DUZA, OBA,
-                  std::nullopt},
-        Przypadek{"multiplier 2147483646", 0, "1", "2147483646", WYGENEROWANA, OBA,
-                  "new LevelXP[2] = {0,2147483646}"},
-        Przypadek{"multiplier 2147483647", 0, "1", "2147483647", WYGENEROWANA, OBA,
-                  "new LevelXP[2] = {0,2147483647}"},
-        Przypadek{"multiplier 2147483648", 0, "1", "2147483648", ZLY_MNOZNIK, OBA, std::nullopt},
-        Przypadek{"multiplier 2^32 + 1 does not wrap", 0, "1", "4294967297", ZLY_MNOZNIK, OBA, std::nullopt},
-        // Eleven and more digits, mostly zeros: every place is worth its own power of ten.
-        Przypadek{"level 10000001300000", 0, "10000001300000", "0", ZLE_LEVELE, POZIOMY, std::nullopt},
-        Przypadek{"multiplier 10000001300000", 0, "0", "10000001300000", ZLY_MNOZNIK, OBA, std::nullopt},
-        Przypadek{"multiplier 10000000000 after zeros", 0, "0", "00010000000000", ZLY_MNOZNIK, OBA, std::nullopt},
-        Przypadek{"multiplier 7 after 30000 zeros", 0, "1", std::string(30000, '0') + "7", WYGENEROWANA, OBA,
-                  "new LevelXP[2] = {0,7}"}),
+    Przycisk, Sprawdzenia, ::testing::ValuesIn(przypadki_sprawdzen()),
     [](const ::testing::TestParamInfo<Przypadek>& info) {
         std::string nazwa;
         for (const char* c = info.param.opis; *c; ++c)

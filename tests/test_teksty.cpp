@@ -1,7 +1,5 @@
 // The program's own words, as the window shows them: each text's
-// Windows-1250 bytes, made from the readable UTF-8 in the source, and the
-// speeds' list as the window fills it.
-#include "szybkosci.h"
+// Windows-1250 bytes, made from the readable UTF-8 in the source.
 #include "tabela.h"
 #include "teksty_okna.h"
 
@@ -107,17 +105,6 @@ TEST(Teksty, PiecesPutIn)
     EXPECT_EQ(wstaw("%s: %s", {"a", "b"}), "a: b");
     EXPECT_EQ(wstaw("%s%% of %s MB", {"50", "7"}), "50% of 7 MB");
     EXPECT_EQ(wstaw(TEKSTY[JEZYK_PL][TEKST_WYGENEROWANA], {"/tmp/t.txt"}), "Tabela wygenerowana: /tmp/t.txt");
-}
-
-TEST(Szybkosci, TheListAndTheWordsInOrder)
-{
-    ASSERT_EQ(ILE_SZYBKOSCI, 3);
-    const char* const POZYCJE[] = {"Fast Exp", "Normal Exp", "Slow Exp"};
-    const char* const SLOWA[] = {"fast", "normal", "slow"};
-    for (int k = 0; k < ILE_SZYBKOSCI; ++k) {
-        EXPECT_STREQ(SZYBKOSCI[k].szPozycjaListy, POZYCJE[k]);
-        EXPECT_STREQ(SZYBKOSCI[k].szSlowo, SLOWA[k]);
-    }
 }
 
 } // namespace

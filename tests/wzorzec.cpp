@@ -1,7 +1,5 @@
 #include "wzorzec.h"
 
-#include "przypadki_danych.h"
-
 #include <cstdio>
 
 namespace {
@@ -33,12 +31,7 @@ std::string tabela(int iSzybkosc, unsigned long long n, unsigned long long m, bo
 
 unsigned long long wartosc_wzorcowa(int iSzybkosc, unsigned long long i, unsigned long long m)
 {
-    // The speed's row of the tests' table (przypadki.json).
-    const SzybkoscDanych& s = SZYBKOSCI_DANYCH[iSzybkosc - 1];
-    unsigned long long v = s.ullStala * m;
-    for (unsigned p = 0; p < s.iPotega; ++p)
-        v *= i;
-    return v;
+    return wartosc_szybkosci(iSzybkosc, i, m);
 }
 
 std::string tabela_jednoliniowa(int iSzybkosc, unsigned long long n, unsigned long long m)

@@ -5,10 +5,24 @@
 #ifndef QUORVEL_TESTS_WZORZEC_H
 #define QUORVEL_TESTS_WZORZEC_H
 
+#include "przypadki_danych.h"
+
 #include <string>
 
-// The value of level i with multiplier m at speed iSzybkosc (1 "Fast Exp",
-// 2 "Normal Exp", 3 "Slow Exp"), for tables that fit a Pawn cell.
+// The value of level i with multiplier m at speed iSzybkosc (1 the first of
+// the tests' table, przypadki.json) in the unsigned type T: the true value
+// where T holds it.
+template <class T>
+T wartosc_szybkosci(int iSzybkosc, T i, T m)
+{
+    const SzybkoscDanych& s = SZYBKOSCI_DANYCH[iSzybkosc - 1];
+    T v = static_cast<T>(s.ullStala) * m;
+    for (unsigned p = 0; p < s.iPotega; ++p)
+        v *= i;
+    return v;
+}
+
+// The same for tables that fit a Pawn cell.
 unsigned long long wartosc_wzorcowa(int iSzybkosc, unsigned long long i, unsigned long long m);
 
 // The text on one line: "new LevelXP[n + 1] = {", then "v," for each level

@@ -105,16 +105,15 @@ void liczba(Czytanie* c)
     dodaj_krok(c, R_LICZBA, 1, static_cast<unsigned short>(g_stale.size() - 1));
 }
 
-struct Funkcja {
-    const char* szNazwa;
-    Rozkaz rozkaz;
-    int iArgumentow;
-};
+} // namespace
 
 const Funkcja FUNKCJE[] = {
     {"i", R_I, 0}, {"n", R_N, 0}, {"m", R_M, 0}, {"floor", R_FLOOR, 1}, {"ceil", R_CEIL, 1},
     {"round", R_ROUND, 1}, {"min", R_MIN, 2}, {"max", R_MAX, 2},
 };
+const int ILE_FUNKCJI = static_cast<int>(sizeof FUNKCJE / sizeof FUNKCJE[0]);
+
+namespace {
 
 void nazwa(Czytanie* c)
 {

@@ -15,6 +15,16 @@ enum Rozkaz : unsigned char {
     R_LICZBA, R_I, R_N, R_M, R_NEG, R_DOD, R_ODE, R_MNO, R_DZI, R_POT, R_FLOOR, R_CEIL, R_ROUND, R_MIN, R_MAX,
 };
 
+// The formula's names: its variables (which take no value) and its
+// functions, each with the step it becomes.
+struct Funkcja {
+    const char* szNazwa;
+    Rozkaz rozkaz;
+    int iArgumentow;
+};
+extern const Funkcja FUNKCJE[];
+extern const int ILE_FUNKCJI;
+
 struct Krok {
     Rozkaz rozkaz;
     unsigned short iStala; // R_LICZBA: the number's row in g_stale

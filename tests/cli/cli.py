@@ -29,6 +29,8 @@ from przypadki import sprawdz as sprawdz_wprost  # noqa: E402
 from formy import PRZYPADKI_FORM  # noqa: E402
 from krzywe import PRZYPADKI_KRZYWYCH  # noqa: E402
 import krzywa_wzorcowa  # noqa: E402
+import teksty_z_danych  # noqa: E402
+from teksty_z_danych import nieznana_szybkosc  # noqa: E402
 from odpornosc import FOLDER_PRZYPADKU, PRZYPADKI_ODPORNOSCI  # noqa: E402
 from komunikaty import PRZYPADKI_KOMUNIKATOW  # noqa: E402
 
@@ -42,10 +44,10 @@ os.environ["LC_ALL"] = "pl_PL.UTF-8"
 os.environ.pop("LANGUAGE", None)
 locale.setlocale(locale.LC_MESSAGES, "pl_PL.UTF-8")
 
-NIE_WYBRALES = "Nie wybrałeś rodzaju gry!\n"
-ZLE_LEVELE = "Nie poprawna ilosc leveli\n"
-ZLY_MNOZNIK = "Mnożnik jest do niczego\n"
-ZA_DUZA = "Tabela jest za duża: wartości przekraczają 2147483647\n"
+NIE_WYBRALES = teksty_z_danych.tekst("BRAK_SZYBKOSCI") + "\n"
+ZLE_LEVELE = teksty_z_danych.tekst("ZLE_POZIOMY") + "\n"
+ZLY_MNOZNIK = teksty_z_danych.tekst("ZLY_MNOZNIK") + "\n"
+ZA_DUZA = teksty_z_danych.tekst("ZA_DUZA") + "\n"
 ZA_MALO_PAMIECI = "Za mało pamięci na taką tabelę\n"
 NA_WYJSCIE = "Tabela wygenerowana na standardowe wyjście\n"
 NIE_NA_WYJSCIE = "Nie można zapisać tabeli na standardowe wyjście\n"
@@ -53,7 +55,7 @@ NIE_NA_WYJSCIE = "Nie można zapisać tabeli na standardowe wyjście\n"
 
 def nie_na_wyjscie(blad):
     return "Nie można zapisać tabeli na standardowe wyjście: %s\n" % os.strerror(blad)
-UZYCIE = krzywa_wzorcowa.UZYCIE
+UZYCIE = teksty_z_danych.uzycie()
 
 
 # The folder of the case that runs (Uruchomienie), for the full path the
@@ -94,18 +96,8 @@ def blad_uzycia(opis, argument):
 SZEROKOSC = 500
 
 
-def tabela(szybkosc, n, m, nazwa=""):
-    """new LevelXP[n+1] = {v0,...,vn} (with a name: new PoliceLevelXP[...),
-    broken into lines of at most 500 characters after a comma when longer,
-    joined by CR LF."""
-    tekst = "new %sLevelXP[%d] = {%s}" % (nazwa, n + 1, ",".join(str(krzywa_wzorcowa.wartosc_szybkosci(szybkosc, i, m))
-                                                             for i in range(n + 1)))
-    linie = []
-    while len(tekst) > SZEROKOSC:
-        ciecie = tekst.rindex(",", 0, SZEROKOSC) + 1
-        linie.append(tekst[:ciecie])
-        tekst = tekst[ciecie:]
-    return "\r\n".join(linie + [tekst]).encode()
+# The tests' one model of the table's text (krzywa_wzorcowa.py).
+tabela = krzywa_wzorcowa.tabela_wzorcowa
 
 
 def sprawdz_wzor():
@@ -169,30 +161,18 @@ zapisana_tabela("wiele_linii_slow", ["-s", "slow", "-l", "1290", "-m", "1"], "sl
 zapisana_tabela("ponad_500_znakow", ["-s", "fast", "-l", "120", "-m", "3"], "fast", 120, 3)
 
 # The checks, one message each, in the window's order: speed, levels,
-# multiplier, then the size of the values; the old file stays.
-for nazwa, argumenty, bledy in [
-    # With no argument at all, where to read what it takes.
-    ("bez_szybkosci", [], NIE_WYBRALES + "Więcej: quorvel-cli --help\n"),
-    ("bez_szybkosci_przed_zlymi_polami", ["-l", "12a", "-m", "x"], NIE_WYBRALES),
-    ("bez_szybkosci_przed_za_duza", ["-l", "46341", "-m", "1"], NIE_WYBRALES),
-    ("poziomy_z_litera", ["-s", "fast", "-l", "12a", "-m", "1"], ZLE_LEVELE),
-    ("poziomy_ze_spacja", ["-s", "fast", "-l", " 3", "-m", "1"], ZLE_LEVELE),
-    ("poziomy_ujemne", ["-s", "fast", "-l", "-3", "-m", "1"], ZLE_LEVELE),
-    ("poziomy_polska_litera", ["-s", "fast", "-l", "3ł", "-m", "1"], ZLE_LEVELE),
-    ("poziomy_ponad_2147483646", ["-s", "fast", "-l", "2147483647", "-m", "0"], ZLE_LEVELE),
-    ("poziomy_ponad_32_bity", ["-s", "fast", "-l", "4294967297", "-m", "0"], ZLE_LEVELE),
-    ("poziomy_przed_mnoznikiem", ["-s", "slow", "-l", "x", "-m", "y"], ZLE_LEVELE),
-    ("mnoznik_ujemny", ["-s", "slow", "-l", "3", "-m", "-3"], ZLY_MNOZNIK),
-    ("mnoznik_ze_spacja", ["-s", "slow", "-l", "3", "-m", "10 "], ZLY_MNOZNIK),
-    ("mnoznik_polska_litera", ["-s", "slow", "-l", "3", "-m", "ę"], ZLY_MNOZNIK),
-    ("mnoznik_ponad_2147483647", ["-s", "slow", "-l", "3", "-m", "2147483648"], ZLY_MNOZNIK),
-    ("mnoznik_przed_za_duza", ["-s", "fast", "-l", "46341", "-m", "x"], ZLY_MNOZNIK),
-    ("za_duza_fast", ["-s", "fast", "-l", "46341", "-m", "1"], ZA_DUZA),
-    ("za_duza_normal", ["-s", "normal", "-l", "20725", "-m", "1"], ZA_DUZA),
-    ("za_duza_slow", ["-s", "slow", "-l", "1291", "-m", "1"], ZA_DUZA),
-    ("za_duza_przez_mnoznik", ["-s", "normal", "-l", "1", "-m", "2147483647"], ZA_DUZA),
-]:
-    przypadek(nazwa, argumenty, 1, bledy)
+# multiplier, then the size of the values; the old file stays. With no
+# argument at all, where to read what it takes.
+przypadek("bez_szybkosci", [], 1, NIE_WYBRALES + teksty_z_danych.tekst("WIECEJ") + "\n")
+# The fields' checks of the tests' one table (przypadki.json), which the
+# window's, the page's and the Windows program's tests read too.
+for w in teksty_z_danych.SPRAWDZENIA_POL:
+    argumenty = teksty_z_danych.argumenty_sprawdzenia(w)
+    if w["wynik"] == "ZAPISANA":
+        zapisana_tabela("pola." + w["nazwa"], argumenty, w["szybkosc"], teksty_z_danych.liczba_pola(w["poziomy"]),
+                        teksty_z_danych.liczba_pola(w["mnoznik"]))
+    else:
+        przypadek("pola." + w["nazwa"], argumenty, 1, teksty_z_danych.odmowa_sprawdzenia(w))
 
 # Usage errors: exit status 2, the error and the short usage, nothing written,
 # even where the rest of the line would make a table or fail a check.
@@ -200,8 +180,8 @@ for nazwa, argumenty, opis, argument in [
     ("nieznana_dluga_opcja", ["-s", "fast", "--bogus"], "nieznana opcja", "--bogus"),
     ("nieznana_krotka_opcja", ["-x", "-s", "fast"], "nieznana opcja", "-x"),
     ("nieznana_opcja_prefiks", ["--spee=fast"], "nieznana opcja", "--spee=fast"),
-    ("nieznana_szybkosc", ["--speed", "Fast", "-l", "3"], "nieznana szybkość (fast, normal albo slow)", "Fast"),
-    ("pusta_szybkosc", ["--speed="], "nieznana szybkość (fast, normal albo slow)", ""),
+    ("nieznana_szybkosc", ["--speed", "Fast", "-l", "3"], nieznana_szybkosc(), "Fast"),
+    ("pusta_szybkosc", ["--speed="], nieznana_szybkosc(), ""),
     ("szybkosc_bez_wartosci", ["-l", "3", "--speed"], "opcja wymaga wartości", "--speed"),
     ("poziomy_bez_wartosci", ["-s", "fast", "-l"], "opcja wymaga wartości", "-l"),
     ("puste_wyjscie", ["-s", "fast", "--output="], "opcja wymaga wartości", "--output="),
@@ -606,7 +586,7 @@ def argumenty_pelnej_szerokosci(u):
     for argumenty, kod, bledy in [
         (["-s", "fast", "-l", "５", "-m", "1"], 1, ZLE_LEVELE),
         (["-s", "fast", "-l", "1", "-m", "１"], 1, ZLY_MNOZNIK),
-        (["-s", "ｆａｓｔ", "-l", "1"], 2, blad_uzycia("nieznana szybkość (fast, normal albo slow)", "ｆａｓｔ")),
+        (["-s", "ｆａｓｔ", "-l", "1"], 2, blad_uzycia(nieznana_szybkosc(), "ｆａｓｔ")),
         (["-s", "fast", "-l", "1", "-o", "..＼esc.txt"], 0, zapisana("..＼esc.txt")),
     ]:
         sprawdz(uruchom_w(u, argumenty)[:3], (kod, b"", bledy), "exit status, output and message for %r" % argumenty)

@@ -12,8 +12,9 @@ import re
 import stat
 import subprocess
 
-from krzywa_wzorcowa import wartosc_szybkosci
+from krzywa_wzorcowa import lamane, wartosc_szybkosci
 from przypadki import Pominiety, Porazka, sprawdz
+from teksty_z_danych import nieznany_format as tekst_nieznanego_formatu
 
 
 def wartosci(szybkosc, n, m):
@@ -59,15 +60,8 @@ def include(szybkosc, n, m, wersja):
              "// XP held in a Float: goes through floatround first, as in GetLevelFromXP(floatround(xp)): a Float: "
              "passed as it is is warning 213, or silently the wrong level.",
              "#define MAX_LEVEL (%d)" % n, "", "new const LevelXP[MAX_LEVEL + 1] = {"]
-    wiersz = ""
-    for k, wartosc in enumerate(v):
-        wpis = str(wartosc) + ","
-        if wiersz and len(wiersz) + len(wpis) > 500:
-            linie.append(wiersz)
-            wiersz = ""
-        wiersz += wpis
-    linie.append(wiersz[:-1])
-    linie.append("};")
+    wiersze = lamane(["%d," % wartosc for wartosc in v])
+    linie += wiersze[:-1] + [wiersze[-1][:-1], "};"]
     return "\r\n".join(linie).encode() + b"\r\n"
 
 
@@ -325,7 +319,7 @@ def nieznany_format(u):
     wyczysc(u)
     kod, wyjscie, bledy = uruchom(u, "-s", "fast", "-f", "xml")
     sprawdz((kod, wyjscie), (2, b""), "exit status and output")
-    sprawdz(bledy.splitlines()[0], "quorvel-cli: nieznany format (pawn, include, csv albo json): xml", "the message")
+    sprawdz(bledy.splitlines()[0], "quorvel-cli: %s: xml" % tekst_nieznanego_formatu(), "the message")
     sprawdz(pliki(u), {}, "files")
 
 

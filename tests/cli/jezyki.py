@@ -16,7 +16,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-import krzywa_wzorcowa  # noqa: E402
+import teksty_z_danych as dane  # noqa: E402
 from przypadki import Pominiety, Porazka, sprawdz, uruchom_wszystkie  # noqa: E402
 
 # The settings of the four cases the user's language is decided by, and the
@@ -49,7 +49,7 @@ REGULY = [
     ({"LANG": "plx_XX.UTF-8"}, "en"),
 ]
 
-UZYCIE = {"en": krzywa_wzorcowa.UZYCIE_EN, "pl": krzywa_wzorcowa.UZYCIE}
+UZYCIE = {"en": dane.uzycie("en"), "pl": dane.uzycie("pl")}
 
 # Each outcome: the arguments, what the folder holds first, the exit status,
 # and the message in each language ({folder}: the case's folder, as the
@@ -111,11 +111,11 @@ WYNIKI = [
         "en": "quorvel-cli: unknown option: --bla\n" + UZYCIE["en"],
         "pl": "quorvel-cli: nieznana opcja: --bla\n" + UZYCIE["pl"]}),
     ("nieznana_szybkosc", ["-s", "quick"], {}, 2, {
-        "en": "quorvel-cli: unknown speed (fast, normal or slow): quick\n" + UZYCIE["en"],
-        "pl": "quorvel-cli: nieznana szybkość (fast, normal albo slow): quick\n" + UZYCIE["pl"]}),
+        "en": "quorvel-cli: %s: quick\n" % dane.nieznana_szybkosc("en") + UZYCIE["en"],
+        "pl": "quorvel-cli: %s: quick\n" % dane.nieznana_szybkosc("pl") + UZYCIE["pl"]}),
     ("nieznany_format", ["-f", "xml"], {}, 2, {
-        "en": "quorvel-cli: unknown format (pawn, include, csv or json): xml\n" + UZYCIE["en"],
-        "pl": "quorvel-cli: nieznany format (pawn, include, csv albo json): xml\n" + UZYCIE["pl"]}),
+        "en": "quorvel-cli: %s: xml\n" % dane.nieznany_format("en") + UZYCIE["en"],
+        "pl": "quorvel-cli: %s: xml\n" % dane.nieznany_format("pl") + UZYCIE["pl"]}),
     ("wartosc_pomocy", ["--help=x"], {}, 2, {
         "en": "quorvel-cli: the option takes no value: --help=x\n" + UZYCIE["en"],
         "pl": "quorvel-cli: opcja nie przyjmuje wartości: --help=x\n" + UZYCIE["pl"]}),
@@ -142,29 +142,20 @@ WYNIKI = [
 # program does, an option, every form in a line of its own, and the exit
 # statuses.
 POMOC = {
-    "en": krzywa_wzorcowa.UZYCIE_EN.splitlines()[:-1] + [
+    "en": dane.linie_uzycia("en").splitlines() + dane.tabela_form("en").splitlines() + [
         "       quorvel-cli --help",
         "Writes the experience points table of levels 0 to N, in one of the forms",
         "  -l, --levels N                the highest level: digits only, at most",
         "                                2147483646 (empty: 0)",
         "  -f, --format FORMAT           the table's form (default pawn), one of:",
-        "    pawn     tabela.txt   the Pawn array declaration, as the window writes it",
-        "    include  tabela.inc   an include file: MAX_LEVEL, the table and the level",
-        "                          functions",
-        "    csv      tabela.csv   a CSV sheet: level,xp,xp_to_next",
-        "    json     tabela.json  a JSON object",
         "  -o, --output FILE             the table's file, by default the form's own in",
         "Exit status: 0 the table written, 1 any other message, 2 a usage error.",
     ],
-    "pl": krzywa_wzorcowa.UZYCIE.splitlines()[:-1] + [
+    "pl": dane.linie_uzycia("pl").splitlines() + dane.tabela_form("pl").splitlines() + [
         "        quorvel-cli --help",
         "Zapisuje tabelę punktów doświadczenia poziomów od 0 do N w jednej z postaci",
         "  -l, --levels N                najwyższy poziom: same cyfry, najwyżej",
         "  -f, --format FORMAT           postać tabeli (domyślnie pawn), jedna z:",
-        "    pawn     tabela.txt   deklaracja tablicy Pawn, jak zapisuje ją okno",
-        "    include  tabela.inc   plik include: MAX_LEVEL, tablica i funkcje poziomów",
-        "    csv      tabela.csv   arkusz CSV: level,xp,xp_to_next",
-        "    json     tabela.json  obiekt JSON",
         "  -o, --output PLIK             plik tabeli, domyślnie ten postaci w bieżącym",
         "Kod wyjścia: 0 tabela zapisana, 1 każdy inny komunikat, 2 błąd użycia.",
     ],

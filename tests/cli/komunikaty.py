@@ -5,14 +5,14 @@ while the file is made under the name exactly as given."""
 import errno
 import os
 
-from krzywa_wzorcowa import UZYCIE as UZYCIE_TEKST
 from przypadki import sprawdz
+from teksty_z_danych import nieznana_szybkosc, nieznany_format, uzycie
 
 ARG = ["-s", "fast", "-l", "3", "-m", "1"]
 TABELA = b"new LevelXP[4] = {0,1,4,9}"
-UZYCIE = UZYCIE_TEKST.encode()
-SZYBKOSC = "nieznana szybkość (fast, normal albo slow)".encode()
-FORMAT = b"nieznany format (pawn, include, csv albo json)"
+UZYCIE = uzycie().encode()
+SZYBKOSC = nieznana_szybkosc().encode()
+FORMAT = nieznany_format().encode()
 NAZWA = "niepoprawna nazwa (od 1 do 15 liter A-Z, a-z i cyfr, na początku litera)".encode()
 
 

@@ -3,13 +3,16 @@ the independent model (tests/krzywa_wzorcowa.py) at every level, the checks
 that name their level, formulas that cannot be read with the character they
 point at, and the built-in speeds written as formulas, which give the
 built-in bytes in every form."""
+import json
 import os
 import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import krzywa_wzorcowa as wzorcowa  # noqa: E402
+import przypadki  # noqa: E402
 from przypadki import Porazka, sprawdz  # noqa: E402
+from teksty_z_danych import tekst, uzycie  # noqa: E402
 
 MAKS = 2147483647
 BEZ_WARTOSCI = wzorcowa.BEZ_WARTOSCI
@@ -40,7 +43,7 @@ def krzywe_wedlug_modelu(u):
             sprawdz((kod, wyjscie, bledy), (1, b"", komunikat), opis)
             continue
         sprawdz((kod, bledy), (0, "Tabela wygenerowana na standardowe wyjście\n"), opis)
-        obiekt = wzorcowa.json.loads(wyjscie)
+        obiekt = json.loads(wyjscie)
         xp = obiekt.pop("xp")
         sprawdz(obiekt, {"curve": k["wzor"], "highest_level": n, "multiplier": m}, "the JSON's fields of " + opis)
         sprawdz(len(xp), n + 1, "levels of " + opis)
@@ -100,7 +103,8 @@ def kolejnosc_sprawdzen(u):
     sprawdz(pliki(u), [], "files")
 
 
-# Formulas that cannot be read: the character pointed at, and why.
+# Formulas that cannot be read: the character pointed at, and why (the
+# catalogue's words where they list the formula's names).
 ZLE_WZORY = [
     ("5*i^2*", 7, "brak liczby, zmiennej, funkcji albo nawiasu"),
     ("", 1, "brak liczby, zmiennej, funkcji albo nawiasu"),
@@ -111,8 +115,8 @@ ZLE_WZORY = [
     ("ł*i", 1, "znak spoza wzoru"),
     ("żółw+ł", 1, "znak spoza wzoru"),
     ("2*ż", 3, "znak spoza wzoru"),
-    ("sqrt(i)", 1, "nieznana nazwa (są i, n, m, floor, ceil, round, min, max)"),
-    ("5*I", 3, "nieznana nazwa (są i, n, m, floor, ceil, round, min, max)"),
+    ("pierwiastek(i)", 1, tekst("WZOR_NIEZNANA_NAZWA")),
+    ("5*I", 3, tekst("WZOR_NIEZNANA_NAZWA")),
     ("1.", 3, "brak cyfry po kropce"),
     ("1.x", 3, "brak cyfry po kropce"),
     (".5", 1, "brak liczby, zmiennej, funkcji albo nawiasu"),
@@ -122,9 +126,9 @@ ZLE_WZORY = [
     ("(i+1))", 6, "nawias zamykający bez otwierającego"),
     ("((i+1)", 7, "brak nawiasu zamykającego"),
     ("floor i", 7, "brak nawiasu po nazwie funkcji"),
-    ("min(i)", 6, "brak przecinka: min i max biorą dwie wartości"),
-    ("max(i, 2, 3)", 9, "za dużo wartości: floor, ceil i round biorą jedną, min i max dwie"),
-    ("round(i, 2)", 8, "za dużo wartości: floor, ceil i round biorą jedną, min i max dwie"),
+    ("min(i)", 6, tekst("WZOR_BRAK_PRZECINKA")),
+    ("max(i, 2, 3)", 9, tekst("WZOR_ZA_WIELE_ARGUMENTOW")),
+    ("round(i, 2)", 8, tekst("WZOR_ZA_WIELE_ARGUMENTOW")),
     ("i" + "+i" * 100, 201, "wzór dłuższy niż 200 znaków"),
     ("(" * 60 + "i" + ")" * 60, 51, "za głębokie zagnieżdżenie"),
 ]
@@ -136,7 +140,7 @@ def zle_wzory(u):
     nothing written."""
     for wzor, znak, opis in ZLE_WZORY:
         oczekiwane = ("quorvel-cli: błąd we wzorze przy znaku %d: %s\n  %s\n%s^\n" % (znak, opis, wzor, " " * (znak + 1))
-                      + wzorcowa.UZYCIE)
+                      + uzycie())
         sprawdz(uruchom(u, "--curve", wzor, "-l", "3"), (2, b"", oczekiwane), "the formula %r" % wzor)
         try:
             wzorcowa.czytaj(wzor)
@@ -151,37 +155,14 @@ def szybkosc_i_krzywa_naraz(u):
     """--speed and --curve together is a usage error, named by the later one."""
     for argumenty, ostatni in ((["-s", "fast", "--curve", "i"], "--curve"), (["--curve=i", "--speed=slow"], "--speed=slow")):
         sprawdz(uruchom(u, *argumenty), (2, b"", "quorvel-cli: --speed albo --curve, nie obie: %s\n" % ostatni
-                                         + wzorcowa.UZYCIE), " ".join(argumenty))
+                                         + uzycie()), " ".join(argumenty))
     sprawdz(pliki(u), [], "files")
 
 
 def szybkosci_jako_krzywe(u):
-    """Each speed written as its formula gives the speed's bytes in every form
-    (the include's line of origin holds the command, the JSON says "curve"),
-    for a small table and the speed's largest with multiplier 1; ten million
-    levels x 0 in the declaration."""
-    for s in wzorcowa.SZYBKOSCI:
-        najwiekszy = int((MAKS / s["stala"]) ** (1 / s["potega"]))
-        while s["stala"] * (najwiekszy + 1) ** s["potega"] <= MAKS:
-            najwiekszy += 1
-        while s["stala"] * najwiekszy ** s["potega"] > MAKS:
-            najwiekszy -= 1
-        for forma in wzorcowa.FORMY:
-            for n, m in ((12, 7), (najwiekszy, 1)):
-                opis = "%s as %s, %d x %d, %s" % (s["slowo"], s["krzywa"], n, m, forma["nazwa"])
-                kod, szybkosc, _ = uruchom(u, "-s", s["slowo"], "-l", str(n), "-m", str(m), "-f", forma["nazwa"],
-                                           "-o", "-")
-                sprawdz(kod, 0, "exit status of the speed, " + opis)
-                kod, krzywa, _ = uruchom(u, "--curve", s["krzywa"], "-l", str(n), "-m", str(m), "-f", forma["nazwa"],
-                                         "-o", "-")
-                sprawdz(kod, 0, "exit status of the curve, " + opis)
-                if forma["nazwa"] == "include":
-                    szybkosc = szybkosc.replace(b"--speed " + s["slowo"].encode(),
-                                                b'--curve "' + s["krzywa"].encode() + b'"', 1)
-                elif forma["nazwa"] == "json":
-                    szybkosc = szybkosc.replace(b'"speed":"%s"' % s["slowo"].encode(),
-                                                b'"curve":"%s"' % s["krzywa"].encode(), 1)
-                sprawdz(krzywa, szybkosc, opis)
+    """Each speed as its formula (the case tests/e2e runs too, przypadki.py);
+    ten million levels x 0 in the declaration."""
+    przypadki.szybkosci_jako_krzywe(lambda *argumenty: uruchom(u, *argumenty))
     kod, szybkosc, _ = uruchom(u, "-s", "normal", "-l", "9999999", "-m", "0", "-o", "-")
     kod2, krzywa, _ = uruchom(u, "--curve", "5*i^2*m", "-l", "9999999", "-m", "0", "-o", "-")
     sprawdz((kod, kod2, len(krzywa)), (0, 0, len(szybkosc)), "ten million levels x 0")
@@ -235,7 +216,7 @@ def losowe_wzory(u):
                 sprawdz((kod, bledy), (1, komunikat), opis)
             continue
         sprawdz(kod, 0, "exit status of " + opis)
-        xp = wzorcowa.json.loads(wyjscie)["xp"]
+        xp = json.loads(wyjscie)["xp"]
         sprawdz([(i, a, b) for i, (a, b) in enumerate(zip(xp, model)) if b != "?" and a != b][:3], [],
                 "levels (level, program, model) of " + opis)
 

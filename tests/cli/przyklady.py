@@ -42,8 +42,8 @@ PRZYKLADY = {
 }
 
 # An example line: indented in a code block, running the program or making
-# a folder for it. The usage lines (fast|normal|slow, --curve FORMULA) are
-# not examples.
+# a folder for it. The usage lines (--speed with its words parted by |,
+# --curve FORMULA) are not examples.
 LINIA = re.compile(r"^ {4,6}((?:quorvel-cli|mkdir) .*)$")
 
 
@@ -53,7 +53,7 @@ def bloki(readme):
     with open(readme, encoding="utf-8") as f:
         for linia in f.read().splitlines():
             m = LINIA.match(linia)
-            if m and "fast|normal|slow" not in m.group(1) and "--curve FORMULA" not in m.group(1) and "--help" != m.group(1).split()[-1] \
+            if m and not re.search(r"--speed \S*\|", m.group(1)) and "--curve FORMULA" not in m.group(1) and "--help" != m.group(1).split()[-1] \
                     and "--version" != m.group(1).split()[-1]:
                 blok.append(m.group(1))
                 continue

@@ -7,23 +7,25 @@ import shutil
 import subprocess
 
 import krzywa_wzorcowa
+import przypadki
+import teksty_z_danych
 from przypadki_granic import tabela_wzorcowa
 from sesja import (NIE_MOZNA_ZAPISAC, NIE_WYBRALES, POTWIERDZENIE, ZA_DUZA, ZLE_LEVELE, ZLY_MNOZNIK, Porazka,
                    przypadek, sprawdz)
 
 STARA = b"new LevelXP[3] = {0,10,40}"
 SZYBKOSCI = [s["slowo"] for s in krzywa_wzorcowa.SZYBKOSCI]
-UZYCIE = krzywa_wzorcowa.UZYCIE
-UZYCIE_EN = krzywa_wzorcowa.UZYCIE_EN
+UZYCIE = teksty_z_danych.uzycie("pl")
+UZYCIE_EN = teksty_z_danych.uzycie("en")
 # Lines --help holds whole in each language.
 POMOC_EN = [
     "Writes the experience points table of levels 0 to N, in one of the forms",
-    "    pawn     tabela.txt   the Pawn array declaration, as the window writes it",
+    *teksty_z_danych.tabela_form("en").splitlines(),
     "Exit status: 0 the table written, 1 any other message, 2 a usage error.",
 ]
 POMOC_PL = [
     "Zapisuje tabelę punktów doświadczenia poziomów od 0 do N w jednej z postaci",
-    "    pawn     tabela.txt   deklaracja tablicy Pawn, jak zapisuje ją okno",
+    *teksty_z_danych.tabela_form("pl").splitlines(),
     "Kod wyjścia: 0 tabela zapisana, 1 każdy inny komunikat, 2 błąd użycia.",
 ]
 
@@ -80,18 +82,23 @@ def cli_te_same_tabele_co_okno(s):
     """Each request pressed in the window and given to quorvel-cli.exe (and to
     the native quorvel-cli, when built) makes the same file and the same message."""
     program = natywny(s)
-    # In the window a speed once chosen stays, so the request without one comes first.
-    for wybor, poziomy, mnoznik, komunikat, plik in [
-        (None, "3", "10", NIE_WYBRALES, None),
-        (0, "3", "10", POTWIERDZENIE, tabela_wzorcowa(1, 3, 10)),
-        (1, "", "7", POTWIERDZENIE, b"new LevelXP[1] = {0}"),
-        (2, "0003", "00010", POTWIERDZENIE, tabela_wzorcowa(3, 3, 10)),
-        (1, "120", "3", POTWIERDZENIE, tabela_wzorcowa(2, 120, 3)),
-        (2, "1290", "1", POTWIERDZENIE, tabela_wzorcowa(3, 1290, 1)),
-        (0, "12a", "1", ZLE_LEVELE, None),
-        (2, "3", "-3", ZLY_MNOZNIK, None),
-        (0, "46341", "1", ZA_DUZA, None),
-    ]:
+    # The fields' checks of the tests' one table (przypadki.json). In the
+    # window a speed once chosen stays, so the requests without one come
+    # first; a field there holds at most 30000 characters.
+    komunikaty = {"BRAK_SZYBKOSCI": NIE_WYBRALES, "ZLE_POZIOMY": ZLE_LEVELE, "ZLY_MNOZNIK": ZLY_MNOZNIK,
+                  "ZA_DUZA": ZA_DUZA, "ZAPISANA": POTWIERDZENIE}
+    prosby = []
+    for w in sorted(teksty_z_danych.SPRAWDZENIA_POL, key=lambda w: w["szybkosc"] is not None):
+        poziomy, mnoznik = teksty_z_danych.tekst_pola(w["poziomy"]), teksty_z_danych.tekst_pola(w["mnoznik"])
+        if max(len(poziomy), len(mnoznik)) > 30000:
+            continue
+        wybor = None if w["szybkosc"] is None else SZYBKOSCI.index(w["szybkosc"])
+        plik = None
+        if w["wynik"] == "ZAPISANA":
+            plik = tabela_wzorcowa(wybor + 1, teksty_z_danych.liczba_pola(w["poziomy"]),
+                                   teksty_z_danych.liczba_pola(w["mnoznik"]))
+        prosby.append((wybor, poziomy, mnoznik, komunikaty[w["wynik"]], plik))
+    for wybor, poziomy, mnoznik, komunikat, plik in prosby:
         opis = "%s %r %r" % (wybor, poziomy, mnoznik)
         for nazwa in ("tabela.txt", "cli.txt", "natywny.txt"):
             s.zapisz(STARA, nazwa)
@@ -142,16 +149,23 @@ def cli_exe_zapisuje(s):
 def cli_exe_komunikaty_utf8(s):
     """A failed check or write: exit status 1, the message as UTF-8 bytes, the old file kept."""
     s.zapisz(STARA)
-    for argumenty_, komunikat, bajty in [
-        (["-l", "3"], NIE_WYBRALES, b"Nie wybra\xc5\x82e\xc5\x9b rodzaju gry!\n"),
-        (["-s", "fast", "-l", "12a", "-m", "1"], ZLE_LEVELE, b"Nie poprawna ilosc leveli\n"),
-        (["-s", "slow", "-l", "3", "-m", "ę"], ZLY_MNOZNIK, b"Mno\xc5\xbcnik jest do niczego\n"),
-        (["-s", "fast", "-l", "46341", "-m", "1"], ZA_DUZA,
-         b"Tabela jest za du\xc5\xbca: warto\xc5\x9bci przekraczaj\xc4\x85 2147483647\n"),
-    ]:
-        sprawdz(bajty, (komunikat + "\n").encode(), "the expected bytes themselves")
-        sprawdz(terminal(s, *argumenty_), (1, b"", bajty), "exit status, output and message for %r" % argumenty_)
-        sprawdz(s.plik(), STARA, "old tabela.txt after %r" % argumenty_)
+    # Each refusal's UTF-8 bytes, and the fields' checks of the tests' one
+    # table (przypadki.json) that end in a refusal.
+    bajty = {
+        "BRAK_SZYBKOSCI": b"Nie wybra\xc5\x82e\xc5\x9b rodzaju gry!\n",
+        "ZLE_POZIOMY": b"Nie poprawna ilosc leveli\n",
+        "ZLY_MNOZNIK": b"Mno\xc5\xbcnik jest do niczego\n",
+        "ZA_DUZA": b"Tabela jest za du\xc5\xbca: warto\xc5\x9bci przekraczaj\xc4\x85 2147483647\n",
+    }
+    for komunikat, wynik in ((NIE_WYBRALES, "BRAK_SZYBKOSCI"), (ZLE_LEVELE, "ZLE_POZIOMY"), (ZLY_MNOZNIK, "ZLY_MNOZNIK"),
+                             (ZA_DUZA, "ZA_DUZA")):
+        sprawdz(bajty[wynik], (komunikat + "\n").encode(), "the expected bytes themselves")
+    for w in teksty_z_danych.SPRAWDZENIA_POL:
+        if w["wynik"] == "ZAPISANA":
+            continue
+        argumenty_ = teksty_z_danych.argumenty_sprawdzenia(w)
+        sprawdz(terminal(s, *argumenty_), (1, b"", bajty[w["wynik"]]), "exit status, output and message for %s" % w["nazwa"])
+        sprawdz(s.plik(), STARA, "old tabela.txt after %s" % w["nazwa"])
 
     # The shared Win32 file operations refuse a folder of the output's name,
     # with Windows's own reason, in Polish as Wine has it.
@@ -280,7 +294,7 @@ def cli_exe_bledy_uzycia(s):
     s.zapisz(STARA)
     for argumenty_, blad in [
         (["-s", "fast", "--bogus"], "nieznana opcja: --bogus"),
-        (["--speed", "Fast", "-l", "3"], "nieznana szybkość (fast, normal albo slow): Fast"),
+        (["--speed", "Fast", "-l", "3"], "%s: Fast" % teksty_z_danych.nieznana_szybkosc()),
         (["-s", "fast", "-l"], "opcja wymaga wartości: -l"),
         (["-s", "fast", "3"], "nadmiarowy argument: 3"),
         (["-l", "1", "--levels=2"], "opcja podana dwa razy: --levels=2"),
@@ -339,20 +353,7 @@ def cli_exe_krzywe(s):
     speed's bytes in every form (the include's line of origin and the JSON
     name the formula), and the formulas of the tests' table give the
     independent model's values, as the native program does."""
-    for szybkosc in krzywa_wzorcowa.SZYBKOSCI:
-        for forma in krzywa_wzorcowa.FORMY:
-            for n, m in (("12", "7"), ("1290", "1")):
-                opis = "%s as %s, %s x %s, %s" % (szybkosc["slowo"], szybkosc["krzywa"], n, m, forma["nazwa"])
-                kod, jako_szybkosc, _ = terminal(s, "-s", szybkosc["slowo"], "-l", n, "-m", m, "-f", forma["nazwa"],
-                                                 "-o", "-")
-                kod2, jako_krzywa, _ = terminal(s, "--curve", szybkosc["krzywa"], "-l", n, "-m", m, "-f",
-                                                forma["nazwa"], "-o", "-")
-                sprawdz((kod, kod2), (0, 0), "exit statuses, " + opis)
-                jako_szybkosc = jako_szybkosc.replace(b"--speed " + szybkosc["slowo"].encode(),
-                                                      b'--curve "%s"' % szybkosc["krzywa"].encode(), 1)
-                jako_szybkosc = jako_szybkosc.replace(b'"speed":"%s"' % szybkosc["slowo"].encode(),
-                                                      b'"curve":"%s"' % szybkosc["krzywa"].encode(), 1)
-                sprawdz(jako_krzywa, jako_szybkosc, opis)
+    przypadki.szybkosci_jako_krzywe(lambda *argumenty: terminal(s, *argumenty))
     for k in krzywa_wzorcowa.KRZYWE:
         n, m = k["poziomy"], k["mnoznik"]
         model = krzywa_wzorcowa.wartosci(k["wzor"], n, m)

@@ -13,19 +13,9 @@ STARA = b"new LevelXP[2] = {0,1}"
 
 
 def tabela_wzorcowa(szybkosc, n, m):
-    """The expected file: the one-line table broken into lines of at most 500."""
-    def wartosc(i):
-        return krzywa_wzorcowa.wartosc_szybkosci(krzywa_wzorcowa.SZYBKOSCI[szybkosc - 1]["slowo"], i, m)
-    kawalki = ["new LevelXP[%d] = {" % (n + 1)] + ["%d," % wartosc(i) for i in range(n)] + ["%d}" % wartosc(n)]
-    if sum(map(len, kawalki)) <= 500:
-        return "".join(kawalki).encode()
-    linie, linia = [], ""
-    for k in kawalki:
-        if len(linia) + len(k) > 500:
-            linie.append(linia)
-            linia = ""
-        linia += k
-    return "\r\n".join(linie + [linia]).encode()
+    """The expected file of the window's list item szybkosc (1 the first), by
+    the tests' one model of the table's text (krzywa_wzorcowa.py)."""
+    return krzywa_wzorcowa.tabela_wzorcowa(krzywa_wzorcowa.SZYBKOSCI[szybkosc - 1]["slowo"], n, m)
 
 
 def komunikaty(linie):

@@ -5,7 +5,7 @@ and the Windows spellings of an output name: a trailing backslash or slash,
 import os
 import subprocess
 
-import krzywa_wzorcowa
+import teksty_z_danych
 from przypadki_cli import terminal
 from przypadki_wyjsc import buduj, stan, wyczysc
 from sesja import przypadek, sprawdz
@@ -13,8 +13,8 @@ from sesja import przypadek, sprawdz
 ARG = ["-s", "fast", "-l", "3", "-m", "1"]
 STARA = b"an old file, longer than the table that replaces it\r\n"
 NOWA = b"new LevelXP[4] = {0,1,4,9}"
-UZYCIE = krzywa_wzorcowa.UZYCIE.splitlines()
-SZYBKOSC = "quorvel-cli: nieznana szybkość (fast, normal albo slow): "
+UZYCIE = teksty_z_danych.uzycie().splitlines()
+SZYBKOSC = "quorvel-cli: %s: " % teksty_z_danych.nieznana_szybkosc()
 
 
 def nie_zapisana(pokazana, powod):
@@ -41,7 +41,7 @@ KOMUNIKATY = [
     (["-s", "fast", "--out\rput=x"], 2, ["quorvel-cli: nieznana opcja: --out\\rput=x"] + UZYCIE),
     (["-s", "fast", "\b\b\x7f\tok"], 2, ["quorvel-cli: nadmiarowy argument: \\b\\b\\x7f\\tok"] + UZYCIE),
     (["-s", "fast", "-f", "\u009b31mcsv\u0085"], 2,
-     ["quorvel-cli: nieznany format (pawn, include, csv albo json): \\u009b31mcsv\\u0085"] + UZYCIE),
+     ["quorvel-cli: %s: \\u009b31mcsv\\u0085" % teksty_z_danych.nieznany_format()] + UZYCIE),
     (ARG + ["-o", "tryb\\żółć\x01.txt"], 1, [nie_zapisana("tryb\\żółć\\x01.txt", ZLA_NAZWA)]),
 ]
 

@@ -8,7 +8,7 @@ import subprocess
 import tempfile
 import time
 
-import krzywa_wzorcowa
+import teksty_z_danych
 from przypadki_cli import STARA, pod_wine, terminal
 from sesja import NIE_MOZNA_ZAPISAC, POTWIERDZENIE, Porazka, przypadek, sprawdz
 
@@ -214,12 +214,12 @@ def cli_exe_tylko_do_odczytu_od_razu(s):
 def cli_exe_argumenty_unicode(s):
     """Look-alike digits and letters are refused exactly as natively, never read as ASCII."""
     buduj(s.folder, {"tabela.txt": STARA})
-    uzycie = krzywa_wzorcowa.UZYCIE
+    uzycie = teksty_z_danych.uzycie()
     for argumenty, ma_byc in [
         (["-s", "fast", "-l", "５", "-m", "1"], (1, b"", b"Nie poprawna ilosc leveli\n")),
         (["-s", "fast", "-l", "1", "-m", "１"], (1, b"", "Mnożnik jest do niczego\n".encode())),
         (["-s", "ｆａｓｔ", "-l", "1"],
-         (2, b"", ("quorvel-cli: nieznana szybkość (fast, normal albo slow): ｆａｓｔ\n" + uzycie).encode())),
+         (2, b"", ("quorvel-cli: %s: ｆａｓｔ\n" % teksty_z_danych.nieznana_szybkosc() + uzycie).encode())),
         (["-s", "fast", "--ｏutput=x"], (2, b"", ("quorvel-cli: nieznana opcja: --ｏutput=x\n" + uzycie).encode())),
     ]:
         sprawdz(terminal(s, *argumenty), ma_byc, "exit status, output and message for %r" % argumenty)

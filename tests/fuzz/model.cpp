@@ -1,5 +1,4 @@
 #include "model.h"
-#include "przypadki_danych.h"
 
 #include "operacje_testowe.h"
 #include "wzorzec.h"
@@ -146,12 +145,7 @@ bool nazwa_modelu(const std::string& nazwa)
 
 unsigned __int128 wartosc_modelu(int szybkosc, unsigned __int128 i, unsigned __int128 m)
 {
-    // The speed's row of the tests' table (przypadki.json).
-    const SzybkoscDanych& s = SZYBKOSCI_DANYCH[szybkosc - 1];
-    unsigned __int128 v = s.ullStala * m;
-    for (unsigned p = 0; p < s.iPotega; ++p)
-        v *= i;
-    return v;
+    return wartosc_szybkosci(szybkosc, i, m);
 }
 
 // The save of tekst to standard output or to the file, with n's fault. The

@@ -10,8 +10,8 @@ import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
+import { DANE, najwiekszy_poziom } from './dane.mjs';
 
-const DANE = JSON.parse(readFileSync(new URL('../przypadki.json', import.meta.url), 'utf8'));
 const STRONA = process.env.QUORVEL_STRONA || 'build/web';
 const CLI = process.env.QUORVEL_CLI || 'build/native/quorvel-cli';
 const MODUL = new WebAssembly.Module(readFileSync(join(STRONA, 'quorvel.wasm')));
@@ -106,7 +106,7 @@ test('every curve of the table: the native bytes in every form, or the native re
 
 test('the speeds written as formulas: the speeds\' bytes, and the settings a speed leaves', () => {
     for (const s of DANE.szybkosci) {
-        for (const [n, m] of [['12', '7'], ['1290', '1'], ['20000', '0']]) {
+        for (const [n, m] of [['12', '7'], [String(najwiekszy_poziom(s)), '1'], ['20000', '0']]) {
             const strona = nacisnij(s.krzywa, n, m, 0);
             assert.equal(strona.wynik, 'ZAPISANA');
             assert.ok(strona.plik.equals(cli('-s', s.slowo, '-l', n, '-m', m).wyjscie), `${s.krzywa} ${n} x ${m}`);

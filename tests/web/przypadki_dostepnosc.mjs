@@ -4,6 +4,10 @@
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { ZAPISANA, czekaj_na_wynik, expect, nacisnij, numer_prosby, otworz, test } from './pomocnicze.mjs';
+import { SZYBKOSCI, odczyt_szybkosci } from './dane.mjs';
+
+const pl = v => new Intl.NumberFormat('pl-PL').format(v);
+const en = v => new Intl.NumberFormat('en-US').format(v);
 
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -41,14 +45,13 @@ const STANY = [
     // hours' column, and the plot read out.
     ['porownanie, godziny i odczyt', async page => {
         await page.getByLabel('Porównaj prędkości').check();
-        await expect(page.locator('#legenda li')).toHaveCount(3);
+        await expect(page.locator('#legenda li')).toHaveCount(SZYBKOSCI.length);
         await page.getByLabel('XP na godzinę').fill('5000');
         await expect(page.getByRole('columnheader', { name: 'Godzin do poziomu' })).toBeVisible();
         await page.locator('#wykres').focus();
         await page.keyboard.press('End');
         await expect(page.locator('#odczyt')).toHaveText('Poziom 46\u00a0340: 2\u00a0147\u00a0395\u00a0600 XP, ostatni poziom, ' +
-            '429\u00a0479,1 godz. — na tym poziomie: Fast Exp: 2\u00a0147\u00a0395\u00a0600 XP; Normal Exp: ponad 2147483647; ' +
-            'Slow Exp: ponad 2147483647');
+            '429\u00a0479,1 godz. — na tym poziomie: ' + odczyt_szybkosci(46340, 1, pl, 'ponad 2147483647').join('; '));
     }],
     ['zle XP na godzine', async page => {
         await page.getByLabel('XP na godzinę').fill('abc');
@@ -80,7 +83,7 @@ const STANY = [
     ['krzywa porownana i cel bez m', async page => {
         await page.getByLabel('Wzór krzywej').fill('100*i^1.5');
         expect(await nacisnij(page, null, '50', '1')).toBe(ZAPISANA);
-        await expect(page.locator('#legenda li')).toHaveCount(4);
+        await expect(page.locator('#legenda li')).toHaveCount(SZYBKOSCI.length + 1);
         await page.getByLabel('XP na najwyższym poziomie').fill('1000');
         await expect(page.locator('#powod-celu')).toHaveText(/^Wzór nie używa m/);
         await page.getByLabel('XP na najwyższym poziomie').fill('');
@@ -100,12 +103,12 @@ const STANY = [
         await czekaj_na_wynik(page, przed);
         await expect(page.locator('#komunikat')).toHaveText(/^Table generated/);
         await expect(page.getByRole('columnheader', { name: 'Hours to level' })).toBeVisible();
-        await expect(page.locator('#legenda li')).toHaveCount(3);
+        await expect(page.locator('#legenda li')).toHaveCount(SZYBKOSCI.length);
         await expect(page.locator('#wykres')).toHaveAttribute('data-serie', /Slow Exp/);
         await page.locator('#wykres').focus();
         await page.keyboard.press('End');
         await expect(page.locator('#odczyt')).toHaveText('Level 5: 25 XP, the last level, < 1 min — at this level: ' +
-            'Fast Exp: 25 XP; Normal Exp: 125 XP; Slow Exp: 125 XP');
+            odczyt_szybkosci(5, 1, en, 'above 2147483647').join('; '));
     }],
     ['zle XP na godzine po angielsku', async page => {
         await page.getByLabel('XP per hour').fill('0');

@@ -5,10 +5,9 @@
 // break a rule refused with their level named, &curve= in the address with
 // Back and Forward, the curve compared with the speeds, and the target field
 // for a curve of m and for one it cannot help.
-import { readFileSync } from 'node:fs';
 import { czekaj_na_wynik, expect, numer_prosby, otworz, pobierz, quorvel_cli, test, w_historii } from './pomocnicze.mjs';
+import { DANE, FUNKCJE_WZORU, legenda_szybkosci, odczyt_szybkosci, serie_szybkosci } from './dane.mjs';
 
-const DANE = JSON.parse(readFileSync(new URL('../przypadki.json', import.meta.url), 'utf8'));
 
 // What a user of each language sees: the controls' names and the page's
 // own words, written out here rather than taken from the page.
@@ -17,7 +16,7 @@ const JEZYKI = {
         locale: 'pl-PL', rodzaj: 'Rodzaj bicia expa', pozycja: 'Własna krzywa', pole: 'Wzór krzywej',
         poziomy: 'Ile leveli', mnoznik: 'Mnożnik', generuj: 'Generuj Tabele', porownaj: 'Porównaj prędkości',
         cel: 'XP na najwyższym poziomie', uzyj: 'Użyj', pobierz: 'Pobierz', skok: 'Przejdź do poziomu',
-        skladnia: 'i poziom, n najwyższy poziom, m mnożnik; liczby (100, 1.5), + - * / ^, ( ), floor ceil round min max',
+        skladnia: 'i poziom, n najwyższy poziom, m mnożnik; liczby (100, 1.5), + - * / ^, ( ), ' + FUNKCJE_WZORU.join(' '),
         slowa: { i: 'poziom', n: 'najwyższy poziom', m: 'mnożnik' },
         zapisana: plik => `Tabela wygenerowana: pobierz plik ${plik} przyciskiem „Pobierz ${plik}” albo skopiuj ją ` +
                           'przyciskiem „Kopiuj”',
@@ -38,7 +37,7 @@ const JEZYKI = {
         poziomy: 'Highest level', mnoznik: 'Multiplier', generuj: 'Generate table', porownaj: 'Compare speeds',
         cel: 'XP at the highest level', uzyj: 'Use', pobierz: 'Download', skok: 'Go to level',
         skladnia: 'i the level, n the highest level, m the multiplier; numbers (100, 1.5), + - * / ^, ( ), ' +
-                  'floor ceil round min max',
+                  FUNKCJE_WZORU.join(' '),
         slowa: { i: 'level', n: 'highest level', m: 'multiplier' },
         zapisana: plik => `Table generated: download the file ${plik} with “Download ${plik}” or copy it with “Copy”`,
         bladWzoru: /^Error in the formula at character \d+: /,
@@ -62,7 +61,7 @@ const FORMY = DANE.formy;
 // Formulas the module cannot read, each pointing at a place of its own:
 // at the end, at a character no formula has (a Polish letter counted once),
 // at an unknown name, a number, two values, a parenthesis, a function.
-const ZLE_WZORY = ['5*i^2*', '   ', 'i # 2', 'żółw+ł', '2*ż', 'sqrt(i)', '1.x', '2i', '(i+1))', '((i+1)', 'floor i',
+const ZLE_WZORY = ['5*i^2*', '   ', 'i # 2', 'żółw+ł', '2*ż', 'pierwiastek(i)', '1.x', '2i', '(i+1))', '((i+1)', 'floor i',
                    'min(i)', 'max(i, 2, 3)', 'i' + '+i'.repeat(100)];
 
 // A formula's values that break each rule, at the level the message names.
@@ -299,9 +298,9 @@ for (const [jezyk, J] of Object.entries(JEZYKI)) {
                 await expect(wykres).toHaveAttribute('data-serie', JSON.stringify([J.pozycja]));
                 await page.getByLabel(J.porownaj).check();
                 await expect(wykres).toHaveAttribute('data-serie',
-                                                     JSON.stringify(['Fast Exp', 'Normal Exp', J.pozycja]));
+                                                     JSON.stringify([...serie_szybkosci(100, 10000), J.pozycja]));
                 await expect(page.locator('#legenda li')).toHaveText(
-                    ['Fast Exp', 'Normal Exp', J.pozaZakresem('Slow Exp'), J.pozycja]);
+                    [...legenda_szybkosci(100, 10000, J.pozaZakresem), J.pozycja]);
                 // The reading names each at the level, the curve's value as quorvel-cli writes it.
                 const wartosci = quorvel_cli({ krzywa: wzor }, '100', '10000', 'csv').bajty.toString('latin1')
                     .trim().split(/\r?\n/).slice(1).map(w => Number(w.split(',')[1]));
@@ -309,8 +308,8 @@ for (const [jezyk, J] of Object.entries(JEZYKI)) {
                 await wykres.focus();
                 await page.keyboard.press('End');
                 await expect(page.locator('#odczyt')).toHaveText(J.odczyt(liczba(100), liczba(wartosci[100]), J.ostatni) +
-                    J.naTymPoziomie + [`Fast Exp: ${liczba(100000000)} XP`, `Normal Exp: ${liczba(500000000)} XP`,
-                                       `Slow Exp: ${J.ponad}`, `${J.pozycja}: ${liczba(wartosci[100])} XP`].join('; '));
+                    J.naTymPoziomie + [...odczyt_szybkosci(100, 10000, liczba, J.ponad),
+                                       `${J.pozycja}: ${liczba(wartosci[100])} XP`].join('; '));
                 // The preview's rows asked for since: the table's too.
                 await page.getByLabel(J.skok).fill('90');
                 await page.getByLabel(J.skok).press('Enter');
@@ -321,8 +320,8 @@ for (const [jezyk, J] of Object.entries(JEZYKI)) {
                 const przed = await numer_prosby(page);
                 await page.getByRole('button', { name: J.generuj }).click();
                 await czekaj_na_wynik(page, przed);
-                await expect(wykres).toHaveAttribute('data-serie', JSON.stringify(['Fast Exp', 'Normal Exp']));
-                await expect(page.locator('#legenda li')).toHaveCount(3);
+                await expect(wykres).toHaveAttribute('data-serie', JSON.stringify(serie_szybkosci(100, 10000)));
+                await expect(page.locator('#legenda li')).toHaveCount(DANE.szybkosci.length);
             });
 
         test(`${jezyk}: XP na najwyzszym poziomie dla krzywej z m, i powod, gdy nie pomoze`,
@@ -402,16 +401,16 @@ test('krzywa z n po duzej tabeli: swiezy watek daje wartosci tabeli pokazanej', 
             [pl(poziom), pl(xp), doNastepnego === null ? '—' : pl(doNastepnego)]);
     }
     await page.getByLabel('Porównaj prędkości').check();
-    await expect(page.locator('#legenda li')).toHaveText(['Fast Exp: wartości ponad 2147483647',
-        'Normal Exp: wartości ponad 2147483647', 'Slow Exp: wartości ponad 2147483647', 'Własna krzywa']);
+    await expect(page.locator('#legenda li')).toHaveText(
+        [...legenda_szybkosci(7000000, 1000000000, n => `${n}: wartości ponad 2147483647`), 'Własna krzywa']);
     // Its points drawn from the new worker reach 2.1 × 10^9: the XP axis's ticks go past 2 × 10^9.
     await expect.poll(async () => Math.max(...JSON.parse(await page.locator('#wykres').getAttribute('data-etykiety-y'))
         .map(([v]) => v))).toBeGreaterThanOrEqual(2000000000);
     await page.locator('#wykres').focus();
     await page.keyboard.press('End');
     await expect(page.locator('#odczyt')).toHaveText(`Poziom ${pl(7000000)}: ${pl(2100000000)} XP, ostatni poziom — ` +
-        'na tym poziomie: Fast Exp: ponad 2147483647; Normal Exp: ponad 2147483647; Slow Exp: ponad 2147483647; ' +
-        `Własna krzywa: ${pl(2100000000)} XP`);
+        'na tym poziomie: ' + [...odczyt_szybkosci(7000000, 1000000000, pl, 'ponad 2147483647'),
+                               `Własna krzywa: ${pl(2100000000)} XP`].join('; '));
     // The last level's value from the file quorvel-cli writes too.
     const cli = quorvel_cli({ krzywa: wzor }, '7000000', '1000000000', 'csv');
     expect(cli.bajty.length).toBeGreaterThan(64 * 1024 * 1024);

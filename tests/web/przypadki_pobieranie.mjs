@@ -3,44 +3,27 @@
 // where the table is written), downloads exactly the program's bytes, and
 // puts exactly those characters on the clipboard.
 import { ZAPISANA, expect, ile_pl, nacisnij, otworz, pobierz, quorvel_cli, test, zapisana } from './pomocnicze.mjs';
+import { POZYCJA_SZYBKOSCI, SLOWO_SZYBKOSCI as SZYBKOSC_CLI, SPRAWDZENIA_POL, tekst_pola } from './dane.mjs';
 
 const ZNAKI = ['znak', 'znaki', 'znaków'];
-const SZYBKOSC_CLI = { 'Fast Exp': 'fast', 'Normal Exp': 'normal', 'Slow Exp': 'slow' };
 
+// The fields' checks of the tests' one table (przypadki.json), and a table
+// of ten million levels.
 const PROSBY = [
-    // name                    speed          levels         multiplier
-    ['bez szybkosci',          null,          '',            ''],
-    ['bez szybkosci z polami', null,          '5',           '1'],
-    ['puste pola',             'Fast Exp',    '',            ''],
-    ['zera na poczatku',       'Fast Exp',    '007',         '0003'],
-    ['lamanie linii',          'Normal Exp',  '100',         '3'],
-    ['najwieksza fast',        'Fast Exp',    '46340',       '1'],
-    ['za duza fast',           'Fast Exp',    '46341',       '1'],
-    ['najwieksza normal',      'Normal Exp',  '20724',       '1'],
-    ['za duza normal',         'Normal Exp',  '20725',       '1'],
-    ['najwieksza slow',        'Slow Exp',    '1290',        '1'],
-    ['za duza slow',           'Slow Exp',    '1291',        '1'],
-    ['slow 1000 x 2',          'Slow Exp',    '1000',        '2'],
-    ['spacja w poziomach',     'Fast Exp',    ' 5',          '1'],
-    ['minus w poziomach',      'Fast Exp',    '-1',          '1'],
-    ['polska litera',          'Fast Exp',    '5ż',          '1'],
-    ['poziomy ponad granica',  'Fast Exp',    '2147483647',  '0'],
-    ['najwiecej poziomow x 0', 'Normal Exp',  '00002147483646', 'x'],
-    ['plus w mnozniku',        'Fast Exp',    '5',           '+1'],
-    ['mnoznik ponad granica',  'Slow Exp',    '2',           '2147483648'],
-    ['najwiekszy mnoznik',     'Fast Exp',    '1',           '2147483647'],
-    ['za duzy iloczyn',        'Normal Exp',  '1',           '2147483647'],
-    ['10 milionow zer',        'Fast Exp',    '9999999',     '0'],
+    ...SPRAWDZENIA_POL.map(w => [w.nazwa, w.szybkosc === null ? null : POZYCJA_SZYBKOSCI[w.szybkosc],
+                                 tekst_pola(w.poziomy), tekst_pola(w.mnoznik), w.wynik]),
+    ['10_milionow_zer', 'Fast Exp', '9999999', '0', 'ZAPISANA'],
 ];
 
 test.beforeEach(async ({ context }) => {
     await context.grantPermissions(['clipboard-read', 'clipboard-write']);
 });
 
-for (const [nazwa, szybkosc, poziomy, mnoznik] of PROSBY) {
+for (const [nazwa, szybkosc, poziomy, mnoznik, wynik] of PROSBY) {
     test(`jak quorvel-cli: ${nazwa}`, async ({ page, adres, zadania, naruszenia }) => {
         void zadania, naruszenia;
         const cli = quorvel_cli(szybkosc === null ? null : SZYBKOSC_CLI[szybkosc], poziomy, mnoznik);
+        expect(cli.kod === 0, `quorvel-cli writes the table: ${cli.komunikat}`).toBe(wynik === 'ZAPISANA');
         await otworz(page, adres);
         const komunikat = await nacisnij(page, szybkosc, poziomy, mnoznik);
         if (cli.kod !== 0) {

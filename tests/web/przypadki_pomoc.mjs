@@ -3,6 +3,7 @@
 // asked for at the highest level (one press away), and the file's first and
 // last lines.
 import { ZAPISANA, czekaj_na_wynik, expect, nacisnij, numer_prosby, otworz, quorvel_cli, test, zapisana } from './pomocnicze.mjs';
+import { FORMY } from './dane.mjs';
 
 const pl = v => new Intl.NumberFormat('pl-PL').format(v);
 
@@ -59,7 +60,7 @@ test('XP na najwyzszym poziomie: mnozniki obok, Uzyj robi tabele', async ({ page
 test('pierwsza i ostatnia linia pliku w ramce o stalej szerokosci', async ({ page, adres, zadania, naruszenia }) => {
     void zadania, naruszenia;
     await otworz(page, adres);
-    for (const [forma, plik] of [['pawn', 'tabela.txt'], ['include', 'tabela.inc'], ['csv', 'tabela.csv'], ['json', 'tabela.json']]) {
+    for (const { nazwa: forma, plik } of FORMY) {
         expect(await nacisnij(page, 'Normal Exp', '300', '7', forma)).toBe(zapisana(plik));
         const linie = quorvel_cli('normal', '300', '7', forma).bajty.toString('latin1').replace(/\r?\n$/, '').split(/\r?\n/);
         const oczekiwane = linie.length === 1 ? linie[0] : linie.length === 2 ? linie.join('\n') : linie[0] + '\n…\n' + linie.at(-1);

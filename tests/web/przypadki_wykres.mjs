@@ -3,6 +3,7 @@
 // preview from an XP per hour, and the plot read out level by level with
 // the keyboard and under the pointer.
 import { ZAPISANA, czas, czekaj_na_wynik, expect, nacisnij, numer_prosby, otworz, quorvel_cli, test, wiersz } from './pomocnicze.mjs';
+import { SLOWO_SZYBKOSCI, odczyt_szybkosci } from './dane.mjs';
 
 const pl = v => new Intl.NumberFormat('pl-PL').format(v);
 const godziny_pl = (v, naGodzine) => czas('pl-PL', v, naGodzine);
@@ -136,7 +137,7 @@ test('odczyt wykresu przy porownaniu: wartosc kazdej predkosci na poziomie', asy
     void zadania, naruszenia;
     await otworz(page, adres);
     const nazwy = await szybkosci(page);
-    const slowa = { 'Fast Exp': 'fast', 'Normal Exp': 'normal', 'Slow Exp': 'slow' };
+    const slowa = SLOWO_SZYBKOSCI;
     expect(Object.keys(slowa)).toEqual(nazwy);
     expect(await nacisnij(page, 'Normal Exp', '100', '3')).toBe(ZAPISANA);
     const xp = Object.fromEntries(nazwy.map(n => [n, wartosci(slowa[n], '100', '3')]));
@@ -166,24 +167,19 @@ test('odczyt wykresu przy porownaniu: wartosc kazdej predkosci na poziomie', asy
     await page.getByLabel('Porównaj prędkości').check();
     await page.locator('#wykres').focus();
     await page.keyboard.press('Home');
-    const PONAD = 'ponad 2147483647';
-    for (const [poziom, fast, normal, slow] of [
-        [12, '144\u00a0000\u00a0000 XP', '720\u00a0000\u00a0000 XP', '1\u00a0728\u00a0000\u00a0000 XP'],
-        [13, '169\u00a0000\u00a0000 XP', '845\u00a0000\u00a0000 XP', PONAD],
-        [20, '400\u00a0000\u00a0000 XP', '2\u00a0000\u00a0000\u00a0000 XP', PONAD],
-        [21, '441\u00a0000\u00a0000 XP', PONAD, PONAD],
-    ]) {
+    for (const poziom of [12, 13, 20, 21]) {
         while (Number(await odczyt.getAttribute('data-poziom') ?? -1) < poziom) {
             const przed = Number(await odczyt.getAttribute('data-poziom') ?? -1);
             await page.keyboard.press('ArrowRight');
             await page.waitForFunction(p => Number(document.getElementById('odczyt').dataset.poziom ?? -1) > p, przed);
         }
-        await expect(odczyt).toHaveText(new RegExp(`^Poziom ${poziom}: .* — na tym poziomie: ` +
-            `Fast Exp: ${fast}; Normal Exp: ${normal}; Slow Exp: ${slow}$`));
+        const kazda = odczyt_szybkosci(poziom, 1000000, pl, 'ponad 2147483647').join('; ');
+        await expect(odczyt).toHaveText(new RegExp(`^Poziom ${poziom}: .* — na tym poziomie: ` + kazda.replace(/[.*+?^${}()|[\]\\]/g, '\\$&') + '$'));
     }
     await page.getByRole('button', { name: 'English' }).click();
     await expect(odczyt).toHaveText('Level 21: 441,000,000 XP, 43,000,000 XP to the next — at this level: ' +
-                                    'Fast Exp: 441,000,000 XP; Normal Exp: above 2147483647; Slow Exp: above 2147483647');
+                                    odczyt_szybkosci(21, 1000000, v => new Intl.NumberFormat('en-US').format(v),
+                                                     'above 2147483647').join('; '));
 });
 
 test('odczyt wykresu: strzalki, Home i End, i wskaznik myszy', async ({ page, adres, zadania, naruszenia }) => {

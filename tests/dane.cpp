@@ -1,0 +1,41 @@
+#include "dane.h"
+
+#include "tabela.h"
+
+#include <cstring>
+#include <stdexcept>
+
+std::string tekst_pola(const PoleDanych& pole)
+{
+    std::string tekst;
+    for (const KawalekPolaDanych& k : pole.kawalki)
+        for (int r = 0; k.szTekst != nullptr && r < k.iRazy; ++r)
+            tekst += k.szTekst;
+    return tekst;
+}
+
+int wybor_szybkosci(const char* szSlowo)
+{
+    if (szSlowo == nullptr)
+        return -1;
+    int k = 0;
+    for (const SzybkoscDanych& s : SZYBKOSCI_DANYCH) {
+        if (std::strcmp(s.szSlowo, szSlowo) == 0)
+            return k;
+        ++k;
+    }
+    throw std::invalid_argument(std::string("przypadki.json: no speed ") + szSlowo);
+}
+
+int wynik_o_nazwie(const char* szNazwa)
+{
+    for (int k = 0; k < ILE_WYNIKOW; ++k)
+        if (std::strcmp(NAZWY_WYNIKOW[k], szNazwa) == 0)
+            return k;
+    throw std::invalid_argument(std::string("przypadki.json: no outcome ") + szNazwa);
+}
+
+std::vector<SprawdzeniePolaDanych> sprawdzenia_pol()
+{
+    return {std::begin(SPRAWDZENIA_POL_DANYCH), std::end(SPRAWDZENIA_POL_DANYCH)};
+}

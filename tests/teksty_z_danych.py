@@ -1,0 +1,143 @@
+"""The texts the tests expect, made the way the programs make them: from the
+facts of przypadki.json (the speeds, the forms, the formula's names) and the
+words of the texts' catalogue (teksty/pl.po, read with polib), in Polish
+("pl") or English ("en"). A new speed or form is a row of przypadki.json, and
+every expected list, usage line and help line follows from it here, as the
+program's follow from its tables."""
+import json
+import os
+
+import polib
+
+TUTAJ = os.path.dirname(os.path.abspath(__file__))
+DANE = json.load(open(os.path.join(TUTAJ, "przypadki.json"), encoding="utf-8"))
+SZYBKOSCI = DANE["szybkosci"]
+FORMY = DANE["formy"]
+NAZWY_WZORU = DANE["nazwy_wzoru"]
+KRZYWE = DANE["krzywe"]
+
+KATALOG = {w.msgctxt: w for w in polib.pofile(os.path.join(TUTAJ, "..", "teksty", "pl.po"), wrapwidth=0)
+           if w.msgctxt and not w.obsolete}
+
+# The help keeps to a terminal's 80 columns; its descriptions start at 32,
+# the forms' table under --format has its name at 4, its file at 13 and what
+# it is at 26 (terminal/argumenty.cpp).
+SZEROKOSC_POMOCY = 80
+WCIECIE_FORM = 4
+KOLUMNA_PLIKU_FORMY = WCIECIE_FORM + 9
+KOLUMNA_OPISU_FORMY = KOLUMNA_PLIKU_FORMY + 13
+
+
+def tekst(nazwa, jezyk="pl"):
+    """The catalogue's text of that name, as is (%s where a piece goes)."""
+    w = KATALOG[nazwa]
+    return w.msgstr if jezyk == "pl" else w.msgid
+
+
+def wstaw(wzor, *kawalki):
+    """The pieces in place of the %s, in order; %% a percent sign."""
+    return wzor % kawalki
+
+
+def wyliczenie(slowa, jezyk="pl"):
+    """"fast, normal albo slow": commas, and the catalogue's "or" before the last."""
+    if len(slowa) < 2:
+        return "".join(slowa)
+    return ", ".join(slowa[:-1]) + tekst("ALBO", jezyk) + slowa[-1]
+
+
+def slowa_szybkosci():
+    return [s["slowo"] for s in SZYBKOSCI]
+
+
+def nazwy_form():
+    return [f["nazwa"] for f in FORMY]
+
+
+def nieznana_szybkosc(jezyk="pl"):
+    """"nieznana szybkość (fast, normal albo slow)"."""
+    return wstaw(tekst("NIEZNANA_SZYBKOSC", jezyk), wyliczenie(slowa_szybkosci(), jezyk))
+
+
+def nieznany_format(jezyk="pl"):
+    """"nieznany format (pawn, include, csv albo json)"."""
+    return wstaw(tekst("NIEZNANY_FORMAT", jezyk), wyliczenie(nazwy_form(), jezyk))
+
+
+def zawin(poczatek, slowa, wciecie):
+    """poczatek, then the words, a line broken before a word that would pass
+    the 80 columns; a line after the first starts at column wciecie."""
+    wynik, linia, bez_slowa = "", poczatek, True
+    for slowo in slowa:
+        if not bez_slowa and len(linia) + 1 + len(slowo) > SZEROKOSC_POMOCY:
+            wynik += linia + "\n"
+            linia, bez_slowa = " " * wciecie, True
+        if not bez_slowa or (linia and not linia.endswith(" ")):
+            linia += " "
+        linia += slowo
+        bez_slowa = False
+    return wynik + linia + "\n"
+
+
+def linie_uzycia(jezyk="pl"):
+    """The usage, broken only between one option and the next."""
+    poczatek = tekst("UZYCIE", jezyk) + " quorvel-cli"
+    return zawin(poczatek, [
+        "--speed " + "|".join(slowa_szybkosci()) + "|--curve " + tekst("WZOR", jezyk),
+        "--levels N",
+        "--multiplier M",
+        "[--format " + "|".join(nazwy_form()) + "]",
+        "[--name " + tekst("NAZWA", jezyk) + "]",
+        "[--output " + tekst("PLIK", jezyk) + "]",
+    ], len(poczatek) + 1)
+
+
+def uzycie(jezyk="pl"):
+    """The short usage a usage error ends with: the usage and "More: quorvel-cli --help"."""
+    return linie_uzycia(jezyk) + tekst("WIECEJ", jezyk) + "\n"
+
+
+def blad_uzycia(opis, argument, jezyk="pl"):
+    """What a usage error prints: the program, what is wrong, the argument, the short usage."""
+    return "quorvel-cli: %s: %s\n" % (opis, argument) + uzycie(jezyk)
+
+
+def tabela_form(jezyk="pl"):
+    """The lines of the help's forms' table: each form's name, default file and what it is."""
+    wynik = ""
+    for f in FORMY:
+        linia = (" " * WCIECIE_FORM + f["nazwa"]).ljust(KOLUMNA_PLIKU_FORMY) + f["plik"]
+        wynik += zawin(linia.ljust(KOLUMNA_OPISU_FORMY), tekst(f["opis"], jezyk).split(), KOLUMNA_OPISU_FORMY)
+    return wynik
+
+
+# ---------------------------------------------------------------------------
+# The fields' checks: the speed's word (None: none chosen), the fields as
+# typed and the press's outcome, by the name the program gives it
+# (NAZWY_WYNIKOW); a refusal's message is the catalogue's text of that name.
+
+SPRAWDZENIA_POL = DANE["sprawdzenia_pol"]
+
+
+def tekst_pola(pole):
+    """A field's text: a string, or pieces one after another, each a string
+    or [a string, how many times]."""
+    if isinstance(pole, str):
+        return pole
+    return "".join(k if isinstance(k, str) else k[0] * k[1] for k in pole)
+
+
+def argumenty_sprawdzenia(w):
+    """quorvel-cli's arguments for a field check: the speed, if any, then both fields."""
+    return (["-s", w["szybkosc"]] if w["szybkosc"] else []) + ["-l", tekst_pola(w["poziomy"]),
+                                                               "-m", tekst_pola(w["mnoznik"])]
+
+
+def odmowa_sprawdzenia(w, jezyk="pl"):
+    """The message of a field check's refusal, as quorvel-cli prints it."""
+    return tekst(w["wynik"], jezyk) + "\n"
+
+
+def liczba_pola(pole):
+    """The number a field of digits stands for (empty: 0), however many zeros lead."""
+    return int(tekst_pola(pole).lstrip("0") or "0")
