@@ -1,4 +1,4 @@
-// The integers of any size and their exact fractions (table/liczby.cpp)
+// The integers of any size and their exact fractions (table/wzor/liczby.cpp)
 // against Boost.Multiprecision's cpp_int and cpp_rational: every operation on
 // many operands from a fixed seed, most of them made where long division must
 // correct its estimated quotient digit, the values at the digits' boundaries
