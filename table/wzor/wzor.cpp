@@ -15,6 +15,7 @@ int g_iKrokow;
 std::vector<Stala> g_stale;
 int g_iGlebokosc;
 unsigned g_iWersjaWzoru;
+bool g_bWyrazZPoziomem[NAJDLUZSZY_WZOR];
 
 namespace {
 
@@ -525,6 +526,12 @@ int ustaw_krzywa(const char* pWzor, std::size_t dlugosc, std::size_t* piZnak)
     g_bZPoziomem = false;
     for (int k = 0; k < g_iKrokow; ++k)
         g_bZPoziomem = g_bZPoziomem || g_kroki[k].rozkaz == R_I;
+    for (int k = 0; k < g_iKrokow; ++k) {
+        g_bWyrazZPoziomem[k] = false;
+        if (g_kroki[k].rozkaz == R_SUMA)
+            for (int j = k + 1; j < g_kroki[k].iStala; ++j)
+                g_bWyrazZPoziomem[k] = g_bWyrazZPoziomem[k] || g_kroki[j].rozkaz == R_I;
+    }
     g_bJest = true;
     return WZOR_DOBRY;
 }

@@ -54,6 +54,9 @@ extern int g_iGlebokosc;
 // Which formula was set last, counted up with each: what a running sum
 // kept from the level before belongs to one formula.
 extern unsigned g_iWersjaWzoru;
+// For each R_SUMA step: whether its term names the level, so that the level
+// before's total is no start for this level's.
+extern bool g_bWyrazZPoziomem[NAJDLUZSZY_WZOR];
 
 // A sum at a level has at most the table's levels and this many terms more;
 // past that it has no value there, so that no level's work is unbounded.

@@ -237,42 +237,63 @@ bool porownanie(Rozkaz r, int w)
     }
 }
 
-// q = r^e with e the largest there is, for q > 0 of at most 256 bits.
-void najwyzsza_potega(const Wymierna& q, Wymierna* pR, long long* pE)
+// The fraction of the smallest denominator in [dol, gora] (0 < dol <= gora),
+// by the continued fraction both ends share; false past iGlebokosc steps.
+bool najprostsza(const Wymierna& dol, const Wymierna& gora, int iGlebokosc, Wymierna* pWynik)
 {
-    const long long iBity = bity(q.l) > bity(q.m) ? bity(q.l) : bity(q.m);
-    for (long long e = iBity; e >= 2; --e) {
-        const Duza rl = pierwiastek(q.l, static_cast<unsigned>(e)), rm = pierwiastek(q.m, static_cast<unsigned>(e));
-        if (porownaj(potega(rl, static_cast<unsigned long long>(e)), q.l) == 0 &&
-            porownaj(potega(rm, static_cast<unsigned long long>(e)), q.m) == 0) {
-            *pR = wymierna(rl, rm);
-            *pE = e;
-            return;
-        }
+    const Wymierna f = wymierna(podloga(dol), duza(1));
+    if (porownaj(f, dol) == 0) {
+        *pWynik = f;
+        return true;
     }
-    *pR = q;
-    *pE = 1;
+    const Wymierna f1 = suma(f, wymierna(1));
+    if (porownaj(f1, gora) <= 0) {
+        *pWynik = f1;
+        return true;
+    }
+    if (iGlebokosc == 0)
+        return false;
+    Wymierna r;
+    if (!najprostsza(iloraz(wymierna(1), roznica(gora, f)), iloraz(wymierna(1), roznica(dol, f)), iGlebokosc - 1, &r))
+        return false;
+    *pWynik = suma(f, iloraz(wymierna(1), r));
+    return true;
 }
 
-// log of x to the base b, both > 0 and b not 1, where x is a rational
-// power of b: then x and b are powers of one r that is no power itself.
+// log of x to the base b (x, b > 0, x not 1, b not 1) where x is b to a
+// power p/q: then p/q is the simplest fraction in the interval of
+// ln x / ln b at 128 bits (two fractions of denominators up to 2^12 are
+// 2^-24 apart at least), and b^p = x^q says so exactly.
 bool log_dokladny(const Wymierna& x, const Wymierna& b, Wymierna* pWynik)
 {
-    if (bity(x) > 256 || bity(b) > 256)
+    if (bity(x) > NAJWIECEJ_BITOW_DOKLADNIE || bity(b) > NAJWIECEJ_BITOW_DOKLADNIE)
         return false;
-    Wymierna rx, rb;
-    long long ex = 0, eb = 0;
-    najwyzsza_potega(x, &rx, &ex);
-    najwyzsza_potega(b, &rb, &eb);
-    if (porownaj(rx, rb) == 0) {
-        *pWynik = wymierna(duza(ex), duza(eb));
-        return true;
-    }
-    if (porownaj(rx, iloraz(wymierna(1), rb)) == 0) {
-        *pWynik = wymierna(duza(-ex), duza(eb));
-        return true;
-    }
-    return false;
+    const long long W = 128;
+    const Przedzial Lx = logarytm(przedzial(x, W), W + 64), Lb = logarytm(przedzial(b, W), W + 64);
+    if (zawiera_zero(Lx) || zawiera_zero(Lb))
+        return false;
+    Przedzial L = iloraz(Lx, Lb, W);
+    const bool bUjemny = znak(L.gora) < 0;
+    if (bUjemny)
+        L = przeciwny(L);
+    if (znak(L.dol) <= 0)
+        return false;
+    Wymierna r;
+    if (!najprostsza(wymierna(L.dol), wymierna(L.gora), 40, &r) || bity(r.m) > 12)
+        return false;
+    long long p = 0, q = 0;
+    if (!do_int64(r.l, &p) || !do_int64(r.m, &q) || bity(b) * p > 65536 || bity(x) * q > 65536)
+        return false;
+    // b^p = x^q, with b inverted for a negative logarithm.
+    const Wymierna bp = bUjemny ? wymierna(potega(b.m, static_cast<unsigned long long>(p)),
+                                           potega(b.l, static_cast<unsigned long long>(p)))
+                                : wymierna(potega(b.l, static_cast<unsigned long long>(p)),
+                                           potega(b.m, static_cast<unsigned long long>(p)));
+    const Wymierna xq = wymierna(potega(x.l, static_cast<unsigned long long>(q)), potega(x.m, static_cast<unsigned long long>(q)));
+    if (porownaj(bp, xq) != 0)
+        return false;
+    *pWynik = bUjemny ? przeciwna(r) : r;
+    return true;
 }
 
 // ln of a value > 0 as an interval; LICZ_BRAK at 0 and below.
@@ -293,7 +314,7 @@ int ln_w(const Wartosc& a, long long iBity, bool bOstatnia, Przedzial* pWynik)
 // formula: its bounds and value, and the bits an interval's was worked at.
 struct PamiecSumy {
     unsigned iWersja;
-    std::uint32_t n, m;
+    std::uint32_t i, n, m;
     long long a, b, iBity;
     Wartosc suma;
 };
@@ -364,7 +385,7 @@ int suma_w(int iKrok, const Wartosc& wa, const Wartosc& wb, std::uint32_t i, std
         return LICZ_BRAK;
     PamiecSumy& p = g_pamiec[iKrok];
     const long long da = odleglosc(a, p.a), db = odleglosc(b, p.b);
-    const bool bZPamieci = p.iWersja == g_iWersjaWzoru && p.n == n && p.m == m && da <= ile && db <= ile - da &&
+    const bool bZPamieci = p.iWersja == g_iWersjaWzoru && (!g_bWyrazZPoziomem[iKrok] || p.i == i) && p.n == n && p.m == m && da <= ile && db <= ile - da &&
                            (p.suma.bDokladna || p.iBity == iBity);
     Wartosc suma = dokladna(wymierna(0));
     if (bZPamieci) {
@@ -380,6 +401,7 @@ int suma_w(int iKrok, const Wartosc& wa, const Wartosc& wb, std::uint32_t i, std
     if (stan != LICZ_JEST)
         return stan;
     p.iWersja = g_iWersjaWzoru;
+    p.i = i;
     p.n = n;
     p.m = m;
     p.a = a;

@@ -150,7 +150,7 @@ bool odejmij_male(const Mala& a, Mala b, Mala* w)
 // formula: the bounds it was taken over, and its value.
 struct PamiecSumy {
     unsigned iWersja;
-    std::uint32_t n, m;
+    std::uint32_t i, n, m;
     long long a, b;
     Mala suma;
 };
@@ -203,7 +203,7 @@ int suma_mala(int iKrok, const Mala& ma, const Mala& mb, std::uint32_t i, std::u
     Mala suma{0, 1};
     int stan = MALA_JEST;
     const long long da = odleglosc(a, p.a), db = odleglosc(b, p.b);
-    const bool bZPamieci = p.iWersja == g_iWersjaWzoru && p.n == n && p.m == m && da <= ile && db <= ile - da;
+    const bool bZPamieci = p.iWersja == g_iWersjaWzoru && (!g_bWyrazZPoziomem[iKrok] || p.i == i) && p.n == n && p.m == m && da <= ile && db <= ile - da;
     if (bZPamieci) {
         // S(a..b) = S(p.a..p.b) + what b moved by - what a moved by.
         suma = p.suma;
@@ -217,7 +217,7 @@ int suma_mala(int iKrok, const Mala& ma, const Mala& mb, std::uint32_t i, std::u
     }
     if (stan != MALA_JEST)
         return stan;
-    p = PamiecSumy{g_iWersjaWzoru, n, m, a, b, suma};
+    p = PamiecSumy{g_iWersjaWzoru, i, n, m, a, b, suma};
     *pWynik = suma;
     return MALA_JEST;
 }
