@@ -418,6 +418,10 @@ def wartosci(wzor, n, m):
 
 BEZ_WARTOSCI = ("Krzywa nie ma wartości na poziomie %d (dzielenie przez zero albo liczba ujemna do potęgi "
                 "ułamkowej)\n")
+# At level 0 the message says that the table starts there, and what gives it a value.
+BEZ_WARTOSCI_NA_ZERO = ("Krzywa nie ma wartości na poziomie 0, od którego zaczyna się tabela (dzielenie przez zero "
+                        "albo liczba ujemna do potęgi ułamkowej): if(i == 0, 0, ...) albo max(1, i) w miejsce i daje "
+                        "jej wartość\n")
 MAKS = 2147483647
 
 
@@ -437,7 +441,7 @@ def odmowa(wartosci):
         if v == "?":
             continue
         if v is None:
-            return BEZ_WARTOSCI % i
+            return BEZ_WARTOSCI % i if i > 0 else BEZ_WARTOSCI_NA_ZERO
         if v < 0:
             return "Krzywa schodzi poniżej 0 na poziomie %d: %s\n" % (i, jak_w_komunikacie(v))
         if v > MAKS:

@@ -341,8 +341,8 @@ TEST_F(Odmowy, EachCheckNamesItsLevelAndNothingIsWritten)
     } przypadki[] = {
         {"10/(4-i)", "9", "", WYNIK_KRZYWA_BEZ_WARTOSCI,
          "Krzywa nie ma wartości na poziomie 4 (dzielenie przez zero albo liczba ujemna do potęgi ułamkowej)"},
-        {"(i-2)^1.5 + 9", "9", "", WYNIK_KRZYWA_BEZ_WARTOSCI,
-         "Krzywa nie ma wartości na poziomie 0 (dzielenie przez zero albo liczba ujemna do potęgi ułamkowej)"},
+        {"(i-2)^1.5 + 9", "9", "", WYNIK_KRZYWA_BEZ_WARTOSCI_NA_ZERO,
+         "Krzywa nie ma wartości na poziomie 0, od którego zaczyna się tabela (dzielenie przez zero albo liczba ujemna do potęgi ułamkowej): if(i == 0, 0, ...) albo max(1, i) w miejsce i daje jej wartość"},
         {"i*m - 25", "9", "3", WYNIK_KRZYWA_UJEMNA, "Krzywa schodzi poniżej 0 na poziomie 0: -25"},
         {"5*i^2*m", "20725", "1", WYNIK_KRZYWA_ZA_DUZA,
          "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 20725: 2147628125)"},

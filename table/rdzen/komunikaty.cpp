@@ -17,6 +17,8 @@ int tekst_odmowy(WynikNacisniecia wynik)
         return TEKST_ZLA_NAZWA;
     case WYNIK_KRZYWA_BEZ_WARTOSCI:
         return TEKST_KRZYWA_BEZ_WARTOSCI;
+    case WYNIK_KRZYWA_BEZ_WARTOSCI_NA_ZERO:
+        return TEKST_KRZYWA_BEZ_WARTOSCI_NA_ZERO;
     case WYNIK_KRZYWA_UJEMNA:
         return TEKST_KRZYWA_UJEMNA;
     case WYNIK_KRZYWA_ZA_DUZA:

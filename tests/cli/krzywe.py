@@ -52,8 +52,9 @@ def przypadki_krzywych_z_odmowa():
     """Formulas whose checks fail, each at a level the model names too."""
     return [
         ("dzielenie_przez_zero", "100/(3-i)", 10, 0, BEZ_WARTOSCI % 3),
-        ("ujemna_do_ulamkowej", "(i-5)^0.5", 10, 0, BEZ_WARTOSCI % 0),
-        ("zero_do_ujemnej", "i^-1", 10, 0, BEZ_WARTOSCI % 0),
+        ("ujemna_do_ulamkowej", "(i-5)^0.5", 10, 0, wzorcowa.BEZ_WARTOSCI_NA_ZERO),
+        ("zero_do_ujemnej", "i^-1", 10, 0, wzorcowa.BEZ_WARTOSCI_NA_ZERO),
+        ("tylko_galaz_wzieta", "if(i == 0, 0, 1000 - 1000/i) + if(i < 4, 0, 1/(i-4))", 10, 0, BEZ_WARTOSCI % 4),
         ("ujemna", "i^2 - 20", 10, 0, "Krzywa schodzi poniżej 0 na poziomie 0: -20\n"),
         ("ujemna_pozniej", "50 - (i-5)^2 + 25", 20, 0, "Krzywa maleje na poziomie 6: 74 po 75\n"),
         ("ujemna_polowka", "i/2 - 0.5", 3, 0, "Krzywa schodzi poniżej 0 na poziomie 0: -1\n"),
