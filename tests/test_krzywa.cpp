@@ -228,7 +228,7 @@ const Przypadek PRZYPADKI_JEZYKA[] = {
     {"sum(k, 1, n, k) + sum(j, m, m + 1, j)", 0, 10, 4, WARTOSC_JEST, 64},
     {"floor(sum(k, 1, i-1, floor(k + 300*2^(k/7)))/4)", 99, 99, 1, WARTOSC_JEST, 13034431},
     {"sum(k, 1, i, k^0.5)", 3, 9, 0, WARTOSC_JEST, 4},
-    // Past the table's levels and 2^20 more, a sum has no value.
+    // Past the table's levels and 2^16 more, a sum has no value.
     {"sum(k, 1, 10^15, 1)", 0, 9, 0, WARTOSC_BRAK, 0},
 };
 

@@ -60,7 +60,7 @@ extern bool g_bWyrazZPoziomem[NAJDLUZSZY_WZOR];
 
 // A sum at a level has at most the table's levels and this many terms more;
 // past that it has no value there, so that no level's work is unbounded.
-const long long NAJWIECEJ_WYRAZOW_PONAD_TABELE = 1LL << 20;
+const long long NAJWIECEJ_WYRAZOW_PONAD_TABELE = 1LL << 16;
 
 // A fraction in 64 bits: m > 0, in lowest terms.
 struct Mala {

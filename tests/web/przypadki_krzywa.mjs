@@ -17,7 +17,8 @@ const JEZYKI = {
         locale: 'pl-PL', rodzaj: 'Rodzaj bicia expa', pozycja: 'Własna krzywa', pole: 'Wzór krzywej',
         poziomy: 'Ile leveli', mnoznik: 'Mnożnik', generuj: 'Generuj Tabele', porownaj: 'Porównaj prędkości',
         cel: 'XP na najwyższym poziomie', uzyj: 'Użyj', pobierz: 'Pobierz', skok: 'Przejdź do poziomu',
-        skladnia: 'i poziom, n najwyższy poziom, m mnożnik; liczby (100, 1.5), + - * / ^, ( ), floor ceil round min max',
+        skladnia: 'i poziom, n najwyższy poziom, m mnożnik; liczby (100, 1.5), + - * / ^, ( ), < <= > >= == !=, ' +
+                  'floor ceil round min max sqrt ln log(x, b) exp abs mod, if(c, a, b), sum(k, a, b, x)',
         slowa: { i: 'poziom', n: 'najwyższy poziom', m: 'mnożnik' },
         zapisana: plik => `Tabela wygenerowana: pobierz plik ${plik} przyciskiem „Pobierz ${plik}” albo skopiuj ją ` +
                           'przyciskiem „Kopiuj”',
@@ -38,7 +39,7 @@ const JEZYKI = {
         poziomy: 'Highest level', mnoznik: 'Multiplier', generuj: 'Generate table', porownaj: 'Compare speeds',
         cel: 'XP at the highest level', uzyj: 'Use', pobierz: 'Download', skok: 'Go to level',
         skladnia: 'i the level, n the highest level, m the multiplier; numbers (100, 1.5), + - * / ^, ( ), ' +
-                  'floor ceil round min max',
+                  '< <= > >= == !=, floor ceil round min max sqrt ln log(x, b) exp abs mod, if(c, a, b), sum(k, a, b, x)',
         slowa: { i: 'level', n: 'highest level', m: 'multiplier' },
         zapisana: plik => `Table generated: download the file ${plik} with “Download ${plik}” or copy it with “Copy”`,
         bladWzoru: /^Error in the formula at character \d+: /,
