@@ -230,6 +230,8 @@ const Przypadek PRZYPADKI_JEZYKA[] = {
     {"sum(k, 1, i, k^0.5)", 3, 9, 0, WARTOSC_JEST, 4},
     // Past the table's levels and 2^16 more, a sum has no value.
     {"sum(k, 1, 10^15, 1)", 0, 9, 0, WARTOSC_BRAK, 0},
+    {"sum(k, 1, n + 2^16, 1)", 0, 9, 0, WARTOSC_JEST, 65545},
+    {"sum(k, 0, n + 2^16, 1)", 0, 9, 0, WARTOSC_BRAK, 0},
 };
 
 TEST(Krzywa, TheLanguagesPartsAtALevel)

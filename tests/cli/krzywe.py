@@ -255,5 +255,60 @@ def losowe_wzory(u):
                 "levels (level, program, model) of " + opis)
 
 
-PRZYPADKI_KRZYWYCH = [losowe_wzory, krzywe_wedlug_modelu, odmowy_krzywych, kolejnosc_sprawdzen, zle_wzory, szybkosc_i_krzywa_naraz,
+def wzor_losowy_jezyka(los, glebokosc, zmienna=None):
+    """A formula of the comparisons, if, sum and the usual functions too; a
+    sum's term names its variable, and holds no sum."""
+    if glebokosc <= 0 or los.random() < 0.25:
+        return los.choice(["i", "n", "m", str(los.randint(0, 20)), "%d.%d" % (los.randint(0, 9), los.randint(0, 99)),
+                           "(i-1)"] + ([zmienna] * 3 if zmienna else []))
+    a, b = wzor_losowy_jezyka(los, glebokosc - 1, zmienna), wzor_losowy_jezyka(los, glebokosc - 1, zmienna)
+    rodzaj = los.choice(["+", "*", "/", "^", "<", "<=", ">", ">=", "==", "!=", "if", "sum", "f1", "log", "mod", "mm"])
+    if rodzaj in ("<", "<=", ">", ">=", "==", "!="):
+        return "(%s %s %s)" % (a, rodzaj, b)
+    if rodzaj == "if":
+        return "if(%s, %s, %s)" % (wzor_losowy_jezyka(los, glebokosc - 1, zmienna), a, b)
+    if rodzaj == "sum" and zmienna is None:
+        od = los.choice(["0", "1", "i", "i-2", "n", "3"])
+        do = los.choice(["i", "i+1", "i-1", "n", "5", "2+i"])
+        return "sum(k, %s, %s, %s)" % (od, do, wzor_losowy_jezyka(los, glebokosc - 1, "k"))
+    if rodzaj == "f1":
+        return "%s(%s)" % (los.choice(["sqrt", "ln", "exp", "abs", "floor"]), a)
+    if rodzaj == "log":
+        return "log(%s, %s)" % (a, los.choice(["2", "10", "(i+1)", b]))
+    if rodzaj == "mod":
+        return "mod(%s, %s)" % (a, b)
+    if rodzaj == "mm":
+        return "%s(%s, %s)" % (los.choice(["min", "max"]), a, b)
+    if rodzaj == "^":
+        b = los.choice(["2", "0.5", "(1/3)", "-1", "(i/n)"])
+    return "(%s %s %s)" % (a, rodzaj if rodzaj in "+*/^" else "+", b)
+
+
+def losowe_wzory_jezyka(u):
+    """200 formulas of the language's newer parts (the same ones every run),
+    each against the model at every level: the values, or the refusal's message."""
+    import random
+    los = random.Random(39)
+    zrobione = 0
+    while zrobione < 200:
+        wzor = wzor_losowy_jezyka(los, 3)
+        if len(wzor) > 200 or len(wzor) < 6:
+            continue  # past the formula's length, or a lone name or number
+        zrobione += 1
+        n, m = los.randint(0, 30), los.randint(0, 9)
+        model = wzorcowa.wartosci(wzor, n, m)
+        kod, wyjscie, bledy = uruchom(u, "--curve", wzor, "-l", str(n), "-m", str(m), "-f", "json", "-o", "-")
+        opis = "%s, %d levels x %d" % (wzor, n, m)
+        komunikat = odmowa(model)
+        if komunikat is not None:
+            if "?" not in model:
+                sprawdz((kod, bledy), (1, komunikat), opis)
+            continue
+        sprawdz(kod, 0, "exit status of " + opis)
+        xp = wzorcowa.json.loads(wyjscie)["xp"]
+        sprawdz([(i, a, b) for i, (a, b) in enumerate(zip(xp, model)) if b != "?" and a != b][:3], [],
+                "levels (level, program, model) of " + opis)
+
+
+PRZYPADKI_KRZYWYCH = [losowe_wzory, losowe_wzory_jezyka, krzywe_wedlug_modelu, odmowy_krzywych, kolejnosc_sprawdzen, zle_wzory, szybkosc_i_krzywa_naraz,
                       szybkosci_jako_krzywe, include_z_krzywa]
