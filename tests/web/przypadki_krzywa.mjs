@@ -62,9 +62,11 @@ const FORMY = DANE.formy;
 
 // Formulas the module cannot read, each pointing at a place of its own:
 // at the end, at a character no formula has (a Polish letter counted once),
-// at an unknown name, a number, two values, a parenthesis, a function.
-const ZLE_WZORY = ['5*i^2*', '   ', 'i # 2', 'żółw+ł', '2*ż', 'sqrt(i)', '1.x', '2i', '(i+1))', '((i+1)', 'floor i',
-                   'min(i)', 'max(i, 2, 3)', 'i' + '+i'.repeat(100)];
+// at an unknown name, a number, two values, a parenthesis, a function; and
+// the spreadsheet's habits, a chain of comparisons, a sum's bound and a sum in a sum.
+const ZLE_WZORY = ['5*i^2*', '   ', 'i # 2', 'żółw+ł', '2*ż', 'sqr(i)', '1.x', '2i', '(i+1))', '((i+1)', 'floor i',
+                   'min(i)', 'max(i, 2, 3)', 'i' + '+i'.repeat(100), 'i**2', 'pow(i, 2)', 'log(i)', '5,5*i',
+                   '1 < i < 3', 'sum(k, 1, 2*i, k)', 'sum(k, 1, i, sum(j, 1, k, j))'];
 
 // A formula's values that break each rule, at the level the message names.
 const ODMOWY = [
