@@ -232,6 +232,10 @@ const Przypadek PRZYPADKI_JEZYKA[] = {
     {"sum(k, 1, 10^15, 1)", 0, 9, 0, WARTOSC_BRAK, 0},
     {"sum(k, 1, n + 2^16, 1)", 0, 9, 0, WARTOSC_JEST, 65545},
     {"sum(k, 0, n + 2^16, 1)", 0, 9, 0, WARTOSC_BRAK, 0},
+    // A bound past 2^62 in size has none either, at the edge of 64 bits too.
+    {"sum(k, 2^62 + 1, 2^62 + 1, k)", 0, 9, 0, WARTOSC_BRAK, 0},
+    {"sum(k, 9223372036854775807, 9223372036854775807, 1)", 0, 9, 0, WARTOSC_BRAK, 0},
+    {"sum(k, 2^62 - 1, 2^62, 1)", 0, 9, 0, WARTOSC_JEST, 2},
 };
 
 TEST(Krzywa, TheLanguagesPartsAtALevel)

@@ -191,6 +191,8 @@ int suma_mala(int iKrok, const Mala& ma, const Mala& mb, std::uint32_t i, std::u
     if (ma.m != 1 || mb.m != 1)
         return MALA_BRAK; // a bound that is not whole
     const long long a = ma.l, b = mb.l;
+    if (odleglosc(a, 0) > (1LL << 62) || odleglosc(b, 0) > (1LL << 62))
+        return MALA_BRAK; // past every count of terms a level may have, as the exact way says
     if (b < a) {
         *pWynik = Mala{0, 1};
         return MALA_JEST;
