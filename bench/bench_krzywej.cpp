@@ -3,6 +3,8 @@
 // length, then the text a block of ROZMIAR_BLOKU at a time. For Normal Exp
 // 20724 x 1, Fast Exp 46340 x 1 (the largest Fast table) and ten million
 // levels x 0; it prints each curve's time beside its speed's and the ratio.
+// Then a running sum and a curve in pieces against closed formulas of the
+// same values, over large tables: a sum's time beside its closed form's.
 #include "szybkosci.h"
 #include "tabela.h"
 
@@ -27,6 +29,20 @@ const Tabela TABELE[] = {
     {"normal_20724_x1", 2, "5*i^2*m", 20724, 1},
     {"fast_46340_x1", 1, "i^2*m", 46340, 1},
     {"zeros_10M_x0", 2, "5*i^2*m", 9999999, 0},
+};
+
+// A formula of the new parts and a closed one with the same values.
+struct Para {
+    const char* nazwa;
+    const char* szZamkniety;
+    const char* szWzor;
+    int n, m;
+};
+
+const Para PARY[] = {
+    {"running_sum_10M_x0", "floor(i*(i+1)/400000)", "floor(sum(k, 1, i, k)/200000)", 9999999, 0},
+    {"to_next_18000_x3", "2*m*i*(i+1)", "sum(k, 0, i-1, (k+1)*4*m)", 18000, 3},
+    {"pieces_1M_x0", "max(i, 2*i - 500000)", "if(i < 500000, i, 500000 + 2*(i-500000))", 999999, 0},
 };
 
 void ustaw(const char* szWzor)
@@ -65,6 +81,30 @@ void BM_tabela(benchmark::State& stan, Tabela t, bool bKrzywa)
     stan.SetBytesProcessed(static_cast<std::int64_t>(stan.iterations() * len));
 }
 
+void BM_para(benchmark::State& stan, Para p, bool bZamkniety)
+{
+    std::vector<char> blok(ROZMIAR_BLOKU);
+    ustaw(bZamkniety ? p.szZamkniety : p.szWzor);
+    const Tabela t{p.nazwa, SZYBKOSC_KRZYWEJ, "", p.n, p.m};
+    unsigned long long len = 0;
+    for (auto _ : stan) {
+        len = nacisnij(SZYBKOSC_KRZYWEJ, t, blok);
+        benchmark::DoNotOptimize(blok.data());
+        benchmark::ClobberMemory();
+    }
+    if (len == 0)
+        stan.SkipWithError("the table was not made");
+    stan.SetBytesProcessed(static_cast<std::int64_t>(stan.iterations() * len));
+}
+
+std::string tekst_krzywej_tabeli(const char* szWzor, int n, int m)
+{
+    ustaw(szWzor);
+    std::string t(static_cast<std::size_t>(zloz_tekst_tabeli(SZYBKOSC_KRZYWEJ, n, m, nullptr)), '\0');
+    zloz_tekst_tabeli(SZYBKOSC_KRZYWEJ, n, m, t.data());
+    return t;
+}
+
 class Reporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> czasy; // seconds an iteration
@@ -98,6 +138,16 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark((std::string("curve/") + t.nazwa).c_str(), BM_tabela, t, true)
             ->Unit(benchmark::kMillisecond);
     }
+    for (const Para& p : PARY) {
+        if (tekst_krzywej_tabeli(p.szZamkniety, p.n, p.m) != tekst_krzywej_tabeli(p.szWzor, p.n, p.m)) {
+            std::fprintf(stderr, "%s: %s makes other bytes than %s\n", p.nazwa, p.szWzor, p.szZamkniety);
+            return 1;
+        }
+        benchmark::RegisterBenchmark((std::string("closed/") + p.nazwa).c_str(), BM_para, p, true)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("formula/") + p.nazwa).c_str(), BM_para, p, false)
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::Initialize(&argc, argv);
     Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -109,6 +159,14 @@ int main(int argc, char** argv)
         if (s == 0 || k == 0)
             continue;
         std::printf("%-18s %-10s %12.3f %12.3f %10.2f\n", t.nazwa, t.szWzor, s * 1e3, k * 1e3, k / s);
+    }
+    std::printf("\n%-20s %-42s %12s %12s %8s\n", "table", "formula", "closed (ms)", "formula (ms)", "ratio");
+    for (const Para& p : PARY) {
+        const double z = reporter.czasy[std::string("closed/") + p.nazwa];
+        const double w = reporter.czasy[std::string("formula/") + p.nazwa];
+        if (z == 0 || w == 0)
+            continue;
+        std::printf("%-20s %-42s %12.3f %12.3f %8.2f\n", p.nazwa, p.szWzor, z * 1e3, w * 1e3, w / z);
     }
     benchmark::Shutdown();
     return 0;

@@ -300,7 +300,7 @@ int parsuj_argumenty(int argc, char* const* argv, Argumenty* pArgumenty, std::st
             pArgumenty->iZnakWzoru = iZnak;
             return blad(pBlad, pszCo,
                         wstaw(tekst(TEKST_BLAD_WE_WZORZE),
-                              {std::to_string(iZnak).c_str(), tekst(TEKSTY_BLEDOW_WZORU[iBlad])}),
+                              {std::to_string(iZnak).c_str(), slowa_bledu_wzoru(iBlad, iJezykTerminala).c_str()}),
                         wartosci[CURVE]);
         }
         pArgumenty->szKrzywa = wartosci[CURVE];

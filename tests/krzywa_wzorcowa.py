@@ -106,6 +106,9 @@ def tokeny(wzor):
                 j += 1
             wynik.append(("nazwa", wzor[k:j]))
             k = j
+        elif wzor[k:k + 2] in ("<=", ">=", "==", "!="):
+            wynik.append(("znak", wzor[k:k + 2]))
+            k += 2
         else:
             wynik.append(("znak", z))
             k += 1
@@ -117,12 +120,25 @@ DWUARGUMENTOWE = {"+": (1, "lewe"), "-": (1, "lewe"), "*": (2, "lewe"), "/": (2,
 # how many values each takes; licz() works each one out.
 ZMIENNE = [w["nazwa"] for w in NAZWY_WZORU if w["argumenty"] == 0]
 FUNKCJE = {w["nazwa"]: w["argumenty"] for w in NAZWY_WZORU if w["argumenty"] > 0}
+POROWNANIA = ("<", "<=", ">", ">=", "==", "!=")
 
 
 class Czytnik:
     def __init__(self, wzor):
         self.t = tokeny(wzor)
         self.k = 0
+        self.zmienna = None  # the variable of the sum whose term is read
+
+    def porownanie(self):
+        """A comparison binds looser than + and -, and never chains."""
+        lewy = self.wyrazenie()
+        rodzaj, z = self.patrz()
+        if rodzaj == "znak" and z in POROWNANIA:
+            self.bierz()
+            lewy = (z, lewy, self.wyrazenie())
+            if self.patrz()[0] == "znak" and self.patrz()[1] in POROWNANIA:
+                raise ValueError("a chain of comparisons")
+        return lewy
 
     def patrz(self):
         return self.t[self.k] if self.k < len(self.t) else (None, None)
@@ -162,26 +178,67 @@ class Czytnik:
         rodzaj, z = self.bierz()
         if rodzaj == "liczba":
             return ("liczba", z)
-        if rodzaj == "nazwa" and z in ZMIENNE:
+        if rodzaj == "nazwa" and (z in ZMIENNE or z == self.zmienna):
             return ("zmienna", z)
+        if rodzaj == "nazwa" and z == "sum":
+            self.bierz("(")
+            r, k = self.bierz()
+            if r != "nazwa" or len(k) != 1 or k in ("i", "n", "m", "_"):
+                raise ValueError("a sum's variable %r" % k)
+            if self.zmienna is not None:
+                raise ValueError("a sum inside a sum")
+            granice = []
+            for _ in range(2):
+                self.bierz(",")
+                granice.append(self.porownanie())
+                if not granica_dobra(granice[-1]):
+                    raise ValueError("a sum's bound %r" % (granice[-1],))
+            self.bierz(",")
+            self.zmienna = k
+            wyraz = self.porownanie()
+            self.zmienna = None
+            self.bierz(")")
+            return ("sum", k, granice[0], granice[1], wyraz)
         if rodzaj == "nazwa" and z in FUNKCJE:
             self.bierz("(")
-            argumenty = [self.wyrazenie()]
+            argumenty = [self.porownanie()]
             for _ in range(FUNKCJE[z] - 1):
                 self.bierz(",")
-                argumenty.append(self.wyrazenie())
+                argumenty.append(self.porownanie())
             self.bierz(")")
             return (z, *argumenty)
         if (rodzaj, z) == ("znak", "("):
-            w = self.wyrazenie()
+            w = self.porownanie()
             self.bierz(")")
             return w
         raise ValueError("unexpected %r" % ((rodzaj, z),))
 
 
+def zmienne(drzewo):
+    """The variables a tree names, a sum's own included."""
+    if drzewo[0] == "zmienna":
+        return {drzewo[1]}
+    if drzewo[0] == "liczba":
+        return set()
+    return set().union(*(zmienne(a) for a in drzewo[1:] if isinstance(a, tuple)))
+
+
+def granica_dobra(drzewo):
+    """A sum's bound: a constant (no i, no sum), or i plus or minus constants, i itself added."""
+    def stala(d):
+        return not (zmienne(d) - {"n", "m"}) and "sum" not in repr(d)
+    if stala(drzewo) or drzewo == ("zmienna", "i"):
+        return True
+    if drzewo[0] == "+":
+        return (granica_dobra(drzewo[1]) and stala(drzewo[2])) or (stala(drzewo[1]) and granica_dobra(drzewo[2]))
+    if drzewo[0] == "-":
+        return granica_dobra(drzewo[1]) and stala(drzewo[2])
+    return False
+
+
 def czytaj(wzor):
     c = Czytnik(wzor)
-    drzewo = c.wyrazenie()
+    drzewo = c.porownanie()
     if c.k != len(c.t):
         raise ValueError("left over: %r" % (c.t[c.k:],))
     return drzewo
@@ -246,15 +303,90 @@ def zaokraglij(x):
     return calosc if x >= 0 else -calosc
 
 
-def licz(drzewo, i, n, m):
+def porownaj(a, b):
+    """-1, 0 or 1; Niepewna where an inexact side is within 10^-6 of the other."""
+    if isinstance(a, Fraction) and isinstance(b, Fraction):
+        return (a > b) - (a < b)
+    roznica = jako_fraction(a) - jako_fraction(b)
+    if abs(roznica) < BLISKO:
+        raise Niepewna
+    return 1 if roznica > 0 else -1
+
+
+def logarytm(x, b):
+    if x <= 0 or b <= 0 or b == 1:
+        raise BrakWartosci
+    if x == 1:
+        return Fraction(0)
+    if isinstance(x, Fraction) and isinstance(b, Fraction):
+        # An exact power of the base: the nearest fraction of a small denominator, tried back.
+        przyblizony = jako_fraction(KONTEKST.divide(KONTEKST.ln(jako_decimal(x)), KONTEKST.ln(jako_decimal(b))))
+        kandydat = przyblizony.limit_denominator(300)
+        if potega(b, kandydat) == x:
+            return kandydat
+    return KONTEKST.divide(KONTEKST.ln(jako_decimal(x)), KONTEKST.ln(jako_decimal(b)))
+
+
+def granica(x):
+    """A sum's bound as an int: no value where it is not whole."""
+    if not isinstance(x, Fraction):
+        if blisko_granicy(x, False):
+            raise Niepewna
+        raise BrakWartosci
+    if x.denominator != 1:
+        raise BrakWartosci
+    return int(x)
+
+
+def licz(drzewo, i, n, m, zmienne=None):
     rodzaj = drzewo[0]
     if rodzaj == "liczba":
         return drzewo[1]
     if rodzaj == "zmienna":
+        if zmienne and drzewo[1] in zmienne:
+            return Fraction(zmienne[drzewo[1]])
         return Fraction({"i": i, "n": n, "m": m}[drzewo[1]])
     if rodzaj == "neg":
-        return -licz(drzewo[1], i, n, m)
-    argumenty = [licz(a, i, n, m) for a in drzewo[1:]]
+        return -licz(drzewo[1], i, n, m, zmienne)
+    if rodzaj == "if":
+        warunek = licz(drzewo[1], i, n, m, zmienne)
+        return licz(drzewo[2] if porownaj(warunek, Fraction(0)) != 0 else drzewo[3], i, n, m, zmienne)
+    if rodzaj == "sum":
+        _, k, od, do, wyraz = drzewo
+        od, do = granica(licz(od, i, n, m)), granica(licz(do, i, n, m))
+        wynik = Fraction(0)
+        for j in range(od, do + 1):
+            x = licz_wyraz(wyraz, k, j, i, n, m)
+            wynik = dzialanie(lambda a, b: a + b, KONTEKST.add, wynik, x)
+        return wynik
+    argumenty = [licz(a, i, n, m, zmienne) for a in drzewo[1:]]
+    if rodzaj in POROWNANIA:
+        w = porownaj(*argumenty)
+        return Fraction(int({"<": w < 0, "<=": w <= 0, ">": w > 0, ">=": w >= 0, "==": w == 0, "!=": w != 0}[rodzaj]))
+    if rodzaj == "sqrt":
+        return potega(argumenty[0], Fraction(1, 2))
+    if rodzaj == "ln":
+        if argumenty[0] <= 0:
+            raise BrakWartosci
+        return Fraction(0) if argumenty[0] == 1 else KONTEKST.ln(jako_decimal(argumenty[0]))
+    if rodzaj == "log":
+        return logarytm(*argumenty)
+    if rodzaj == "exp":
+        if argumenty[0] == 0:
+            return Fraction(1)
+        return KONTEKST.exp(jako_decimal(argumenty[0]))
+    if rodzaj == "abs":
+        return abs(argumenty[0])
+    if rodzaj == "mod":
+        a, b = argumenty
+        if b == 0:
+            raise BrakWartosci
+        q = dzialanie(lambda x, y: x / y, KONTEKST.divide, a, b)
+        if blisko_granicy(q, False):
+            raise Niepewna
+        calosc = Fraction(jako_fraction(q).__floor__())
+        return dzialanie(lambda x, y: x - y, KONTEKST.subtract, a,
+                         dzialanie(lambda x, y: x * y, KONTEKST.multiply, b, calosc))
     if rodzaj == "+":
         return dzialanie(lambda a, b: a + b, KONTEKST.add, *argumenty)
     if rodzaj == "-":
@@ -285,6 +417,23 @@ def licz(drzewo, i, n, m):
     raise AssertionError(rodzaj)
 
 
+# A sum's terms, kept by the variable's value: a term that names no level is
+# the same at every level.
+WYRAZY = {}
+
+
+def licz_wyraz(wyraz, k, j, i, n, m):
+    klucz = (repr(wyraz), j, i if "i" in zmienne(wyraz) else None, n, m)
+    if klucz not in WYRAZY:
+        try:
+            WYRAZY[klucz] = licz(wyraz, i, n, m, {k: j})
+        except (BrakWartosci, Niepewna) as e:
+            WYRAZY[klucz] = e
+    if isinstance(WYRAZY[klucz], Exception):
+        raise WYRAZY[klucz]
+    return WYRAZY[klucz]
+
+
 def wartosci(wzor, n, m):
     """Each level's value from 0 to n: an int, None for no value, or the
     string "?" where rounding may go either way."""
@@ -305,6 +454,10 @@ def wartosci(wzor, n, m):
 
 BEZ_WARTOSCI = ("Krzywa nie ma wartości na poziomie %d (dzielenie przez zero albo liczba ujemna do potęgi "
                 "ułamkowej)\n")
+# At level 0 the message says that the table starts there, and what gives it a value.
+BEZ_WARTOSCI_NA_ZERO = ("Krzywa nie ma wartości na poziomie 0, od którego zaczyna się tabela (dzielenie przez zero "
+                        "albo liczba ujemna do potęgi ułamkowej): if(i == 0, 0, ...) albo max(1, i) w miejsce i daje "
+                        "jej wartość\n")
 MAKS = 2147483647
 
 
@@ -324,7 +477,7 @@ def odmowa(wartosci):
         if v == "?":
             continue
         if v is None:
-            return BEZ_WARTOSCI % i
+            return BEZ_WARTOSCI % i if i > 0 else BEZ_WARTOSCI_NA_ZERO
         if v < 0:
             return "Krzywa schodzi poniżej 0 na poziomie %d: %s\n" % (i, jak_w_komunikacie(v))
         if v > MAKS:

@@ -13,7 +13,7 @@ std::string cp1250(const std::string& utf8)
     static const struct {
         const char* litera;
         char bajt;
-    } litery[] = {{"ł", '\xB3'}, {"ś", '\x9C'}, {"ż", '\xBF'}, {"ę", '\xEA'}, {"ą", '\xB9'}, {"ć", '\xE6'}};
+    } litery[] = {{"ł", '\xB3'}, {"ś", '\x9C'}, {"ż", '\xBF'}, {"ę", '\xEA'}, {"ą", '\xB9'}, {"ć", '\xE6'}, {"ó", '\xF3'}};
     std::string wynik = utf8;
     for (const auto& l : litery) {
         const std::string litera = l.litera;

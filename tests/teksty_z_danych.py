@@ -59,6 +59,11 @@ def nieznana_szybkosc(jezyk="pl"):
     return wstaw(tekst("NIEZNANA_SZYBKOSC", jezyk), wyliczenie(slowa_szybkosci(), jezyk))
 
 
+def nieznana_nazwa(jezyk="pl"):
+    """"nieznana nazwa (są i, n, m, floor, ...)": every name of the formula, in the program's order."""
+    return wstaw(tekst("WZOR_NIEZNANA_NAZWA", jezyk), ", ".join(w["nazwa"] for w in NAZWY_WZORU))
+
+
 def nieznany_format(jezyk="pl"):
     """"nieznany format (pawn, include, csv albo json)"."""
     return wstaw(tekst("NIEZNANY_FORMAT", jezyk), wyliczenie(nazwy_form(), jezyk))

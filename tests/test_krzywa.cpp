@@ -4,7 +4,9 @@
 // and the characters a formula that cannot be read points at.
 #include "pomocnicze.h"
 #include "przypadki_danych.h"
+#include "krzywa.h"
 #include "szybkosci.h"
+#include "teksty.h"
 
 #include <cstring>
 
@@ -166,6 +168,172 @@ TEST(Krzywa, FormulasThatCannotBeReadPointAtTheirCharacter)
     EXPECT_EQ(iZnak, 2u);
 }
 
+// A value of the formula at a level of the table (n, m): WARTOSC_JEST and
+// the value, or WARTOSC_BRAK.
+struct Przypadek {
+    const char* szWzor;
+    std::uint32_t i, n, m;
+    int stan;
+    long long v;
+};
+
+const Przypadek PRZYPADKI_JEZYKA[] = {
+    // Comparisons: 1 where true, looser than + and -.
+    {"2 < 1 + 2", 0, 9, 0, WARTOSC_JEST, 1},        {"i <= 3", 3, 9, 0, WARTOSC_JEST, 1},
+    {"i <= 3", 4, 9, 0, WARTOSC_JEST, 0},           {"i > 2*2", 5, 9, 0, WARTOSC_JEST, 1},
+    {"i >= n", 9, 9, 0, WARTOSC_JEST, 1},           {"i == m", 4, 9, 4, WARTOSC_JEST, 1},
+    {"i != m", 4, 9, 4, WARTOSC_JEST, 0},           {"(i < 3) + (i < 5)", 4, 9, 0, WARTOSC_JEST, 1},
+    // Decided exactly where the two sides are exact, however near.
+    {"i/3 == floor(i/3)", 999999, 1000000, 0, WARTOSC_JEST, 1},
+    {"i/3 == floor(i/3)", 1000000, 1000000, 0, WARTOSC_JEST, 0},
+    {"(i^2+1)^0.5 > i", 3000000, 3000000, 0, WARTOSC_JEST, 1},
+    {"4^0.5 == 2", 0, 0, 0, WARTOSC_JEST, 1},
+    // if: only the branch taken, its faults too.
+    {"if(i == 0, 7, 1000/i)", 0, 9, 0, WARTOSC_JEST, 7},
+    {"if(i == 0, 7, 1000/i)", 8, 9, 0, WARTOSC_JEST, 125},
+    {"if(i, (0-i)^0.5, 3)", 0, 9, 0, WARTOSC_JEST, 3},
+    {"if(i, (0-i)^0.5, 3)", 1, 9, 0, WARTOSC_BRAK, 0},
+    {"if(2^0.5 - 1, 10, 20)", 0, 9, 0, WARTOSC_JEST, 10},
+    {"if(i < 50, i^2, if(i < 60, 3000, 4000))", 55, 99, 0, WARTOSC_JEST, 3000},
+    // The usual functions; sqrt of a square and log of a power exact.
+    {"sqrt(i)", 1000000, 1000000, 0, WARTOSC_JEST, 1000},
+    {"floor(sqrt(i))", 999999, 1000000, 0, WARTOSC_JEST, 999},
+    {"sqrt(i - 1)", 0, 9, 0, WARTOSC_BRAK, 0},
+    {"floor(1000*sqrt(2))", 0, 9, 0, WARTOSC_JEST, 1414},
+    {"floor(log(i, 10))", 1000, 1000, 0, WARTOSC_JEST, 3},
+    {"floor(log(i, 10))", 999, 1000, 0, WARTOSC_JEST, 2},
+    {"log(2^i, 2)", 3000, 3000, 0, WARTOSC_JEST, 3000},
+    {"2*log(8, 4)", 0, 0, 0, WARTOSC_JEST, 3},
+    {"log(1/9, 3)", 0, 0, 0, WARTOSC_JEST, -2},
+    {"log(i, 1)", 5, 9, 0, WARTOSC_BRAK, 0},
+    {"log(0, 2)", 5, 9, 0, WARTOSC_BRAK, 0},
+    {"floor(1000000*ln(2))", 0, 0, 0, WARTOSC_JEST, 693147},
+    {"ln(i)", 0, 9, 0, WARTOSC_BRAK, 0},
+    {"floor(1000000*exp(1))", 0, 0, 0, WARTOSC_JEST, 2718281},
+    {"exp(0) + ln(1)", 0, 0, 0, WARTOSC_JEST, 1},
+    {"abs(i - 7)", 2, 9, 0, WARTOSC_JEST, 5},
+    {"abs(2^0.5 - 2)*1000", 0, 9, 0, WARTOSC_JEST, 586},
+    {"mod(i, 7)", 23, 99, 0, WARTOSC_JEST, 2},
+    {"mod(0 - i, 7)", 23, 99, 0, WARTOSC_JEST, 5},
+    {"mod(i, 2.5)*2", 6, 99, 0, WARTOSC_JEST, 2},
+    {"mod(i, m)", 6, 99, 0, WARTOSC_BRAK, 0},
+    // sum: the bounds' rules and the running sum.
+    {"sum(k, 1, i, k)", 100, 100, 0, WARTOSC_JEST, 5050},
+    {"sum(k, 5, 3, 1/0)", 0, 9, 0, WARTOSC_JEST, 0},
+    {"sum(k, 1, n/2, k)", 3, 9, 0, WARTOSC_BRAK, 0},
+    {"sum(k, 1, n/2, k)", 3, 8, 0, WARTOSC_JEST, 10},
+    {"sum(k, 0, i, 1/(k-3))", 2, 9, 0, WARTOSC_JEST, -2},
+    {"sum(k, 0, i, 1/(k-3))", 3, 9, 0, WARTOSC_BRAK, 0},
+    {"sum(k, i, i + 2, k*i)", 10, 20, 0, WARTOSC_JEST, 330},
+    {"sum(k, 1, n, k) + sum(j, m, m + 1, j)", 0, 10, 4, WARTOSC_JEST, 64},
+    {"floor(sum(k, 1, i-1, floor(k + 300*2^(k/7)))/4)", 99, 99, 1, WARTOSC_JEST, 13034431},
+    {"sum(k, 1, i, k^0.5)", 3, 9, 0, WARTOSC_JEST, 4},
+    // Past the table's levels and 2^16 more, a sum has no value.
+    {"sum(k, 1, 10^15, 1)", 0, 9, 0, WARTOSC_BRAK, 0},
+    {"sum(k, 1, n + 2^16, 1)", 0, 9, 0, WARTOSC_JEST, 65545},
+    {"sum(k, 0, n + 2^16, 1)", 0, 9, 0, WARTOSC_BRAK, 0},
+    // A bound past 2^62 in size has none either, at the edge of 64 bits too.
+    {"sum(k, 2^62 + 1, 2^62 + 1, k)", 0, 9, 0, WARTOSC_BRAK, 0},
+    {"sum(k, 9223372036854775807, 9223372036854775807, 1)", 0, 9, 0, WARTOSC_BRAK, 0},
+    {"sum(k, 2^62 - 1, 2^62, 1)", 0, 9, 0, WARTOSC_JEST, 2},
+};
+
+TEST(Krzywa, TheLanguagesPartsAtALevel)
+{
+    for (const Przypadek& p : PRZYPADKI_JEZYKA) {
+        ASSERT_TRUE(ustaw(p.szWzor)) << p.szWzor;
+        long long v = 0;
+        int bPoza = 0;
+        const int stan = wartosc_krzywej(p.i, p.n, p.m, &v, &bPoza);
+        EXPECT_EQ(stan, p.stan) << p.szWzor << " at " << p.i;
+        if (stan == WARTOSC_JEST && p.stan == WARTOSC_JEST) {
+            EXPECT_EQ(v, p.v) << p.szWzor << " at " << p.i;
+        }
+    }
+}
+
+TEST(Krzywa, ARunningSumIsTheSumAtEveryLevelWhicheverWayTheLevelsGo)
+{
+    // Up, then down and back, the total carried or started afresh: the same
+    // values; a term that names the level is never carried.
+    const struct {
+        const char* szWzor;
+        long long (*oczekiwana)(long long i);
+    } przypadki[] = {
+        {"sum(k, 1, i, k)", [](long long i) { return i * (i + 1) / 2; }},
+        {"sum(k, 1, i, k*i)", [](long long i) { return i * i * (i + 1) / 2; }},
+        {"sum(k, i-3, i+2, k^2)",
+         [](long long i) {
+             long long s = 0;
+             for (long long k = i - 3; k <= i + 2; ++k)
+                 s += k * k;
+             return s;
+         }},
+        {"sum(k, 1, i, floor(k^0.5))",
+         [](long long i) {
+             long long s = 0;
+             for (long long k = 1; k <= i; ++k)
+                 s += static_cast<long long>(pierwiastek(static_cast<unsigned long long>(k), 2));
+             return s;
+         }},
+    };
+    for (const auto& p : przypadki) {
+        ASSERT_TRUE(ustaw(p.szWzor));
+        for (std::uint32_t i : {0u, 1u, 2u, 3u, 50u, 49u, 200u, 199u, 5u, 6u, 7u, 100u}) {
+            long long v = 0;
+            int bPoza = 0;
+            ASSERT_EQ(wartosc_krzywej(i, 200, 0, &v, &bPoza), WARTOSC_JEST) << p.szWzor << " at " << i;
+            EXPECT_EQ(v, p.oczekiwana(i)) << p.szWzor << " at " << i;
+        }
+    }
+}
+
+TEST(Krzywa, TheNewPartsThatCannotBeReadPointAtTheirCharacter)
+{
+    const struct {
+        const char* szWzor;
+        int iBlad;
+        std::size_t iZnak;
+    } przypadki[] = {
+        {"i**2", WZOR_DWIE_GWIAZDKI, 2},
+        {"pow(i, 2)", WZOR_POW, 1},
+        {"1 + log(i)", WZOR_LOG_BEZ_PODSTAWY, 10},
+        {"5,5*i", WZOR_PRZECINEK_DZIESIETNY, 2},
+        {"max(5,5)", WZOR_DOBRY, 0},
+        {"1 < i < 3", WZOR_LANCUCH_POROWNAN, 7},
+        {"(1 < i) < 3", WZOR_DOBRY, 0},
+        {"i = 2", WZOR_BRAK_WARTOSCI, 3},
+        {"i ! 2", WZOR_BRAK_WARTOSCI, 3},
+        {"sum(n, 1, i, n)", WZOR_ZLA_ZMIENNA_SUMY, 5},
+        {"sum(2, 1, i, 2)", WZOR_ZLA_ZMIENNA_SUMY, 5},
+        {"sum(k, 1, i*1, k)", WZOR_ZLA_GRANICA_SUMY, 11},
+        {"sum(k, 1, -i, k)", WZOR_ZLA_GRANICA_SUMY, 11},
+        {"sum(k, 1, 1 + i - n/2, k)", WZOR_DOBRY, 0},
+        {"sum(k, 1, 5 - i, k)", WZOR_ZLA_GRANICA_SUMY, 11},
+        {"sum(k, 1, i + i, k)", WZOR_ZLA_GRANICA_SUMY, 11},
+        {"sum(k, 1, floor(i/2), k)", WZOR_ZLA_GRANICA_SUMY, 11},
+        {"sum(k, k, 3, k)", WZOR_ZLA_GRANICA_SUMY, 8},
+        {"sum(k, 1, i, sum(j, 1, 3, j))", WZOR_SUMA_W_SUMIE, 14},
+        {"k + sum(k, 1, i, k)", WZOR_NIEZNANA_NAZWA, 1},
+        {"if(i, 1)", WZOR_BRAK_PRZECINKA, 8},
+        {"if(i, 1, 2, 3)", WZOR_ZA_WIELE_ARGUMENTOW, 11},
+        {"sqrt(i, 2)", WZOR_ZA_WIELE_ARGUMENTOW, 7},
+    };
+    for (const auto& p : przypadki) {
+        std::size_t iZnak = 0;
+        EXPECT_EQ(ustaw_krzywa(p.szWzor, std::strlen(p.szWzor), &iZnak), p.iBlad) << p.szWzor;
+        EXPECT_EQ(iZnak, p.iZnak) << p.szWzor;
+    }
+}
+
+TEST(Krzywa, AnUnknownNameListsTheFormulasNames)
+{
+    EXPECT_EQ(slowa_bledu_wzoru(WZOR_NIEZNANA_NAZWA, JEZYK_EN),
+              "an unknown name (there are i, n, m, floor, ceil, round, min, max, if, sum, sqrt, ln, log, exp, abs, mod)");
+    EXPECT_EQ(slowa_bledu_wzoru(WZOR_NIEZNANA_NAZWA, JEZYK_PL),
+              "nieznana nazwa (są i, n, m, floor, ceil, round, min, max, if, sum, sqrt, ln, log, exp, abs, mod)");
+}
+
 class Odmowy : public WFolderze {};
 
 TEST_F(Odmowy, EachCheckNamesItsLevelAndNothingIsWritten)
@@ -179,8 +347,8 @@ TEST_F(Odmowy, EachCheckNamesItsLevelAndNothingIsWritten)
     } przypadki[] = {
         {"10/(4-i)", "9", "", WYNIK_KRZYWA_BEZ_WARTOSCI,
          "Krzywa nie ma wartości na poziomie 4 (dzielenie przez zero albo liczba ujemna do potęgi ułamkowej)"},
-        {"(i-2)^1.5 + 9", "9", "", WYNIK_KRZYWA_BEZ_WARTOSCI,
-         "Krzywa nie ma wartości na poziomie 0 (dzielenie przez zero albo liczba ujemna do potęgi ułamkowej)"},
+        {"(i-2)^1.5 + 9", "9", "", WYNIK_KRZYWA_BEZ_WARTOSCI_NA_ZERO,
+         "Krzywa nie ma wartości na poziomie 0, od którego zaczyna się tabela (dzielenie przez zero albo liczba ujemna do potęgi ułamkowej): if(i == 0, 0, ...) albo max(1, i) w miejsce i daje jej wartość"},
         {"i*m - 25", "9", "3", WYNIK_KRZYWA_UJEMNA, "Krzywa schodzi poniżej 0 na poziomie 0: -25"},
         {"5*i^2*m", "20725", "1", WYNIK_KRZYWA_ZA_DUZA,
          "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 20725: 2147628125)"},

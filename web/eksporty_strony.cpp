@@ -358,7 +358,7 @@ EKSPORT(strona_opisz_blad_wzoru) void strona_opisz_blad_wzoru(int iJezyk)
     if (g_iBladWzoru > WZOR_DOBRY && g_iBladWzoru < ILE_BLEDOW_WZORU && iJezyk >= 0 && iJezyk < ILE_JEZYKOW) {
         const std::string znak = std::to_string(g_iZnakBleduWzoru);
         dopisz_tekst(wstaw(TEKSTY[iJezyk][TEKST_BLAD_WE_WZORZE],
-                           {znak.c_str(), TEKSTY[iJezyk][TEKSTY_BLEDOW_WZORU[g_iBladWzoru]]}));
+                           {znak.c_str(), slowa_bledu_wzoru(g_iBladWzoru, iJezyk).c_str()}));
     }
     zakoncz_komunikat();
 }
@@ -380,7 +380,9 @@ EKSPORT(strona_nazwa_bledu_wzoru) const char* strona_nazwa_bledu_wzoru(int iBlad
 
 EKSPORT(strona_opis_bledu_wzoru) const char* strona_opis_bledu_wzoru(int iBlad)
 {
-    return iBlad > 0 && iBlad < ILE_BLEDOW_WZORU ? TEKSTY[JEZYK_PL][TEKSTY_BLEDOW_WZORU[iBlad]] : "";
+    static std::string slowa;
+    slowa = slowa_bledu_wzoru(iBlad, JEZYK_PL);
+    return slowa.c_str();
 }
 
 EKSPORT(strona_wybor_krzywej) int strona_wybor_krzywej()

@@ -2,6 +2,7 @@
 // takes in every front end, the window's too (komunikat_okna.cpp), and the
 // catalogue's %s filled in for the front ends that build their texts.
 #include "teksty.h"
+#include "wzor.h"
 
 int tekst_odmowy(WynikNacisniecia wynik)
 {
@@ -16,6 +17,8 @@ int tekst_odmowy(WynikNacisniecia wynik)
         return TEKST_ZLA_NAZWA;
     case WYNIK_KRZYWA_BEZ_WARTOSCI:
         return TEKST_KRZYWA_BEZ_WARTOSCI;
+    case WYNIK_KRZYWA_BEZ_WARTOSCI_NA_ZERO:
+        return TEKST_KRZYWA_BEZ_WARTOSCI_NA_ZERO;
     case WYNIK_KRZYWA_UJEMNA:
         return TEKST_KRZYWA_UJEMNA;
     case WYNIK_KRZYWA_ZA_DUZA:
@@ -66,6 +69,16 @@ std::string wstaw(const char* szWzor, std::initializer_list<const char*> wstawki
         }
     }
     return wynik;
+}
+
+std::string slowa_bledu_wzoru(int iBlad, int iJezyk)
+{
+    if (iBlad <= WZOR_DOBRY || iBlad >= ILE_BLEDOW_WZORU)
+        return "";
+    std::string nazwy;
+    for (int k = 0; k < ILE_FUNKCJI; ++k)
+        nazwy += (k > 0 ? ", " : "") + std::string(FUNKCJE[k].szNazwa);
+    return wstaw(TEKSTY[iJezyk][TEKSTY_BLEDOW_WZORU[iBlad]], {nazwy.c_str()});
 }
 
 std::string slowa_odmowy(WynikNacisniecia wynik, int iJezyk, const SprawdzenieKrzywej& s)

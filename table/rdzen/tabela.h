@@ -61,6 +61,7 @@ enum WynikNacisniecia {
     WYNIK_ZLA_NAZWA,       // "Niepoprawna nazwa: …": a table's name that breaks its rule
     // The own curve's values, level by level from 0, each level in this order:
     WYNIK_KRZYWA_BEZ_WARTOSCI, // "Krzywa nie ma wartości na poziomie …"
+    WYNIK_KRZYWA_BEZ_WARTOSCI_NA_ZERO, // the same at level 0, where the table starts, with what gives it one
     WYNIK_KRZYWA_UJEMNA,       // "Krzywa schodzi poniżej 0 na poziomie …"
     WYNIK_KRZYWA_ZA_DUZA,      // "Tabela jest za duża: … na poziomie …"
     WYNIK_KRZYWA_MALEJE,       // "Krzywa maleje na poziomie …"
@@ -139,12 +140,20 @@ enum BladWzoru {
     WZOR_NADMIAROWY_NAWIAS,    // a closing parenthesis that closes nothing
     WZOR_BRAK_NAWIASU,         // a parenthesis is not closed
     WZOR_BRAK_NAWIASU_FUNKCJI, // a function's name with no parenthesis after it
-    WZOR_BRAK_PRZECINKA,       // min or max with one value
-    WZOR_ZA_WIELE_ARGUMENTOW,  // floor, ceil or round with two
+    WZOR_BRAK_PRZECINKA,       // a function with fewer values than it takes
+    WZOR_ZA_WIELE_ARGUMENTOW,  // a function with more values than it takes
     WZOR_ZA_DLUGI,             // more than NAJDLUZSZY_WZOR characters
     WZOR_ZA_GLEBOKI,           // nested deeper than NAJGLEBSZY_WZOR
+    WZOR_LANCUCH_POROWNAN,     // a comparison of a comparison: a < b < c
+    WZOR_ZLA_ZMIENNA_SUMY,     // sum's variable is not one letter other than i, n and m
+    WZOR_ZLA_GRANICA_SUMY,     // a sum's bound neither a constant nor i plus or minus one
+    WZOR_SUMA_W_SUMIE,         // a sum inside a sum
+    WZOR_DWIE_GWIAZDKI,        // ** for a power, which is written ^
+    WZOR_POW,                  // pow(a, b) for a^b
+    WZOR_LOG_BEZ_PODSTAWY,     // log(x) with no base
+    WZOR_PRZECINEK_DZIESIETNY, // a decimal comma, 5,5
 };
-inline constexpr int ILE_BLEDOW_WZORU = WZOR_ZA_GLEBOKI + 1;
+inline constexpr int ILE_BLEDOW_WZORU = WZOR_PRZECINEK_DZIESIETNY + 1;
 // Their names, for the page, which says them in its own languages.
 extern const char* const NAZWY_BLEDOW_WZORU[ILE_BLEDOW_WZORU];
 

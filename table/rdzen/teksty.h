@@ -26,6 +26,14 @@ inline constexpr int TEKSTY_BLEDOW_WZORU[] = {
     TEKST_WZOR_ZA_WIELE_ARGUMENTOW,
     TEKST_WZOR_ZA_DLUGI,
     TEKST_WZOR_ZA_GLEBOKI,
+    TEKST_WZOR_LANCUCH_POROWNAN,
+    TEKST_WZOR_ZLA_ZMIENNA_SUMY,
+    TEKST_WZOR_ZLA_GRANICA_SUMY,
+    TEKST_WZOR_SUMA_W_SUMIE,
+    TEKST_WZOR_DWIE_GWIAZDKI,
+    TEKST_WZOR_POW,
+    TEKST_WZOR_LOG_BEZ_PODSTAWY,
+    TEKST_WZOR_PRZECINEK_DZIESIETNY,
 };
 static_assert(sizeof TEKSTY_BLEDOW_WZORU / sizeof TEKSTY_BLEDOW_WZORU[0] == ILE_BLEDOW_WZORU,
               "every reason a formula cannot be read needs its words");
@@ -45,6 +53,10 @@ std::string wstaw(const char* szWzor, std::initializer_list<const char*> wstawki
 // The words of a refusal in language iJezyk (UTF-8): its catalogue text,
 // and for a curve's refusal that text with the level and values of the
 // check it failed (s).
+// Why a formula cannot be read (a BladWzoru), in language iJezyk (UTF-8):
+// its catalogue text, with the formula's names where it lists them.
+std::string slowa_bledu_wzoru(int iBlad, int iJezyk);
+
 std::string slowa_odmowy(WynikNacisniecia wynik, int iJezyk, const SprawdzenieKrzywej& s = sprawdzenieKrzywej);
 
 #endif

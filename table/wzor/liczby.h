@@ -144,6 +144,10 @@ Przedzial potega(const Przedzial& a, unsigned long long k, long long iBity);
 // e^(b × ln a) for a > 0. Zero when the exponent is beyond what any table
 // can come back from (past 2^50 in size).
 int potega_rzeczywista(const Przedzial& a, const Przedzial& b, long long iBity, Przedzial* pWynik);
+// ln a for a > 0, in fixed point of W bits, the bounds rounded to W bits.
+Przedzial logarytm(const Przedzial& a, long long W);
+// e^z at iBity bits; zero when z reaches past 2^50 in size upward.
+int wykladnicza(const Przedzial& z, long long iBity, Przedzial* pWynik);
 // Where a holds 0, a divisor's check.
 bool zawiera_zero(const Przedzial& a);
 // Where a bound is past 2^NAJWIEKSZY_WYKLADNIK in size.

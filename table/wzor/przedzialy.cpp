@@ -443,23 +443,23 @@ Przedzial potega(const Przedzial& a, unsigned long long k, long long iBity)
     return w;
 }
 
-int potega_rzeczywista(const Przedzial& a, const Przedzial& b, long long iBity, Przedzial* pWynik)
+Przedzial logarytm(const Przedzial& a, long long W)
 {
-    // e^(b ln a): ln and e^ rise, so the bounds come from the bounds. The
-    // exponent's error becomes the result's relative error, so it is worked
-    // out with 64 bits more than the result keeps.
-    const long long W = iBity + 64;
     long long blad = 0;
     Przedzial L;
     Duza V = ln_stale(a.dol, W, &blad);
     L.dol = z_stalej(V, blad, W, 0, W_DOL, W);
-    // A base known exactly (the level itself, say) has one logarithm.
+    // A value known exactly (the level itself, say) has one logarithm.
     if (porownaj(a.dol, a.gora) != 0)
         V = ln_stale(a.gora, W, &blad);
     L.gora = z_stalej(V, blad, W, 0, W_GORE, W);
-    const Przedzial Z = iloczyn(b, L, W);
+    return L;
+}
+
+int wykladnicza(const Przedzial& Z, long long iBity, Przedzial* pWynik)
+{
     const long long We = iBity + 16;
-    long long wyk = 0;
+    long long wyk = 0, blad = 0;
     // Past 2^50 in size: e^z up there is no number a table can come back
     // from, and down there it is 0 but for less than 2^-(2^49).
     const auto za_duzy = [](const Dwojkowa& z) {
@@ -467,6 +467,7 @@ int potega_rzeczywista(const Przedzial& a, const Przedzial& b, long long iBity, 
     };
     if (za_duzy(Z.gora) && znak(Z.gora) > 0)
         return 0;
+    Duza V;
     if (za_duzy(Z.dol)) {
         pWynik->dol = Dwojkowa{};
     } else {
@@ -483,4 +484,13 @@ int potega_rzeczywista(const Przedzial& a, const Przedzial& b, long long iBity, 
         pWynik->gora = z_stalej(V, blad, We, wyk, W_GORE, iBity);
     }
     return 1;
+}
+
+int potega_rzeczywista(const Przedzial& a, const Przedzial& b, long long iBity, Przedzial* pWynik)
+{
+    // e^(b ln a): ln and e^ rise, so the bounds come from the bounds. The
+    // exponent's error becomes the result's relative error, so it is worked
+    // out with 64 bits more than the result keeps.
+    const long long W = iBity + 64;
+    return wykladnicza(iloczyn(b, logarytm(a, W), W), iBity, pWynik);
 }

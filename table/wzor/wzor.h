@@ -13,6 +13,14 @@
 
 enum Rozkaz : unsigned char {
     R_LICZBA, R_I, R_N, R_M, R_NEG, R_DOD, R_ODE, R_MNO, R_DZI, R_POT, R_FLOOR, R_CEIL, R_ROUND, R_MIN, R_MAX,
+    // Added with the comparisons, if, sum and the usual functions.
+    R_K,                 // the sum's variable
+    R_MNIEJ, R_MNIEJ_ROWNE, R_WIEKSZ, R_WIEKSZ_ROWNE, R_ROWNE, R_ROZNE,
+    R_SQRT, R_LN, R_LOG, R_EXP, R_ABS, R_MOD,
+    R_JESLI,             // the name if: becomes R_SKOK_GDY_ZERO and R_SKOK
+    R_SKOK_GDY_ZERO,     // pops a condition; at 0 goes on at step iStala
+    R_SKOK,              // goes on at step iStala
+    R_SUMA,              // pops the bounds; its term is the steps up to iStala, where it goes on
 };
 
 // The formula's names: its variables (which take no value) and its
@@ -27,7 +35,7 @@ extern const int ILE_FUNKCJI;
 
 struct Krok {
     Rozkaz rozkaz;
-    unsigned short iStala; // R_LICZBA: the number's row in g_stale
+    unsigned short iStala; // R_LICZBA: the number's row in g_stale; a jump's and a sum's step to go on at
 };
 
 // A number of the formula exactly, and in 64 bits where it fits there.
@@ -43,6 +51,16 @@ extern Krok g_kroki[NAJDLUZSZY_WZOR];
 extern int g_iKrokow;
 extern std::vector<Stala> g_stale;
 extern int g_iGlebokosc;
+// Which formula was set last, counted up with each: what a running sum
+// kept from the level before belongs to one formula.
+extern unsigned g_iWersjaWzoru;
+// For each R_SUMA step: whether its term names the level, so that the level
+// before's total is no start for this level's.
+extern bool g_bWyrazZPoziomem[NAJDLUZSZY_WZOR];
+
+// A sum at a level has at most the table's levels and this many terms more;
+// past that it has no value there, so that no level's work is unbounded.
+const long long NAJWIECEJ_WYRAZOW_PONAD_TABELE = 1LL << 16;
 
 // A fraction in 64 bits: m > 0, in lowest terms.
 struct Mala {

@@ -198,12 +198,226 @@ int potega_calkowita(const Wartosc& a, const Duza& k, long long iBity, Wartosc* 
     return LICZ_JEST;
 }
 
-int licz_dokladnie(std::uint32_t i, std::uint32_t n, std::uint32_t m, long long iBity, bool bOstatnia,
-                   Wartosc* pWynik)
+int licz_kroki(int od, int iDo, std::uint32_t i, std::uint32_t n, std::uint32_t m, long long iK, long long iBity,
+               bool bOstatnia, Wartosc* pWynik);
+
+// a against b: -1, 0 or 1 in *pWynik; LICZ_NIEPEWNE where their intervals
+// meet. At the last precision the two lower bounds decide, the same on
+// every platform: the values are then within some 2^-1000 of each other.
+int porownaj_w(const Wartosc& a, const Wartosc& b, long long iBity, bool bOstatnia, int* pWynik)
+{
+    if (a.bDokladna && b.bDokladna) {
+        *pWynik = porownaj(a.q, b.q);
+        return LICZ_JEST;
+    }
+    const Przedzial pa = jako_przedzial(a, iBity), pb = jako_przedzial(b, iBity);
+    if (porownaj(pa.gora, pb.dol) < 0) {
+        *pWynik = -1;
+        return LICZ_JEST;
+    }
+    if (porownaj(pa.dol, pb.gora) > 0) {
+        *pWynik = 1;
+        return LICZ_JEST;
+    }
+    if (!bOstatnia)
+        return LICZ_NIEPEWNE;
+    *pWynik = porownaj(pa.dol, pb.dol);
+    return LICZ_JEST;
+}
+
+bool porownanie(Rozkaz r, int w)
+{
+    switch (r) {
+    case R_MNIEJ: return w < 0;
+    case R_MNIEJ_ROWNE: return w <= 0;
+    case R_WIEKSZ: return w > 0;
+    case R_WIEKSZ_ROWNE: return w >= 0;
+    case R_ROWNE: return w == 0;
+    default: return w != 0;
+    }
+}
+
+// The fraction of the smallest denominator in [dol, gora] (0 < dol <= gora),
+// by the continued fraction both ends share; false past iGlebokosc steps.
+bool najprostsza(const Wymierna& dol, const Wymierna& gora, int iGlebokosc, Wymierna* pWynik)
+{
+    const Wymierna f = wymierna(podloga(dol), duza(1));
+    if (porownaj(f, dol) == 0) {
+        *pWynik = f;
+        return true;
+    }
+    const Wymierna f1 = suma(f, wymierna(1));
+    if (porownaj(f1, gora) <= 0) {
+        *pWynik = f1;
+        return true;
+    }
+    if (iGlebokosc == 0)
+        return false;
+    Wymierna r;
+    if (!najprostsza(iloraz(wymierna(1), roznica(gora, f)), iloraz(wymierna(1), roznica(dol, f)), iGlebokosc - 1, &r))
+        return false;
+    *pWynik = suma(f, iloraz(wymierna(1), r));
+    return true;
+}
+
+// log of x to the base b (x, b > 0, x not 1, b not 1) where x is b to a
+// power p/q: then p/q is the simplest fraction in the interval of
+// ln x / ln b at 128 bits (two fractions of denominators up to 2^12 are
+// 2^-24 apart at least), and b^p = x^q says so exactly.
+bool log_dokladny(const Wymierna& x, const Wymierna& b, Wymierna* pWynik)
+{
+    if (bity(x) > NAJWIECEJ_BITOW_DOKLADNIE || bity(b) > NAJWIECEJ_BITOW_DOKLADNIE)
+        return false;
+    const long long W = 128;
+    const Przedzial Lx = logarytm(przedzial(x, W), W + 64), Lb = logarytm(przedzial(b, W), W + 64);
+    if (zawiera_zero(Lx) || zawiera_zero(Lb))
+        return false;
+    Przedzial L = iloraz(Lx, Lb, W);
+    const bool bUjemny = znak(L.gora) < 0;
+    if (bUjemny)
+        L = przeciwny(L);
+    if (znak(L.dol) <= 0)
+        return false;
+    Wymierna r;
+    if (!najprostsza(wymierna(L.dol), wymierna(L.gora), 40, &r) || bity(r.m) > 12)
+        return false;
+    long long p = 0, q = 0;
+    if (!do_int64(r.l, &p) || !do_int64(r.m, &q) || bity(b) * p > 65536 || bity(x) * q > 65536)
+        return false;
+    // b^p = x^q, with b inverted for a negative logarithm.
+    const Wymierna bp = bUjemny ? wymierna(potega(b.m, static_cast<unsigned long long>(p)),
+                                           potega(b.l, static_cast<unsigned long long>(p)))
+                                : wymierna(potega(b.l, static_cast<unsigned long long>(p)),
+                                           potega(b.m, static_cast<unsigned long long>(p)));
+    const Wymierna xq = wymierna(potega(x.l, static_cast<unsigned long long>(q)), potega(x.m, static_cast<unsigned long long>(q)));
+    if (porownaj(bp, xq) != 0)
+        return false;
+    *pWynik = bUjemny ? przeciwna(r) : r;
+    return true;
+}
+
+// ln of a value > 0 as an interval; LICZ_BRAK at 0 and below.
+int ln_w(const Wartosc& a, long long iBity, bool bOstatnia, Przedzial* pWynik)
+{
+    const Przedzial p = jako_przedzial(a, iBity);
+    if (znak(p.gora) <= 0)
+        return LICZ_BRAK;
+    if (znak(p.dol) <= 0)
+        return bOstatnia ? LICZ_BRAK : LICZ_NIEPEWNE;
+    const Przedzial L = logarytm(p, iBity + 64);
+    pWynik->dol = zaokraglona(L.dol, iBity, W_DOL);
+    pWynik->gora = zaokraglona(L.gora, iBity, W_GORE);
+    return LICZ_JEST;
+}
+
+// A running sum's total kept from the level before, for each sum of the
+// formula: its bounds and value, and the bits an interval's was worked at.
+struct PamiecSumy {
+    unsigned iWersja;
+    std::uint32_t i, n, m;
+    long long a, b, iBity;
+    Wartosc suma;
+};
+PamiecSumy g_pamiec[NAJDLUZSZY_WZOR];
+
+Wartosc dodaj_w(const Wartosc& a, const Wartosc& b, bool bOdejmij, long long iBity)
+{
+    if (a.bDokladna && b.bDokladna)
+        return z_wymiernej(bOdejmij ? roznica(a.q, b.q) : suma(a.q, b.q), iBity);
+    const Przedzial pa = jako_przedzial(a, iBity), pb = jako_przedzial(b, iBity);
+    return przyblizona(bOdejmij ? roznica(pa, pb, iBity) : suma(pa, pb, iBity));
+}
+
+int dodaj_wyrazy(int iKrok, long long od, long long iDo, bool bOdejmij, std::uint32_t i, std::uint32_t n,
+                 std::uint32_t m, long long iBity, bool bOstatnia, Wartosc* pSuma)
+{
+    for (long long k = od; k <= iDo; ++k) {
+        Wartosc x;
+        const int stan = licz_kroki(iKrok + 1, g_kroki[iKrok].iStala, i, n, m, k, iBity, bOstatnia, &x);
+        if (stan != LICZ_JEST)
+            return stan;
+        *pSuma = dodaj_w(*pSuma, x, bOdejmij, iBity);
+        if (!pSuma->bDokladna && za_duzy(pSuma->p))
+            return LICZ_OGROMNA;
+    }
+    return LICZ_JEST;
+}
+
+long long odleglosc(long long a, long long b)
+{
+    long long d = 0;
+    if (__builtin_sub_overflow(a, b, &d) || d == -0x7FFFFFFFFFFFFFFFLL - 1)
+        return 0x7FFFFFFFFFFFFFFFLL;
+    return d < 0 ? -d : d;
+}
+
+// A bound as a whole number: LICZ_BRAK where it is none.
+int granica(const Wartosc& w, bool bOstatnia, long long* pWynik)
+{
+    if (w.bDokladna) {
+        if (!jest_calkowita(w.q))
+            return LICZ_BRAK;
+        if (!do_int64(w.q.l, pWynik) || odleglosc(*pWynik, 0) > (1LL << 62))
+            return LICZ_BRAK; // past every count of terms a level may have
+        return LICZ_JEST;
+    }
+    // An interval: a whole number only where it holds one, and then the rounds decide.
+    return zawiera_calkowita(w.p) && !bOstatnia ? LICZ_NIEPEWNE : LICZ_BRAK;
+}
+
+// sum(k, a, b, x), as in wzor_male.cpp: from the level before's total where
+// the bounds moved by fewer terms than the sum has.
+int suma_w(int iKrok, const Wartosc& wa, const Wartosc& wb, std::uint32_t i, std::uint32_t n, std::uint32_t m,
+           long long iBity, bool bOstatnia, Wartosc* pWynik)
+{
+    long long a = 0, b = 0;
+    int stan = granica(wa, bOstatnia, &a);
+    if (stan == LICZ_JEST)
+        stan = granica(wb, bOstatnia, &b);
+    if (stan != LICZ_JEST)
+        return stan;
+    if (b < a) {
+        *pWynik = dokladna(wymierna(0));
+        return LICZ_JEST;
+    }
+    const long long ile = b - a;
+    if (ile >= static_cast<long long>(n) + NAJWIECEJ_WYRAZOW_PONAD_TABELE)
+        return LICZ_BRAK;
+    PamiecSumy& p = g_pamiec[iKrok];
+    const long long da = odleglosc(a, p.a), db = odleglosc(b, p.b);
+    const bool bZPamieci = p.iWersja == g_iWersjaWzoru && (!g_bWyrazZPoziomem[iKrok] || p.i == i) && p.n == n && p.m == m && da <= ile && db <= ile - da &&
+                           (p.suma.bDokladna || p.iBity == iBity);
+    Wartosc suma = dokladna(wymierna(0));
+    if (bZPamieci) {
+        suma = p.suma;
+        stan = b > p.b ? dodaj_wyrazy(iKrok, p.b + 1, b, false, i, n, m, iBity, bOstatnia, &suma)
+                       : dodaj_wyrazy(iKrok, b + 1, p.b, true, i, n, m, iBity, bOstatnia, &suma);
+        if (stan == LICZ_JEST)
+            stan = a > p.a ? dodaj_wyrazy(iKrok, p.a, a - 1, true, i, n, m, iBity, bOstatnia, &suma)
+                           : dodaj_wyrazy(iKrok, a, p.a - 1, false, i, n, m, iBity, bOstatnia, &suma);
+    } else {
+        stan = dodaj_wyrazy(iKrok, a, b, false, i, n, m, iBity, bOstatnia, &suma);
+    }
+    if (stan != LICZ_JEST)
+        return stan;
+    p.iWersja = g_iWersjaWzoru;
+    p.i = i;
+    p.n = n;
+    p.m = m;
+    p.a = a;
+    p.b = b;
+    p.iBity = iBity;
+    p.suma = suma;
+    *pWynik = static_cast<Wartosc&&>(suma);
+    return LICZ_JEST;
+}
+
+int licz_kroki(int od, int iDo, std::uint32_t i, std::uint32_t n, std::uint32_t m, long long iK, long long iBity,
+               bool bOstatnia, Wartosc* pWynik)
 {
     std::vector<Wartosc> stos;
     stos.reserve(static_cast<std::size_t>(g_iGlebokosc));
-    for (int k = 0; k < g_iKrokow; ++k) {
+    for (int k = od; k < iDo; ++k) {
         const Krok& krok = g_kroki[k];
         switch (krok.rozkaz) {
         case R_LICZBA: stos.push_back(dokladna(g_stale[krok.iStala].q)); break;
@@ -304,13 +518,159 @@ int licz_dokladnie(std::uint32_t i, std::uint32_t n, std::uint32_t m, long long 
             }
             break;
         }
+        case R_K: stos.push_back(dokladna(wymierna(iK))); break;
+        case R_MNIEJ:
+        case R_MNIEJ_ROWNE:
+        case R_WIEKSZ:
+        case R_WIEKSZ_ROWNE:
+        case R_ROWNE:
+        case R_ROZNE: {
+            const Wartosc b = stos.back();
+            stos.pop_back();
+            int w = 0;
+            const int stan = porownaj_w(stos.back(), b, iBity, bOstatnia, &w);
+            if (stan != LICZ_JEST)
+                return stan;
+            stos.back() = dokladna(wymierna(porownanie(krok.rozkaz, w) ? 1 : 0));
+            break;
+        }
+        case R_SKOK_GDY_ZERO: {
+            int w = 0;
+            const int stan = porownaj_w(stos.back(), dokladna(wymierna(0)), iBity, bOstatnia, &w);
+            if (stan != LICZ_JEST)
+                return stan;
+            stos.pop_back();
+            if (w == 0)
+                k = krok.iStala - 1;
+            break;
+        }
+        case R_SKOK: k = krok.iStala - 1; break;
+        case R_ABS: {
+            Wartosc& a = stos.back();
+            if (a.bDokladna) {
+                a.q.l.bUjemna = false;
+            } else if (znak(a.p.gora) <= 0) {
+                a.p = przeciwny(a.p);
+            } else if (znak(a.p.dol) < 0) {
+                const Przedzial przeciwny_a = przeciwny(a.p);
+                if (porownaj(przeciwny_a.gora, a.p.gora) > 0)
+                    a.p.gora = przeciwny_a.gora;
+                a.p.dol = Dwojkowa{};
+            }
+            break;
+        }
+        case R_MOD: {
+            // a - b floor(a/b)
+            const Wartosc b = stos.back();
+            stos.pop_back();
+            Wartosc& a = stos.back();
+            if (b.bDokladna && jest_zerem(b.q.l))
+                return LICZ_BRAK;
+            if (a.bDokladna && b.bDokladna) {
+                const Wymierna q = wymierna(podloga(iloraz(a.q, b.q)), duza(1));
+                a = z_wymiernej(roznica(a.q, iloczyn(b.q, q)), iBity);
+                break;
+            }
+            const Przedzial pa = jako_przedzial(a, iBity), pb = jako_przedzial(b, iBity);
+            if (zawiera_zero(pb))
+                return bOstatnia ? LICZ_BRAK : LICZ_NIEPEWNE;
+            const Przedzial q = iloraz(pa, pb, iBity);
+            const Dwojkowa dol = podloga(q.dol), gora = podloga(q.gora);
+            if (porownaj(dol, gora) != 0 && !bOstatnia)
+                return LICZ_NIEPEWNE;
+            Przedzial pq;
+            pq.dol = pq.gora = dol;
+            a = przyblizona(roznica(pa, iloczyn(pb, pq, iBity), iBity));
+            break;
+        }
+        case R_SQRT: {
+            Wartosc w;
+            Wartosc polowa = dokladna(wymierna(duza(1), duza(2)));
+            int stan = potega_w(stos.back(), polowa, iBity, &w);
+            if (stan == LICZ_NIEPEWNE && bOstatnia)
+                stan = LICZ_BRAK;
+            if (stan != LICZ_JEST)
+                return stan;
+            stos.back() = static_cast<Wartosc&&>(w);
+            break;
+        }
+        case R_LN: {
+            Wartosc& a = stos.back();
+            if (a.bDokladna && porownaj(a.q, wymierna(1)) == 0) {
+                a = dokladna(wymierna(0));
+                break;
+            }
+            Przedzial L;
+            const int stan = ln_w(a, iBity, bOstatnia, &L);
+            if (stan != LICZ_JEST)
+                return stan;
+            a = przyblizona(L);
+            break;
+        }
+        case R_LOG: {
+            const Wartosc b = stos.back();
+            stos.pop_back();
+            Wartosc& a = stos.back();
+            if ((a.bDokladna && znak(dwojkowa(a.q.l)) <= 0) || (b.bDokladna && znak(dwojkowa(b.q.l)) <= 0) ||
+                (b.bDokladna && porownaj(b.q, wymierna(1)) == 0))
+                return LICZ_BRAK;
+            if (a.bDokladna && porownaj(a.q, wymierna(1)) == 0) {
+                a = dokladna(wymierna(0));
+                break;
+            }
+            Wymierna q;
+            if (a.bDokladna && b.bDokladna && log_dokladny(a.q, b.q, &q)) {
+                a = dokladna(q);
+                break;
+            }
+            Przedzial La, Lb;
+            int stan = ln_w(a, iBity, bOstatnia, &La);
+            if (stan == LICZ_JEST)
+                stan = ln_w(b, iBity, bOstatnia, &Lb);
+            if (stan == LICZ_JEST && zawiera_zero(Lb))
+                stan = bOstatnia ? LICZ_BRAK : LICZ_NIEPEWNE;
+            if (stan != LICZ_JEST)
+                return stan;
+            a = przyblizona(iloraz(La, Lb, iBity));
+            break;
+        }
+        case R_EXP: {
+            Wartosc& a = stos.back();
+            if (a.bDokladna && jest_zerem(a.q.l)) {
+                a = dokladna(wymierna(1));
+                break;
+            }
+            Przedzial w;
+            if (!wykladnicza(a.bDokladna ? przedzial(a.q, iBity + 64) : a.p, iBity, &w))
+                return LICZ_OGROMNA;
+            a = przyblizona(w);
+            break;
+        }
+        case R_SUMA: {
+            const Wartosc b = stos.back();
+            stos.pop_back();
+            Wartosc w;
+            const int stan = suma_w(k, stos.back(), b, i, n, m, iBity, bOstatnia, &w);
+            if (stan != LICZ_JEST)
+                return stan;
+            stos.back() = static_cast<Wartosc&&>(w);
+            k = krok.iStala - 1;
+            break;
+        }
+        case R_JESLI: break; // read into jumps, never a step
         }
         // A value past 2^2^56 in size is no number any table comes back from.
-        if (!stos.back().bDokladna && za_duzy(stos.back().p))
+        if (!stos.empty() && !stos.back().bDokladna && za_duzy(stos.back().p))
             return LICZ_OGROMNA;
     }
     *pWynik = static_cast<Wartosc&&>(stos.back());
     return LICZ_JEST;
+}
+
+int licz_dokladnie(std::uint32_t i, std::uint32_t n, std::uint32_t m, long long iBity, bool bOstatnia,
+                   Wartosc* pWynik)
+{
+    return licz_kroki(0, g_iKrokow, i, n, m, 0, iBity, bOstatnia, pWynik);
 }
 
 void do_wyniku(const Duza& d, long long* pWartosc, int* pbPoza)

@@ -56,6 +56,8 @@ Wielomian jako_wielomian(std::uint32_t n, std::uint32_t m)
     const Wielomian nie{false, {}};
     for (int k = 0; k < g_iKrokow; ++k) {
         const Krok& krok = g_kroki[k];
+        if (krok.rozkaz >= R_K)
+            return nie; // a comparison, a jump, a sum or a function past the polynomials'
         if (krok.rozkaz == R_LICZBA || krok.rozkaz == R_I || krok.rozkaz == R_N || krok.rozkaz == R_M) {
             if (krok.rozkaz == R_I)
                 stos.push_back(Wielomian{true, {wymierna(0), wymierna(1)}});

@@ -74,8 +74,8 @@ WYNIKI = [
         "en": "The table is too large for the Pawn compiler: at most 536870910 levels\n",
         "pl": "Tabela jest za duża dla kompilatora Pawn: najwyżej 536870910 poziomów\n"}),
     ("krzywa_bez_wartosci", ["--curve", "1/(i-2)^0.5", "-l", "5"], {}, 1, {
-        "en": "The curve has no value at level 0 (a division by zero or a negative number to a fractional power)\n",
-        "pl": "Krzywa nie ma wartości na poziomie 0 (dzielenie przez zero albo liczba ujemna do potęgi ułamkowej)\n"}),
+        "en": "The curve has no value at level 0, where the table starts (a division by zero or a negative number to a fractional power): if(i == 0, 0, ...) or max(1, i) in place of i gives it one\n",
+        "pl": "Krzywa nie ma wartości na poziomie 0, od którego zaczyna się tabela (dzielenie przez zero albo liczba ujemna do potęgi ułamkowej): if(i == 0, 0, ...) albo max(1, i) w miejsce i daje jej wartość\n"}),
     ("krzywa_ujemna", ["--curve", "i^2 - 2^70", "-l", "5"], {}, 1, {
         "en": "The curve goes below 0 at level 0: under -9223372036854775808\n",
         "pl": "Krzywa schodzi poniżej 0 na poziomie 0: poniżej -9223372036854775808\n"}),

@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import krzywa_wzorcowa as wzorcowa  # noqa: E402
 import przypadki  # noqa: E402
 from przypadki import Porazka, sprawdz  # noqa: E402
-from teksty_z_danych import tekst, uzycie  # noqa: E402
+from teksty_z_danych import nieznana_nazwa, tekst, uzycie  # noqa: E402
 
 MAKS = 2147483647
 BEZ_WARTOSCI = wzorcowa.BEZ_WARTOSCI
@@ -55,8 +55,9 @@ def przypadki_krzywych_z_odmowa():
     """Formulas whose checks fail, each at a level the model names too."""
     return [
         ("dzielenie_przez_zero", "100/(3-i)", 10, 0, BEZ_WARTOSCI % 3),
-        ("ujemna_do_ulamkowej", "(i-5)^0.5", 10, 0, BEZ_WARTOSCI % 0),
-        ("zero_do_ujemnej", "i^-1", 10, 0, BEZ_WARTOSCI % 0),
+        ("ujemna_do_ulamkowej", "(i-5)^0.5", 10, 0, wzorcowa.BEZ_WARTOSCI_NA_ZERO),
+        ("zero_do_ujemnej", "i^-1", 10, 0, wzorcowa.BEZ_WARTOSCI_NA_ZERO),
+        ("tylko_galaz_wzieta", "if(i == 0, 0, 1000 - 1000/i) + if(i < 4, 0, 1/(i-4))", 10, 0, BEZ_WARTOSCI % 4),
         ("ujemna", "i^2 - 20", 10, 0, "Krzywa schodzi poniżej 0 na poziomie 0: -20\n"),
         ("ujemna_pozniej", "50 - (i-5)^2 + 25", 20, 0, "Krzywa maleje na poziomie 6: 74 po 75\n"),
         ("ujemna_polowka", "i/2 - 0.5", 3, 0, "Krzywa schodzi poniżej 0 na poziomie 0: -1\n"),
@@ -110,13 +111,27 @@ ZLE_WZORY = [
     ("", 1, "brak liczby, zmiennej, funkcji albo nawiasu"),
     ("   ", 4, "brak liczby, zmiennej, funkcji albo nawiasu"),
     ("+i", 1, "brak liczby, zmiennej, funkcji albo nawiasu"),
-    ("i**2", 3, "brak liczby, zmiennej, funkcji albo nawiasu"),
+    ("i**2", 2, "potęgę pisze się ^, np. i^2"),
+    ("i*-*2", 4, "brak liczby, zmiennej, funkcji albo nawiasu"),
     ("i # 2", 3, "znak spoza wzoru"),
     ("ł*i", 1, "znak spoza wzoru"),
     ("żółw+ł", 1, "znak spoza wzoru"),
     ("2*ż", 3, "znak spoza wzoru"),
-    ("pierwiastek(i)", 1, tekst("WZOR_NIEZNANA_NAZWA")),
-    ("5*I", 3, tekst("WZOR_NIEZNANA_NAZWA")),
+    ("sqr(i)", 1, nieznana_nazwa()),
+    ("pow(i, 2)", 1, "potęgę pisze się a^b, nie pow(a, b)"),
+    ("1 + log(i)", 10, "log bierze podstawę, np. log(x, 10); ln(x) to logarytm naturalny"),
+    ("5,5*i", 2, "część dziesiętną pisze się po kropce (5.5, nie 5,5)"),
+    ("(5,5)*i", 3, "część dziesiętną pisze się po kropce (5.5, nie 5,5)"),
+    ("1 < i < 3", 7, "porównanie porównania: a < b < c pisze się if(a < b, b < c, 0)"),
+    ("i = 2", 3, "brak liczby, zmiennej, funkcji albo nawiasu"),
+    ("sum(i, 1, i, i)", 5, "zmienna sumy to jedna litera inna niż i, n i m, np. sum(k, 1, i, k)"),
+    ("sum(kk, 1, i, kk)", 5, "zmienna sumy to jedna litera inna niż i, n i m, np. sum(k, 1, i, k)"),
+    ("sum(k, 1, 2*i, k)", 11, "granica sumy to stała albo i plus lub minus stała (10, n, i, i-1), bez zmiennej sumy"),
+    ("sum(k, 1, 5 - i, k)", 11, "granica sumy to stała albo i plus lub minus stała (10, n, i, i-1), bez zmiennej sumy"),
+    ("sum(k, k, i, k)", 8, "granica sumy to stała albo i plus lub minus stała (10, n, i, i-1), bez zmiennej sumy"),
+    ("sum(k, 1, i, sum(j, 1, k, j))", 14, "suma wewnątrz sumy"),
+    ("if(i, 1)", 8, "brak przecinka: min, max, log i mod biorą dwie wartości, if trzy, sum cztery"),
+    ("5*I", 3, nieznana_nazwa()),
     ("1.", 3, "brak cyfry po kropce"),
     ("1.x", 3, "brak cyfry po kropce"),
     (".5", 1, "brak liczby, zmiennej, funkcji albo nawiasu"),
@@ -221,5 +236,60 @@ def losowe_wzory(u):
                 "levels (level, program, model) of " + opis)
 
 
-PRZYPADKI_KRZYWYCH = [losowe_wzory, krzywe_wedlug_modelu, odmowy_krzywych, kolejnosc_sprawdzen, zle_wzory, szybkosc_i_krzywa_naraz,
+def wzor_losowy_jezyka(los, glebokosc, zmienna=None):
+    """A formula of the comparisons, if, sum and the usual functions too; a
+    sum's term names its variable, and holds no sum."""
+    if glebokosc <= 0 or los.random() < 0.25:
+        return los.choice(["i", "n", "m", str(los.randint(0, 20)), "%d.%d" % (los.randint(0, 9), los.randint(0, 99)),
+                           "(i-1)"] + ([zmienna] * 3 if zmienna else []))
+    a, b = wzor_losowy_jezyka(los, glebokosc - 1, zmienna), wzor_losowy_jezyka(los, glebokosc - 1, zmienna)
+    rodzaj = los.choice(["+", "*", "/", "^", "<", "<=", ">", ">=", "==", "!=", "if", "sum", "f1", "log", "mod", "mm"])
+    if rodzaj in ("<", "<=", ">", ">=", "==", "!="):
+        return "(%s %s %s)" % (a, rodzaj, b)
+    if rodzaj == "if":
+        return "if(%s, %s, %s)" % (wzor_losowy_jezyka(los, glebokosc - 1, zmienna), a, b)
+    if rodzaj == "sum" and zmienna is None:
+        od = los.choice(["0", "1", "i", "i-2", "n", "3"])
+        do = los.choice(["i", "i+1", "i-1", "n", "5", "2+i"])
+        return "sum(k, %s, %s, %s)" % (od, do, wzor_losowy_jezyka(los, glebokosc - 1, "k"))
+    if rodzaj == "f1":
+        return "%s(%s)" % (los.choice(["sqrt", "ln", "exp", "abs", "floor"]), a)
+    if rodzaj == "log":
+        return "log(%s, %s)" % (a, los.choice(["2", "10", "(i+1)", b]))
+    if rodzaj == "mod":
+        return "mod(%s, %s)" % (a, b)
+    if rodzaj == "mm":
+        return "%s(%s, %s)" % (los.choice(["min", "max"]), a, b)
+    if rodzaj == "^":
+        b = los.choice(["2", "0.5", "(1/3)", "-1", "(i/n)"])
+    return "(%s %s %s)" % (a, rodzaj if rodzaj in "+*/^" else "+", b)
+
+
+def losowe_wzory_jezyka(u):
+    """200 formulas of the language's newer parts (the same ones every run),
+    each against the model at every level: the values, or the refusal's message."""
+    import random
+    los = random.Random(39)
+    zrobione = 0
+    while zrobione < 200:
+        wzor = wzor_losowy_jezyka(los, 3)
+        if len(wzor) > 200 or len(wzor) < 6:
+            continue  # past the formula's length, or a lone name or number
+        zrobione += 1
+        n, m = los.randint(0, 30), los.randint(0, 9)
+        model = wzorcowa.wartosci(wzor, n, m)
+        kod, wyjscie, bledy = uruchom(u, "--curve", wzor, "-l", str(n), "-m", str(m), "-f", "json", "-o", "-")
+        opis = "%s, %d levels x %d" % (wzor, n, m)
+        komunikat = odmowa(model)
+        if komunikat is not None:
+            if "?" not in model:
+                sprawdz((kod, bledy), (1, komunikat), opis)
+            continue
+        sprawdz(kod, 0, "exit status of " + opis)
+        xp = wzorcowa.json.loads(wyjscie)["xp"]
+        sprawdz([(i, a, b) for i, (a, b) in enumerate(zip(xp, model)) if b != "?" and a != b][:3], [],
+                "levels (level, program, model) of " + opis)
+
+
+PRZYPADKI_KRZYWYCH = [losowe_wzory, losowe_wzory_jezyka, krzywe_wedlug_modelu, odmowy_krzywych, kolejnosc_sprawdzen, zle_wzory, szybkosc_i_krzywa_naraz,
                       szybkosci_jako_krzywe, include_z_krzywa]

@@ -39,6 +39,9 @@ PRZYKLADY = {
     ('quorvel-cli --curve "5*i^2*m" -l 3 -m 10 -o -          # "Normal Exp": new LevelXP[4] = {0,50,200,450}',
      'quorvel-cli --curve "1000000*(i/n)^2" -l 60 -f include -o levels.inc   # ends at exactly 1000000'):
         ({"levels.inc": b"#if defined _quorvel_levels_included\r\n"}, b"new LevelXP[4] = {0,50,200,450}"),
+    ('quorvel-cli --curve "floor(sum(k, 1, i-1, floor(k + 300*2^(k/7)))/4)" -l 99 -o -   # {0,0,83,174,...,13034431}',
+     'quorvel-cli --curve "if(i < 50, 10*i^2, 25000 + 900*(i-50))" -l 80 -o - >> curves.txt'):
+        ({"curves.txt": b"new LevelXP[81] = {0,10,40,90,160,250,"}, b"new LevelXP[100] = {0,0,83,174,276,388,512,650,801,969,"),
 }
 
 # An example line: indented in a code block, running the program or making

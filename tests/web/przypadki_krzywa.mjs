@@ -6,7 +6,7 @@
 // Back and Forward, the curve compared with the speeds, and the target field
 // for a curve of m and for one it cannot help.
 import { czekaj_na_wynik, expect, numer_prosby, otworz, pobierz, quorvel_cli, test, w_historii } from './pomocnicze.mjs';
-import { DANE, FUNKCJE_WZORU, legenda_szybkosci, odczyt_szybkosci, serie_szybkosci } from './dane.mjs';
+import { DANE, legenda_szybkosci, odczyt_szybkosci, serie_szybkosci } from './dane.mjs';
 
 
 // What a user of each language sees: the controls' names and the page's
@@ -16,7 +16,8 @@ const JEZYKI = {
         locale: 'pl-PL', rodzaj: 'Rodzaj bicia expa', pozycja: 'Własna krzywa', pole: 'Wzór krzywej',
         poziomy: 'Ile leveli', mnoznik: 'Mnożnik', generuj: 'Generuj Tabele', porownaj: 'Porównaj prędkości',
         cel: 'XP na najwyższym poziomie', uzyj: 'Użyj', pobierz: 'Pobierz', skok: 'Przejdź do poziomu',
-        skladnia: 'i poziom, n najwyższy poziom, m mnożnik; liczby (100, 1.5), + - * / ^, ( ), ' + FUNKCJE_WZORU.join(' '),
+        skladnia: 'i poziom, n najwyższy poziom, m mnożnik; liczby (100, 1.5), + - * / ^, ( ), < <= > >= == !=, ' +
+                  'floor ceil round min max sqrt ln log(x, b) exp abs mod, if(c, a, b), sum(k, a, b, x)',
         slowa: { i: 'poziom', n: 'najwyższy poziom', m: 'mnożnik' },
         zapisana: plik => `Tabela wygenerowana: pobierz plik ${plik} przyciskiem „Pobierz ${plik}” albo skopiuj ją ` +
                           'przyciskiem „Kopiuj”',
@@ -37,7 +38,7 @@ const JEZYKI = {
         poziomy: 'Highest level', mnoznik: 'Multiplier', generuj: 'Generate table', porownaj: 'Compare speeds',
         cel: 'XP at the highest level', uzyj: 'Use', pobierz: 'Download', skok: 'Go to level',
         skladnia: 'i the level, n the highest level, m the multiplier; numbers (100, 1.5), + - * / ^, ( ), ' +
-                  FUNKCJE_WZORU.join(' '),
+                  '< <= > >= == !=, floor ceil round min max sqrt ln log(x, b) exp abs mod, if(c, a, b), sum(k, a, b, x)',
         slowa: { i: 'level', n: 'highest level', m: 'multiplier' },
         zapisana: plik => `Table generated: download the file ${plik} with “Download ${plik}” or copy it with “Copy”`,
         bladWzoru: /^Error in the formula at character \d+: /,
@@ -60,9 +61,11 @@ const FORMY = DANE.formy;
 
 // Formulas the module cannot read, each pointing at a place of its own:
 // at the end, at a character no formula has (a Polish letter counted once),
-// at an unknown name, a number, two values, a parenthesis, a function.
-const ZLE_WZORY = ['5*i^2*', '   ', 'i # 2', 'żółw+ł', '2*ż', 'pierwiastek(i)', '1.x', '2i', '(i+1))', '((i+1)', 'floor i',
-                   'min(i)', 'max(i, 2, 3)', 'i' + '+i'.repeat(100)];
+// at an unknown name, a number, two values, a parenthesis, a function; and
+// the spreadsheet's habits, a chain of comparisons, a sum's bound and a sum in a sum.
+const ZLE_WZORY = ['5*i^2*', '   ', 'i # 2', 'żółw+ł', '2*ż', 'sqr(i)', '1.x', '2i', '(i+1))', '((i+1)', 'floor i',
+                   'min(i)', 'max(i, 2, 3)', 'i' + '+i'.repeat(100), 'i**2', 'pow(i, 2)', 'log(i)', '5,5*i',
+                   '1 < i < 3', 'sum(k, 1, 2*i, k)', 'sum(k, 1, i, sum(j, 1, k, j))'];
 
 // A formula's values that break each rule, at the level the message names.
 const ODMOWY = [
