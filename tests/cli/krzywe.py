@@ -286,7 +286,7 @@ def losowe_wzory_jezyka(u):
                 sprawdz((kod, bledy), (1, komunikat), opis)
             continue
         sprawdz(kod, 0, "exit status of " + opis)
-        xp = wzorcowa.json.loads(wyjscie)["xp"]
+        xp = json.loads(wyjscie)["xp"]
         sprawdz([(i, a, b) for i, (a, b) in enumerate(zip(xp, model)) if b != "?" and a != b][:3], [],
                 "levels (level, program, model) of " + opis)
 
