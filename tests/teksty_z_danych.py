@@ -64,6 +64,25 @@ def nieznana_nazwa(jezyk="pl"):
     return wstaw(tekst("WZOR_NIEZNANA_NAZWA", jezyk), ", ".join(w["nazwa"] for w in NAZWY_WZORU))
 
 
+def funkcje_wedlug_wartosci(nazwa, od, jezyk="pl"):
+    """WZOR_BRAK_PRZECINKA (od 2) or WZOR_ZA_WIELE_ARGUMENTOW (od 1): the
+    functions of od values and more, grouped by how many values each takes,
+    from the fewest: "min, max, log i mod biorą dwie wartości, if trzy, sum cztery"."""
+    grupy = []
+    for a in sorted({w["argumenty"] for w in NAZWY_WZORU if w["argumenty"] >= od}):
+        grupy.append((wyliczenie_i([w["nazwa"] for w in NAZWY_WZORU if w["argumenty"] == a], jezyk),
+                      tekst("LICZBA_WARTOSCI_%d" % a, jezyk)))
+    dalsze = "".join(wstaw(tekst("WZOR_DALSZE_FUNKCJE", jezyk), *g) for g in grupy[1:])
+    return wstaw(tekst(nazwa, jezyk), grupy[0][0], grupy[0][1], dalsze)
+
+
+def wyliczenie_i(slowa, jezyk="pl"):
+    """"min, max, log i mod": commas, and the catalogue's "and" before the last."""
+    if len(slowa) < 2:
+        return "".join(slowa)
+    return ", ".join(slowa[:-1]) + tekst("I", jezyk) + slowa[-1]
+
+
 def nieznany_format(jezyk="pl"):
     """"nieznany format (pawn, include, csv albo json)"."""
     return wstaw(tekst("NIEZNANY_FORMAT", jezyk), wyliczenie(nazwy_form(), jezyk))

@@ -71,14 +71,79 @@ std::string wstaw(const char* szWzor, std::initializer_list<const char*> wstawki
     return wynik;
 }
 
+namespace {
+
+// "min, max, log i mod": the names of the functions of iArgumentow values, in
+// the table's order, the catalogue's "and" before the last.
+std::string funkcje_o_liczbie_wartosci(int iArgumentow, int iJezyk)
+{
+    int iIle = 0, iDotad = 0;
+    for (int k = 0; k < ILE_FUNKCJI; ++k)
+        iIle += FUNKCJE[k].iArgumentow == iArgumentow;
+    std::string nazwy;
+    for (int k = 0; k < ILE_FUNKCJI; ++k) {
+        if (FUNKCJE[k].iArgumentow != iArgumentow)
+            continue;
+        if (iDotad > 0)
+            nazwy += iDotad + 1 == iIle ? TEKSTY[iJezyk][TEKST_I] : ", ";
+        nazwy += FUNKCJE[k].szNazwa;
+        ++iDotad;
+    }
+    return nazwy;
+}
+
+const int NAJWIECEJ_WARTOSCI_FUNKCJI = 4;
+const int TEKSTY_LICZB_WARTOSCI[NAJWIECEJ_WARTOSCI_FUNKCJI + 1] = {
+    -1, TEKST_LICZBA_WARTOSCI_1, TEKST_LICZBA_WARTOSCI_2, TEKST_LICZBA_WARTOSCI_3, TEKST_LICZBA_WARTOSCI_4,
+};
+
+std::string liczba_wartosci(int iArgumentow, int iJezyk)
+{
+    if (iArgumentow < 1 || iArgumentow > NAJWIECEJ_WARTOSCI_FUNKCJI)
+        return std::to_string(iArgumentow);
+    return TEKSTY[iJezyk][TEKSTY_LICZB_WARTOSCI[iArgumentow]];
+}
+
+// The functions from those of iOd values up, by how many values they take:
+// the words of the first group, how many that is, and the rest as
+// WZOR_DALSZE_FUNKCJE, into the text szWzor.
+std::string funkcje_od(const char* szWzor, int iOd, int iJezyk)
+{
+    int iNajwiecej = 0;
+    for (int k = 0; k < ILE_FUNKCJI; ++k)
+        iNajwiecej = FUNKCJE[k].iArgumentow > iNajwiecej ? FUNKCJE[k].iArgumentow : iNajwiecej;
+    std::string pierwsze, ile, dalsze;
+    for (int a = iOd; a <= iNajwiecej; ++a) {
+        const std::string nazwy = funkcje_o_liczbie_wartosci(a, iJezyk);
+        if (nazwy.empty())
+            continue;
+        if (pierwsze.empty()) {
+            pierwsze = nazwy;
+            ile = liczba_wartosci(a, iJezyk);
+        } else {
+            dalsze += wstaw(TEKSTY[iJezyk][TEKST_WZOR_DALSZE_FUNKCJE], {nazwy.c_str(), liczba_wartosci(a, iJezyk).c_str()});
+        }
+    }
+    return wstaw(szWzor, {pierwsze.c_str(), ile.c_str(), dalsze.c_str()});
+}
+
+} // namespace
+
 std::string slowa_bledu_wzoru(int iBlad, int iJezyk)
 {
     if (iBlad <= WZOR_DOBRY || iBlad >= ILE_BLEDOW_WZORU)
         return "";
+    const char* szWzor = TEKSTY[iJezyk][TEKSTY_BLEDOW_WZORU[iBlad]];
+    // A comma is missing only where a function takes two values or more;
+    // one too many, anywhere.
+    if (iBlad == WZOR_BRAK_PRZECINKA)
+        return funkcje_od(szWzor, 2, iJezyk);
+    if (iBlad == WZOR_ZA_WIELE_ARGUMENTOW)
+        return funkcje_od(szWzor, 1, iJezyk);
     std::string nazwy;
     for (int k = 0; k < ILE_FUNKCJI; ++k)
         nazwy += (k > 0 ? ", " : "") + std::string(FUNKCJE[k].szNazwa);
-    return wstaw(TEKSTY[iJezyk][TEKSTY_BLEDOW_WZORU[iBlad]], {nazwy.c_str()});
+    return wstaw(szWzor, {nazwy.c_str()});
 }
 
 std::string slowa_odmowy(WynikNacisniecia wynik, int iJezyk, const SprawdzenieKrzywej& s)

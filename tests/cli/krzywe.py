@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import krzywa_wzorcowa as wzorcowa  # noqa: E402
 import przypadki  # noqa: E402
 from przypadki import Porazka, sprawdz  # noqa: E402
-from teksty_z_danych import nieznana_nazwa, tekst, uzycie  # noqa: E402
+from teksty_z_danych import funkcje_wedlug_wartosci, nieznana_nazwa, uzycie  # noqa: E402
 
 MAKS = 2147483647
 BEZ_WARTOSCI = wzorcowa.BEZ_WARTOSCI
@@ -130,7 +130,7 @@ ZLE_WZORY = [
     ("sum(k, 1, 5 - i, k)", 11, "granica sumy to stała albo i plus lub minus stała (10, n, i, i-1), bez zmiennej sumy"),
     ("sum(k, k, i, k)", 8, "granica sumy to stała albo i plus lub minus stała (10, n, i, i-1), bez zmiennej sumy"),
     ("sum(k, 1, i, sum(j, 1, k, j))", 14, "suma wewnątrz sumy"),
-    ("if(i, 1)", 8, "brak przecinka: min, max, log i mod biorą dwie wartości, if trzy, sum cztery"),
+    ("if(i, 1)", 8, funkcje_wedlug_wartosci("WZOR_BRAK_PRZECINKA", 2)),
     ("5*I", 3, nieznana_nazwa()),
     ("1.", 3, "brak cyfry po kropce"),
     ("1.x", 3, "brak cyfry po kropce"),
@@ -141,9 +141,9 @@ ZLE_WZORY = [
     ("(i+1))", 6, "nawias zamykający bez otwierającego"),
     ("((i+1)", 7, "brak nawiasu zamykającego"),
     ("floor i", 7, "brak nawiasu po nazwie funkcji"),
-    ("min(i)", 6, tekst("WZOR_BRAK_PRZECINKA")),
-    ("max(i, 2, 3)", 9, tekst("WZOR_ZA_WIELE_ARGUMENTOW")),
-    ("round(i, 2)", 8, tekst("WZOR_ZA_WIELE_ARGUMENTOW")),
+    ("min(i)", 6, funkcje_wedlug_wartosci("WZOR_BRAK_PRZECINKA", 2)),
+    ("max(i, 2, 3)", 9, funkcje_wedlug_wartosci("WZOR_ZA_WIELE_ARGUMENTOW", 1)),
+    ("round(i, 2)", 8, funkcje_wedlug_wartosci("WZOR_ZA_WIELE_ARGUMENTOW", 1)),
     ("i" + "+i" * 100, 201, "wzór dłuższy niż 200 znaków"),
     ("(" * 60 + "i" + ")" * 60, 51, "za głębokie zagnieżdżenie"),
 ]
