@@ -326,12 +326,14 @@ TEST(Krzywa, TheNewPartsThatCannotBeReadPointAtTheirCharacter)
     }
 }
 
+// Every name of the facts, in their order, after commas.
 TEST(Krzywa, AnUnknownNameListsTheFormulasNames)
 {
-    EXPECT_EQ(slowa_bledu_wzoru(WZOR_NIEZNANA_NAZWA, JEZYK_EN),
-              "an unknown name (there are i, n, m, floor, ceil, round, min, max, if, sum, sqrt, ln, log, exp, abs, mod)");
-    EXPECT_EQ(slowa_bledu_wzoru(WZOR_NIEZNANA_NAZWA, JEZYK_PL),
-              "nieznana nazwa (są i, n, m, floor, ceil, round, min, max, if, sum, sqrt, ln, log, exp, abs, mod)");
+    std::string nazwy;
+    for (const NazwaWzoruDanych& n : NAZWY_WZORU_DANYCH)
+        nazwy += (nazwy.empty() ? "" : ", ") + std::string(n.szNazwa);
+    EXPECT_EQ(slowa_bledu_wzoru(WZOR_NIEZNANA_NAZWA, JEZYK_EN), "an unknown name (there are " + nazwy + ")");
+    EXPECT_EQ(slowa_bledu_wzoru(WZOR_NIEZNANA_NAZWA, JEZYK_PL), "nieznana nazwa (są " + nazwy + ")");
 }
 
 class Odmowy : public WFolderze {};
