@@ -22,6 +22,13 @@ constexpr int ile(const T (&)[N])
     return static_cast<int>(N);
 }
 
+// The facts' front ends ("frontendy") as the program's bits.
+template <class Dane>
+unsigned pokaz(const Dane& d)
+{
+    return (d.bOkno ? POKAZ_OKNO : 0u) | (d.bTerminal ? POKAZ_TERMINAL : 0u) | (d.bStrona ? POKAZ_STRONA : 0u);
+}
+
 TEST(Dane, TheSpeedsAreTheProgramsSpeeds)
 {
     ASSERT_EQ(ile(SZYBKOSCI_DANYCH), ILE_SZYBKOSCI);
@@ -31,6 +38,7 @@ TEST(Dane, TheSpeedsAreTheProgramsSpeeds)
         EXPECT_STREQ(SZYBKOSCI[k].szPozycjaListy, d.szPozycja) << d.szSlowo;
         EXPECT_EQ(SZYBKOSCI[k].iStala, d.ullStala) << d.szSlowo;
         EXPECT_EQ(SZYBKOSCI[k].iPotega, d.iPotega) << d.szSlowo;
+        EXPECT_EQ(pokaz(d), SZYBKOSCI[k].iPokaz) << d.szSlowo << ": the front ends that offer it";
     }
 }
 
@@ -42,6 +50,7 @@ TEST(Dane, TheFormsAreTheProgramsForms)
         EXPECT_STREQ(FORMY[k]->szNazwa, d.szNazwa) << k;
         EXPECT_STREQ(FORMY[k]->szDomyslnyPlik, d.szPlik) << d.szNazwa;
         EXPECT_EQ(FORMY[k]->iOpis, OPISY_FORM_DANYCH[k]) << d.szNazwa << ": " << d.szOpis;
+        EXPECT_EQ(pokaz(d), FORMY[k]->iPokaz) << d.szNazwa << ": the front ends that offer it";
     }
 }
 
