@@ -75,9 +75,11 @@ int WINAPI WinMain(HINSTANCE hThisInstance, HINSTANCE hPrevInstance, LPSTR lpszA
 
     hCombo = utworz_kontrolke(WS_EX_CLIENTEDGE, "COMBOBOX", nullptr,
                               WS_CHILD | WS_VISIBLE | WS_BORDER | CBS_DROPDOWNLIST, 20, 50, 150, 200, hThisInstance);
-    // One item a speed, in the table's order, so the item's index is its row.
-    for (int k = 0; hCombo != nullptr && k < ILE_SZYBKOSCI; ++k)
-        SendMessageA(hCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(SZYBKOSCI[k].szPozycjaListy));
+    // One item a speed the window offers, in the table's order; the generate
+    // command turns the item's index back into its row (komenda.cpp).
+    for (int k = 0; hCombo != nullptr && k < ile_szybkosci_dla(POKAZ_OKNO); ++k)
+        SendMessageA(hCombo, CB_ADDSTRING, 0,
+                     reinterpret_cast<LPARAM>(SZYBKOSCI[wiersz_szybkosci(POKAZ_OKNO, k)].szPozycjaListy));
     hText = utworz_kontrolke(0, "EDIT", nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, 20, 120, 150, 20, hThisInstance);
     g_hPrzycisk = utworz_kontrolke(0, "BUTTON", szPrzycisk, WS_CHILD | WS_VISIBLE, 20, 240, 150, 30,
                                    hThisInstance);

@@ -16,15 +16,34 @@ const char* tekst(int iTekst)
     return TEKSTY[iJezykTerminala][iTekst];
 }
 
+// The speeds and forms the terminal offers, the k-th of them (0 the first):
+// it lists, and takes, only these.
+constexpr int ILE_SZYBKOSCI_TERMINALA = ile_szybkosci_dla(POKAZ_TERMINAL);
+
+int ile_form_terminala()
+{
+    return ile_form_dla(POKAZ_TERMINAL);
+}
+
+const Szybkosc& szybkosc_terminala(int k)
+{
+    return SZYBKOSCI[wiersz_szybkosci(POKAZ_TERMINAL, k)];
+}
+
+const Forma* forma_terminala(int k)
+{
+    return FORMY[wiersz_formy(POKAZ_TERMINAL, k)];
+}
+
 // The speeds' words as the command line takes them: "fast|normal|slow", or
 // "fast, normal or slow" in a sentence.
 std::string slowa_szybkosci(const char* szMiedzy, const char* szPrzedOstatnim)
 {
     std::string wynik;
-    for (int k = 0; k < ILE_SZYBKOSCI; ++k) {
+    for (int k = 0; k < ILE_SZYBKOSCI_TERMINALA; ++k) {
         if (k > 0)
-            wynik += k == ILE_SZYBKOSCI - 1 ? szPrzedOstatnim : szMiedzy;
-        wynik += SZYBKOSCI[k].szSlowo;
+            wynik += k == ILE_SZYBKOSCI_TERMINALA - 1 ? szPrzedOstatnim : szMiedzy;
+        wynik += szybkosc_terminala(k).szSlowo;
     }
     return wynik;
 }
@@ -33,10 +52,10 @@ std::string slowa_szybkosci(const char* szMiedzy, const char* szPrzedOstatnim)
 std::string nazwy_form(const char* szMiedzy, const char* szPrzedOstatnim)
 {
     std::string wynik;
-    for (int k = 0; k < ILE_FORM; ++k) {
+    for (int k = 0; k < ile_form_terminala(); ++k) {
         if (k > 0)
-            wynik += k == ILE_FORM - 1 ? szPrzedOstatnim : szMiedzy;
-        wynik += FORMY[k]->szNazwa;
+            wynik += k == ile_form_terminala() - 1 ? szPrzedOstatnim : szMiedzy;
+        wynik += forma_terminala(k)->szNazwa;
     }
     return wynik;
 }
@@ -124,12 +143,13 @@ std::string linia_opcji(const std::string& opcja, const std::string& opis)
 std::string opis_form()
 {
     std::string wynik = linia_opcji("  -f, --format FORMAT", wstaw(tekst(TEKST_POMOC_FORMAT), {FORMY[0]->szNazwa}));
-    for (int k = 0; k < ILE_FORM; ++k) {
-        std::string linia = std::string(WCIECIE_FORM, ' ') + FORMY[k]->szNazwa;
+    for (int k = 0; k < ile_form_terminala(); ++k) {
+        const Forma* pForma = forma_terminala(k);
+        std::string linia = std::string(WCIECIE_FORM, ' ') + pForma->szNazwa;
         linia.resize(KOLUMNA_PLIKU_FORMY, ' ');
-        linia += FORMY[k]->szDomyslnyPlik;
+        linia += pForma->szDomyslnyPlik;
         linia.resize(KOLUMNA_OPISU_FORMY, ' ');
-        wynik += zawin(linia, tekst(FORMY[k]->iOpis), KOLUMNA_OPISU_FORMY);
+        wynik += zawin(linia, tekst(pForma->iOpis), KOLUMNA_OPISU_FORMY);
     }
     return wynik;
 }
@@ -140,11 +160,12 @@ std::string opis_szybkosci()
 {
     const std::string albo = std::string(tekst(TEKST_ALBO)).substr(1, std::strlen(tekst(TEKST_ALBO)) - 2);
     std::vector<std::string> slowa;
-    for (int k = 0; k < ILE_SZYBKOSCI; ++k) {
-        std::string pozycja = std::string("\"") + SZYBKOSCI[k].szPozycjaListy + "\" (" + SZYBKOSCI[k].szWzor + ")";
-        if (k == ILE_SZYBKOSCI - 1 && k > 0)
+    for (int k = 0; k < ILE_SZYBKOSCI_TERMINALA; ++k) {
+        const Szybkosc& s = szybkosc_terminala(k);
+        std::string pozycja = std::string("\"") + s.szPozycjaListy + "\" (" + s.szWzor + ")";
+        if (k == ILE_SZYBKOSCI_TERMINALA - 1 && k > 0)
             slowa.push_back(albo);
-        else if (k < ILE_SZYBKOSCI - 2)
+        else if (k < ILE_SZYBKOSCI_TERMINALA - 2)
             pozycja += ",";
         slowa.push_back(pozycja);
     }
@@ -199,19 +220,21 @@ int blad(std::string* pBlad, const char** pszCo, const std::string& opis, const 
     return BLAD_UZYCIA;
 }
 
+// The row in FORMY, or in SZYBKOSCI, of the name among the terminal's own;
+// -1 for a name it does not offer, whatever another front end offers.
 int forma(const char* szNazwa)
 {
-    for (int k = 0; k < ILE_FORM; ++k)
-        if (std::strcmp(szNazwa, FORMY[k]->szNazwa) == 0)
-            return k;
+    for (int k = 0; k < ile_form_terminala(); ++k)
+        if (std::strcmp(szNazwa, forma_terminala(k)->szNazwa) == 0)
+            return wiersz_formy(POKAZ_TERMINAL, k);
     return -1;
 }
 
 int szybkosc(const char* szNazwa)
 {
-    for (int k = 0; k < ILE_SZYBKOSCI; ++k)
-        if (std::strcmp(szNazwa, SZYBKOSCI[k].szSlowo) == 0)
-            return k;
+    for (int k = 0; k < ILE_SZYBKOSCI_TERMINALA; ++k)
+        if (std::strcmp(szNazwa, szybkosc_terminala(k).szSlowo) == 0)
+            return wiersz_szybkosci(POKAZ_TERMINAL, k);
     return -1;
 }
 

@@ -20,11 +20,11 @@ int wybor_szybkosci(const char* szSlowo)
         return -1;
     int k = 0;
     for (const SzybkoscDanych& s : SZYBKOSCI_DANYCH) {
-        if (std::strcmp(s.szSlowo, szSlowo) == 0)
+        if (std::strcmp(s.szSlowo, szSlowo) == 0 && s.bOkno)
             return k;
-        ++k;
+        k += s.bOkno;
     }
-    throw std::invalid_argument(std::string("przypadki.json: no speed ") + szSlowo);
+    throw std::invalid_argument(std::string("przypadki.json: no speed of the window's ") + szSlowo);
 }
 
 int wynik_o_nazwie(const char* szNazwa)

@@ -13,7 +13,8 @@
 // The field's text: its pieces one after another, UTF-8.
 std::string tekst_pola(const PoleDanych& pole);
 
-// The list item of the speed with that word (0 the first), -1 for nullptr.
+// The window's list item of the speed with that word (0 the first; the list
+// holds the speeds the window offers), -1 for nullptr.
 int wybor_szybkosci(const char* szSlowo);
 
 // The press's outcome of that name (WynikNacisniecia).

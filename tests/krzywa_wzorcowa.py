@@ -10,7 +10,7 @@ forms and curves (przypadki.json, read by teksty_z_danych)."""
 import decimal
 from fractions import Fraction
 
-from teksty_z_danych import FORMY, KRZYWE, NAZWY_WZORU, SZYBKOSCI  # noqa: F401
+from teksty_z_danych import FORMY, KRZYWE, NAZWY_WZORU, SZYBKOSCI, WSZYSTKIE_SZYBKOSCI, szybkosci  # noqa: F401
 
 KONTEKST = decimal.Context(prec=120, rounding=decimal.ROUND_HALF_EVEN)
 BLISKO = Fraction(1, 10 ** 6)
@@ -34,14 +34,14 @@ def blisko_granicy(x, polowki):
 
 def wartosc_szybkosci(slowo, i, m):
     """Level i's value at the speed of that word, with multiplier m: the true value."""
-    s = next(s for s in SZYBKOSCI if s["slowo"] == slowo)
+    s = next(s for s in WSZYSTKIE_SZYBKOSCI if s["slowo"] == slowo)
     return s["stala"] * i ** s["potega"] * m
 
 
 def najwiekszy_poziom(slowo, m=1):
     """The highest level whose value at that speed, with multiplier m > 0,
     still fits a Pawn cell."""
-    s = next(s for s in SZYBKOSCI if s["slowo"] == slowo)
+    s = next(s for s in WSZYSTKIE_SZYBKOSCI if s["slowo"] == slowo)
     n = int((MAKS / (s["stala"] * m)) ** (1 / s["potega"]))
     while wartosc_szybkosci(slowo, n + 1, m) <= MAKS:
         n += 1
@@ -497,6 +497,6 @@ def sprawdz_model():
     assert wartosci("1/(i-1)", 2, 0) == [-1, None, 1]
     assert wartosci("(i-1)^0.5", 1, 0) == [None, 0]
     assert wartosci("floor(i^0.5)", 9, 0) == [0, 1, 1, 1, 2, 2, 2, 2, 2, 3]
-    for s in SZYBKOSCI:
+    for s in WSZYSTKIE_SZYBKOSCI:
         for m in (0, 1, 7):
             assert wartosci(s["krzywa"], 12, m) == [wartosc_szybkosci(s["slowo"], i, m) for i in range(13)], s

@@ -11,8 +11,26 @@ import polib
 
 TUTAJ = os.path.dirname(os.path.abspath(__file__))
 DANE = json.load(open(os.path.join(TUTAJ, "przypadki.json"), encoding="utf-8"))
-SZYBKOSCI = DANE["szybkosci"]
-FORMY = DANE["formy"]
+# Every row, as the program's tables hold them; each says which front ends
+# offer it ("frontendy": "okno", "terminal", "strona").
+WSZYSTKIE_SZYBKOSCI = DANE["szybkosci"]
+WSZYSTKIE_FORMY = DANE["formy"]
+
+
+def szybkosci(*frontendy):
+    """The speeds that every front end named offers, in the table's order."""
+    return [s for s in WSZYSTKIE_SZYBKOSCI if all(f in s["frontendy"] for f in frontendy)]
+
+
+def formy(*frontendy):
+    """The forms that every front end named offers, in the table's order."""
+    return [f for f in WSZYSTKIE_FORMY if all(g in f["frontendy"] for g in frontendy)]
+
+
+# What quorvel-cli offers, which these texts are about; the window's list
+# is szybkosci("okno").
+SZYBKOSCI = szybkosci("terminal")
+FORMY = formy("terminal")
 NAZWY_WZORU = DANE["nazwy_wzoru"]
 KRZYWE = DANE["krzywe"]
 

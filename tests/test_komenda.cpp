@@ -2,6 +2,7 @@
 // read, and what is accepted as a number.
 #include "dane.h"
 #include "pomocnicze.h"
+#include "szybkosci.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -130,6 +131,30 @@ TEST_F(Komendy, OtherSendersOnlyRefreshTheSpeed)
     EXPECT_TRUE(g_stan.komunikaty.empty());
     EXPECT_TRUE(g_stan.czytanePola.empty());
     EXPECT_FALSE(zawartosc("tabela.txt").has_value());
+}
+
+// The window's list holds the speeds the facts give the window, in their
+// order, and each item, through the command, chooses its own speed, however
+// many rows the window does not offer stand between.
+TEST_F(Komendy, TheListsItemsAreTheWindowsSpeedsInOrder)
+{
+    std::vector<std::string> oczekiwane, pozycje;
+    for (const SzybkoscDanych& d : SZYBKOSCI_DANYCH)
+        if (d.bOkno)
+            oczekiwane.push_back(d.szPozycja);
+    // The items as the window adds them (okno/main.cpp).
+    for (int k = 0; k < ile_szybkosci_dla(POKAZ_OKNO); ++k)
+        pozycje.push_back(SZYBKOSCI[wiersz_szybkosci(POKAZ_OKNO, k)].szPozycjaListy);
+    EXPECT_EQ(pozycje, oczekiwane);
+    for (int k = 0; k < static_cast<int>(oczekiwane.size()); ++k) {
+        g_stan.iWybor = k;
+        komenda_generuj(hCombo, hwnd);
+        ASSERT_GE(fast, 1) << oczekiwane[static_cast<std::size_t>(k)];
+        EXPECT_EQ(SZYBKOSCI[fast - 1].szPozycjaListy, oczekiwane[static_cast<std::size_t>(k)]) << "item " << k;
+    }
+    g_stan.iWybor = static_cast<int>(oczekiwane.size());
+    komenda_generuj(hCombo, hwnd);
+    EXPECT_EQ(SZYBKOSCI[fast - 1].szPozycjaListy, oczekiwane.back()) << "an item past the list keeps the speed";
 }
 
 TEST_F(Komendy, LostSelectionKeepsTheLastSpeed)

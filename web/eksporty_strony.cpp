@@ -14,9 +14,30 @@
 
 namespace {
 
+constexpr int ILE_SZYBKOSCI_STRONY = ile_szybkosci_dla(POKAZ_STRONA);
+
+// The page's form iForma (strona.h), and whether it has one of that number.
 bool jest_forma(int iForma)
 {
-    return iForma >= 0 && iForma < ILE_FORM;
+    return iForma >= 0 && iForma < ile_form_dla(POKAZ_STRONA);
+}
+
+const Forma* forma_strony(int iForma)
+{
+    return FORMY[wiersz_formy(POKAZ_STRONA, iForma)];
+}
+
+// The page's speed of the core's number fast: 0 for none.
+int szybkosc_strony(int iSzybkosc)
+{
+    if (iSzybkosc == SZYBKOSC_KRZYWEJ)
+        return ILE_SZYBKOSCI_STRONY + 1;
+    return pozycja_szybkosci(POKAZ_STRONA, iSzybkosc - 1) + 1;
+}
+
+const Szybkosc* szybkosc_z_listy(int k)
+{
+    return k >= 0 && k < ILE_SZYBKOSCI_STRONY ? &SZYBKOSCI[wiersz_szybkosci(POKAZ_STRONA, k)] : nullptr;
 }
 
 void dopisz_tekst(const std::string& tekst)
@@ -110,10 +131,10 @@ EKSPORT(strona_zwolnij) void strona_zwolnij(char* p)
 EKSPORT(strona_generuj) int strona_generuj(int iWybor, const char* pPoziomy, DWORD dlPoziomy, const char* pMnoznik,
                                            DWORD dlMnoznik, int iForma, const char* pNazwa, DWORD dlNazwa)
 {
-    const Forma* pForma = FORMY[jest_forma(iForma) ? iForma : 0];
+    const Forma* pForma = jest_forma(iForma) ? forma_strony(iForma) : FORMY[0];
     g_iWynik = -1;
     const WynikNacisniecia wynik =
-        nacisnij(nullptr, iWybor, pPoziomy, dlPoziomy, pMnoznik, dlMnoznik, nullptr, pForma, pNazwa, dlNazwa);
+        nacisnij(nullptr, wybor_rdzenia(iWybor), pPoziomy, dlPoziomy, pMnoznik, dlMnoznik, nullptr, pForma, pNazwa, dlNazwa);
     g_iWynik = wynik;
     // These come only after the curve's checks have passed.
     if (fast == SZYBKOSC_KRZYWEJ &&
@@ -177,51 +198,51 @@ EKSPORT(strona_dlugosc_pliku) std::size_t strona_dlugosc_pliku()
 // and the formula (zero-terminated UTF-8) of row k.
 EKSPORT(strona_ile_szybkosci) int strona_ile_szybkosci()
 {
-    return ILE_SZYBKOSCI;
+    return ILE_SZYBKOSCI_STRONY;
 }
 
 EKSPORT(strona_pozycja_szybkosci) const char* strona_pozycja_szybkosci(int k)
 {
-    return k >= 0 && k < ILE_SZYBKOSCI ? SZYBKOSCI[k].szPozycjaListy : "";
+    return szybkosc_z_listy(k) != nullptr ? szybkosc_z_listy(k)->szPozycjaListy : "";
 }
 
 EKSPORT(strona_slowo_szybkosci) const char* strona_slowo_szybkosci(int k)
 {
-    return k >= 0 && k < ILE_SZYBKOSCI ? SZYBKOSCI[k].szSlowo : "";
+    return szybkosc_z_listy(k) != nullptr ? szybkosc_z_listy(k)->szSlowo : "";
 }
 
 EKSPORT(strona_wzor_szybkosci) const char* strona_wzor_szybkosci(int k)
 {
-    return k >= 0 && k < ILE_SZYBKOSCI ? SZYBKOSCI[k].szWzor : "";
+    return szybkosc_z_listy(k) != nullptr ? szybkosc_z_listy(k)->szWzor : "";
 }
 
 // The speed's constant and power (value = constant × i^power × m), for the
 // page's help in choosing a curve: the largest level and multiplier that fit.
 EKSPORT(strona_stala_szybkosci) int strona_stala_szybkosci(int k)
 {
-    return k >= 0 && k < ILE_SZYBKOSCI ? static_cast<int>(SZYBKOSCI[k].iStala) : 0;
+    return szybkosc_z_listy(k) != nullptr ? static_cast<int>(szybkosc_z_listy(k)->iStala) : 0;
 }
 
 EKSPORT(strona_potega_szybkosci) int strona_potega_szybkosci(int k)
 {
-    return k >= 0 && k < ILE_SZYBKOSCI ? static_cast<int>(SZYBKOSCI[k].iPotega) : 0;
+    return szybkosc_z_listy(k) != nullptr ? static_cast<int>(szybkosc_z_listy(k)->iPotega) : 0;
 }
 
 // The forms, for the page's list, its address and the download's name: the
 // name and the file of row k (zero-terminated).
 EKSPORT(strona_ile_form) int strona_ile_form()
 {
-    return ILE_FORM;
+    return ile_form_dla(POKAZ_STRONA);
 }
 
 EKSPORT(strona_nazwa_formy) const char* strona_nazwa_formy(int k)
 {
-    return jest_forma(k) ? FORMY[k]->szNazwa : "";
+    return jest_forma(k) ? forma_strony(k)->szNazwa : "";
 }
 
 EKSPORT(strona_plik_formy) const char* strona_plik_formy(int k)
 {
-    return jest_forma(k) ? FORMY[k]->szDomyslnyPlik : "";
+    return jest_forma(k) ? forma_strony(k)->szDomyslnyPlik : "";
 }
 
 // The rule of the name field, for the page to tell a name it refuses as it
@@ -241,7 +262,7 @@ EKSPORT(strona_najdluzsza_nazwa) int strona_najdluzsza_nazwa()
 // The settings the press left, for the preview, the plot and the pieces.
 EKSPORT(strona_szybkosc) int strona_szybkosc()
 {
-    return fast;
+    return szybkosc_strony(fast);
 }
 
 EKSPORT(strona_poziomy) int strona_poziomy()
@@ -257,6 +278,7 @@ EKSPORT(strona_mnoznik) int strona_mnoznik()
 // The value of level i of the table (fast, N, m), which the page has made.
 EKSPORT(strona_wartosc) int strona_wartosc(int iSzybkosc, int i, int iM)
 {
+    iSzybkosc = szybkosc_rdzenia(iSzybkosc);
     return jest_szybkosc(iSzybkosc) ? wartosc_poziomu_tabeli(iSzybkosc, i, iM) : 0;
 }
 
@@ -265,7 +287,21 @@ EKSPORT(strona_wartosc) int strona_wartosc(int iSzybkosc, int i, int iM)
 // where it does, the values never falling as the level rises.
 EKSPORT(strona_miesci_sie) int strona_miesci_sie(int iSzybkosc, int iN, int iM)
 {
-    return miesci_sie_strony(iSzybkosc, iN, iM);
+    return miesci_sie_strony(szybkosc_rdzenia(iSzybkosc), iN, iM);
+}
+
+int szybkosc_rdzenia(int iSzybkosc)
+{
+    if (iSzybkosc == ILE_SZYBKOSCI_STRONY + 1)
+        return SZYBKOSC_KRZYWEJ;
+    return wiersz_szybkosci(POKAZ_STRONA, iSzybkosc - 1) + 1;
+}
+
+int wybor_rdzenia(int iWybor)
+{
+    if (iWybor == ILE_SZYBKOSCI_STRONY)
+        return WYBOR_KRZYWEJ;
+    return wiersz_szybkosci(POKAZ_STRONA, iWybor);
 }
 
 int miesci_sie_strony(int iSzybkosc, int iN, int iM)
@@ -300,10 +336,11 @@ EKSPORT(strona_dlugosc_tekstu) long long strona_dlugosc_tekstu(int iSzybkosc, in
                                                                const char* pNazwa, DWORD dlNazwa)
 {
     char szNazwa[NAJDLUZSZA_NAZWA_TABELI + 1];
-    if (!miesci_sie_strony(iSzybkosc, iN, iM) || !jest_forma(iForma) || !forma_miesci(FORMY[iForma], iN) ||
+    iSzybkosc = szybkosc_rdzenia(iSzybkosc);
+    if (!miesci_sie_strony(iSzybkosc, iN, iM) || !jest_forma(iForma) || !forma_miesci(forma_strony(iForma), iN) ||
         !nazwa_z_pola(pNazwa, dlNazwa, szNazwa))
         return -1;
-    return static_cast<long long>(dlugosc_tekstu_tabeli(iSzybkosc, iN, iM, FORMY[iForma], szNazwa));
+    return static_cast<long long>(dlugosc_tekstu_tabeli(iSzybkosc, iN, iM, forma_strony(iForma), szNazwa));
 }
 
 // The text of a table that fits, a piece at a time, under the name as
@@ -312,10 +349,11 @@ EKSPORT(strona_zacznij_kawalki) int strona_zacznij_kawalki(int iSzybkosc, int iN
                                                            const char* pNazwa, DWORD dlNazwa)
 {
     char szNazwa[NAJDLUZSZA_NAZWA_TABELI + 1];
-    if (!miesci_sie_strony(iSzybkosc, iN, iM) || !jest_forma(iForma) || !forma_miesci(FORMY[iForma], iN) ||
+    iSzybkosc = szybkosc_rdzenia(iSzybkosc);
+    if (!miesci_sie_strony(iSzybkosc, iN, iM) || !jest_forma(iForma) || !forma_miesci(forma_strony(iForma), iN) ||
         !nazwa_z_pola(pNazwa, dlNazwa, szNazwa))
         return 0;
-    zacznij_tekst_tabeli(&g_tekst, iSzybkosc, iN, iM, FORMY[iForma], szNazwa);
+    zacznij_tekst_tabeli(&g_tekst, iSzybkosc, iN, iM, forma_strony(iForma), szNazwa);
     return 1;
 }
 
@@ -387,12 +425,12 @@ EKSPORT(strona_opis_bledu_wzoru) const char* strona_opis_bledu_wzoru(int iBlad)
 
 EKSPORT(strona_wybor_krzywej) int strona_wybor_krzywej()
 {
-    return WYBOR_KRZYWEJ;
+    return ILE_SZYBKOSCI_STRONY;
 }
 
 EKSPORT(strona_szybkosc_krzywej) int strona_szybkosc_krzywej()
 {
-    return SZYBKOSC_KRZYWEJ;
+    return ILE_SZYBKOSCI_STRONY + 1;
 }
 
 EKSPORT(strona_najdluzszy_wzor) int strona_najdluzszy_wzor()

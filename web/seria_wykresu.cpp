@@ -19,6 +19,7 @@ const std::uint64_t NAJWIECEJ_PRZEJRZANYCH = std::uint64_t{1} << 25;
 
 EKSPORT(strona_seria) int strona_seria(int iSzybkosc, int iN, int iM, int iKubelki, double* pX, double* pY)
 {
+    iSzybkosc = szybkosc_rdzenia(iSzybkosc);
     if (!miesci_sie_strony(iSzybkosc, iN, iM) || iKubelki < 1)
         return 0;
     const std::uint64_t ileWpisow = static_cast<std::uint64_t>(iN) + 1u;

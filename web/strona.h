@@ -30,6 +30,15 @@ void zacznij_komunikat();
 void dopisz(const char* p, std::size_t ile);
 void zakoncz_komunikat();
 
+// The page numbers only the speeds and forms it offers, as the core numbers
+// all of them: its list's item k is its k-th speed (0 the first), that
+// speed is k + 1, and the own curve's item and speed come right after its
+// last; its form k is its k-th form. The module's exports take and give
+// the page's numbers, so a row the page does not offer shifts nothing in
+// it; these turn them into the core's (0, no speed, for a number it has not).
+int szybkosc_rdzenia(int iSzybkosc);
+int wybor_rdzenia(int iWybor);
+
 // tabela_miesci_sie for the page, which asks it again and again of the table
 // it shows (its length, its plot's points at each width, its pieces): the own
 // curve's check walks every level, as long as its press, so the table (N, m)

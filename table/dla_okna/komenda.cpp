@@ -3,6 +3,7 @@
 // its control only when the press comes to it.
 #include "komenda.h"
 #include "nacisniecie.h"
+#include "szybkosci.h"
 
 char* Bufor;
 int numer;
@@ -34,7 +35,10 @@ int komenda_generuj(HWND hNadawca, HWND hOkno)
     if (trwa_nacisniecie)
         return -1;
     numer = indeks_wyboru(hCombo);
-    wybierz_szybkosc(numer);
+    // The list holds only the window's speeds, so a row the window does not
+    // offer would shift every item after it: the item is the row the core
+    // says, and no item (-1) stays none.
+    wybierz_szybkosc(wiersz_szybkosci(POKAZ_OKNO, numer));
     if (hNadawca != g_hPrzycisk)
         return -1;
     return przebieg_nacisniecia(hOkno, pole_okna);

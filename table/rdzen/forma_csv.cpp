@@ -42,4 +42,5 @@ static_assert(10 + 1 + 10 + 1 + 10 + 2 <= NAJDLUZSZY_WIERSZ, "a row must fit its
 
 extern const Forma FORMA_CSV = {
     "csv", "tabela.csv", TEKST_OPIS_CSV, naglowek, koniec, "", "", 0, wiersz, 0, -1,
+    POKAZ_TERMINAL | POKAZ_STRONA,
 };

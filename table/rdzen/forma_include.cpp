@@ -229,5 +229,5 @@ std::size_t koniec(const TekstTabeli* pTekst, char* p)
 
 extern const Forma FORMA_INCLUDE = {
     "include", "tabela.inc", TEKST_OPIS_INCLUDE, naglowek, koniec, ",", "\r\n", SZEROKOSC_LINII, nullptr,
-    NAJWIECEJ_POZIOMOW, TEKST_ZA_DUZA_DLA_PAWN,
+    NAJWIECEJ_POZIOMOW, TEKST_ZA_DUZA_DLA_PAWN, POKAZ_TERMINAL | POKAZ_STRONA,
 };

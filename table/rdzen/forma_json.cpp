@@ -57,4 +57,5 @@ std::size_t koniec(const TekstTabeli*, char* p)
 
 extern const Forma FORMA_JSON = {
     "json", "tabela.json", TEKST_OPIS_JSON, naglowek, koniec, ",", "", 0, nullptr, 0, -1,
+    POKAZ_TERMINAL | POKAZ_STRONA,
 };

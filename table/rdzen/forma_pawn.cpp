@@ -47,4 +47,5 @@ std::size_t koniec(const TekstTabeli*, char* p)
 
 extern const Forma FORMA_PAWN = {
     "pawn", "tabela.txt", TEKST_OPIS_PAWN, naglowek, koniec, ",", "\r\n", SZEROKOSC_LINII, nullptr, 0, -1,
+    POKAZ_TERMINAL | POKAZ_STRONA,
 };

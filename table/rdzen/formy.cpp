@@ -13,3 +13,19 @@ const Forma* const FORMY[] = {
     &FORMA_JSON,
 };
 const int ILE_FORM = static_cast<int>(sizeof FORMY / sizeof FORMY[0]);
+
+int ile_form_dla(unsigned iPokaz)
+{
+    int ile = 0;
+    for (int k = 0; k < ILE_FORM; ++k)
+        ile += (FORMY[k]->iPokaz & iPokaz) != 0;
+    return ile;
+}
+
+int wiersz_formy(unsigned iPokaz, int iPozycja)
+{
+    for (int k = 0; k < ILE_FORM; ++k)
+        if ((FORMY[k]->iPokaz & iPokaz) != 0 && iPozycja-- == 0)
+            return k;
+    return -1;
+}

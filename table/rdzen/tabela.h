@@ -8,6 +8,8 @@
 #ifndef QUORVEL_TABLE_TABELA_H
 #define QUORVEL_TABLE_TABELA_H
 
+#include "pokazywane.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -222,6 +224,8 @@ struct Forma {
     // reads it; 0: no bound but the Pawn cell's.
     unsigned long ulNajwiecejPoziomow;
     int iZaDuzaDlaFormy;          // the message past that bound (WYNIK_ZA_DUZA_DLA_FORMY): a Tekst
+    unsigned iPokaz;              // the front ends that offer it: POKAZ_* (pokazywane.h); the window
+                                  // offers no form, it always writes the Pawn declaration
 };
 
 // The default form: the one line (broken at 500 characters) of the Pawn
@@ -229,8 +233,15 @@ struct Forma {
 extern const Forma FORMA_PAWN;
 
 // Every form, the default first (formy.cpp), for a front end that offers them.
+// The default is offered by every front end that offers forms.
 extern const Forma* const FORMY[];
 extern const int ILE_FORM;
+
+// As for the speeds (szybkosci.h): how many forms the front end iPokaz
+// offers, and the row in FORMY of its iPozycja-th (0 the first), -1 past
+// its last.
+int ile_form_dla(unsigned iPokaz);
+int wiersz_formy(unsigned iPokaz, int iPozycja);
 
 // How far the making of one text has got; the fields are the layout's.
 struct TekstTabeli {

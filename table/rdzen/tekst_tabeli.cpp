@@ -382,7 +382,7 @@ void zacznij_tekst_tabeli(TekstTabeli* pTekst, int iSzybkosc, int iN, int iM, co
                           const char* szNazwa)
 {
     // The curve's constant and power are its formula's, not the layout's.
-    const Szybkosc s = iSzybkosc == SZYBKOSC_KRZYWEJ ? Szybkosc{"", "", "", 0, 0} : SZYBKOSCI[iSzybkosc - 1];
+    const Szybkosc s = iSzybkosc == SZYBKOSC_KRZYWEJ ? Szybkosc{"", "", "", 0, 0, 0} : SZYBKOSCI[iSzybkosc - 1];
     pTekst->pForma = pForma;
     // A copy, so that the text does not depend on where the caller keeps it.
     std::size_t k = 0;

@@ -14,7 +14,8 @@ from sesja import (NIE_MOZNA_ZAPISAC, NIE_WYBRALES, POTWIERDZENIE, ZA_DUZA, ZLE_
                    przypadek, sprawdz)
 
 STARA = b"new LevelXP[3] = {0,10,40}"
-SZYBKOSCI = [s["slowo"] for s in krzywa_wzorcowa.SZYBKOSCI]
+# The window's speeds by their item in its list; quorvel-cli takes each by its word.
+SZYBKOSCI = [s["slowo"] for s in krzywa_wzorcowa.szybkosci("okno")]
 UZYCIE = teksty_z_danych.uzycie("pl")
 UZYCIE_EN = teksty_z_danych.uzycie("en")
 # Lines --help holds whole in each language.

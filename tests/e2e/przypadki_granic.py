@@ -15,7 +15,7 @@ STARA = b"new LevelXP[2] = {0,1}"
 def tabela_wzorcowa(szybkosc, n, m):
     """The expected file of the window's list item szybkosc (1 the first), by
     the tests' one model of the table's text (krzywa_wzorcowa.py)."""
-    return krzywa_wzorcowa.tabela_wzorcowa(krzywa_wzorcowa.SZYBKOSCI[szybkosc - 1]["slowo"], n, m)
+    return krzywa_wzorcowa.tabela_wzorcowa(krzywa_wzorcowa.szybkosci("okno")[szybkosc - 1]["slowo"], n, m)
 
 
 def komunikaty(linie):

@@ -53,13 +53,18 @@ enum { SZYBKOSC, POZIOMY, MNOZNIK, WYJSCIE, POMOC_OPCJA, WERSJA_OPCJA, FORMA, NA
 const int ILE_FORM_DANYCH = sizeof FORMY_DANYCH / sizeof FORMY_DANYCH[0];
 const int ILE_SZYBKOSCI_DANYCH = sizeof SZYBKOSCI_DANYCH / sizeof SZYBKOSCI_DANYCH[0];
 
-// "fast, normal albo slow", "pawn, include, csv albo json"
+// "fast, normal albo slow", "pawn, include, csv albo json": the rows the
+// terminal offers.
 template <class T>
 std::string wyliczenie(const T* wiersze, int ile, const char* T::*pole)
 {
-    std::string w;
+    std::vector<const char*> slowa;
     for (int k = 0; k < ile; ++k)
-        w += std::string(k == 0 ? "" : k == ile - 1 ? " albo " : ", ") + wiersze[k].*pole;
+        if (wiersze[k].bTerminal)
+            slowa.push_back(wiersze[k].*pole);
+    std::string w;
+    for (std::size_t k = 0; k < slowa.size(); ++k)
+        w += std::string(k == 0 ? "" : k + 1 == slowa.size() ? " albo " : ", ") + slowa[k];
     return w;
 }
 
@@ -154,7 +159,7 @@ Przewidziane przewiduj(const std::vector<std::string>& argumenty)
     if (skad.count(SZYBKOSC)) {
         const std::string& s = wartosci[SZYBKOSC];
         for (int k = 0; k < ILE_SZYBKOSCI_DANYCH; ++k)
-            if (s == SZYBKOSCI_DANYCH[k].szSlowo)
+            if (s == SZYBKOSCI_DANYCH[k].szSlowo && SZYBKOSCI_DANYCH[k].bTerminal)
                 p.iWybor = k;
         if (p.iWybor < 0)
             return blad_uzycia("nieznana szybkość (" +
@@ -164,7 +169,7 @@ Przewidziane przewiduj(const std::vector<std::string>& argumenty)
     if (skad.count(FORMA)) {
         p.iForma = -1;
         for (int k = 0; k < ILE_FORM_DANYCH; ++k)
-            if (wartosci[FORMA] == FORMY_DANYCH[k].szNazwa)
+            if (wartosci[FORMA] == FORMY_DANYCH[k].szNazwa && FORMY_DANYCH[k].bTerminal)
                 p.iForma = k;
         if (p.iForma < 0)
             return blad_uzycia("nieznany format (" + wyliczenie(FORMY_DANYCH, ILE_FORM_DANYCH, &FormaDanych::szNazwa) +

@@ -5,8 +5,10 @@
 import { readFileSync } from 'node:fs';
 
 export const DANE = JSON.parse(readFileSync(new URL('../przypadki.json', import.meta.url), 'utf8'));
-export const SZYBKOSCI = DANE.szybkosci;
-export const FORMY = DANE.formy;
+// The page's own speeds and forms, in the table's order: the rows whose
+// front ends ("frontendy") take in the page ("strona"), as its list holds them.
+export const SZYBKOSCI = DANE.szybkosci.filter(s => s.frontendy.includes('strona'));
+export const FORMY = DANE.formy.filter(f => f.frontendy.includes('strona'));
 export const KRZYWE = DANE.krzywe;
 
 // A speed's word (quorvel-cli --speed, the address) by its item in the list.

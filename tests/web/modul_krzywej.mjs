@@ -10,7 +10,7 @@ import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { DANE, najwiekszy_poziom } from './dane.mjs';
+import { DANE, FORMY as FORMY_STRONY, SZYBKOSCI, najwiekszy_poziom } from './dane.mjs';
 
 const STRONA = process.env.QUORVEL_STRONA || 'build/web';
 const CLI = process.env.QUORVEL_CLI || 'build/native/quorvel-cli';
@@ -74,7 +74,7 @@ function cli(...argumenty) {
     return { kod: w.status, wyjscie: w.stdout, bledy: w.stderr.toString('utf8') };
 }
 
-const FORMY = DANE.formy.map(f => f.nazwa);
+const FORMY = FORMY_STRONY.map(f => f.nazwa);
 
 test('every curve of the table: the native bytes in every form, or the native refusal', () => {
     for (const k of DANE.krzywe) {
@@ -105,7 +105,7 @@ test('every curve of the table: the native bytes in every form, or the native re
 });
 
 test('the speeds written as formulas: the speeds\' bytes, and the settings a speed leaves', () => {
-    for (const s of DANE.szybkosci) {
+    for (const s of SZYBKOSCI) {
         for (const [n, m] of [['12', '7'], [String(najwiekszy_poziom(s)), '1'], ['20000', '0']]) {
             const strona = nacisnij(s.krzywa, n, m, 0);
             assert.equal(strona.wynik, 'ZAPISANA');

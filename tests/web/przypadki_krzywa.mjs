@@ -6,7 +6,7 @@
 // Back and Forward, the curve compared with the speeds, and the target field
 // for a curve of m and for one it cannot help.
 import { czekaj_na_wynik, expect, numer_prosby, otworz, pobierz, quorvel_cli, test, w_historii } from './pomocnicze.mjs';
-import { DANE, legenda_szybkosci, odczyt_szybkosci, serie_szybkosci } from './dane.mjs';
+import { DANE, FORMY, SZYBKOSCI as SZYBKOSCI_STRONY, legenda_szybkosci, odczyt_szybkosci, serie_szybkosci } from './dane.mjs';
 
 
 // What a user of each language sees: the controls' names and the page's
@@ -56,8 +56,7 @@ const JEZYKI = {
 };
 
 // The speeds of the list, as the tests' table has them, and the forms.
-const SZYBKOSCI = DANE.szybkosci.map(s => s.pozycja);
-const FORMY = DANE.formy;
+const SZYBKOSCI = SZYBKOSCI_STRONY.map(s => s.pozycja);
 
 // Formulas the module cannot read, each pointing at a place of its own:
 // at the end, at a character no formula has (a Polish letter counted once),
@@ -324,7 +323,7 @@ for (const [jezyk, J] of Object.entries(JEZYKI)) {
                 await page.getByRole('button', { name: J.generuj }).click();
                 await czekaj_na_wynik(page, przed);
                 await expect(wykres).toHaveAttribute('data-serie', JSON.stringify(serie_szybkosci(100, 10000)));
-                await expect(page.locator('#legenda li')).toHaveCount(DANE.szybkosci.length);
+                await expect(page.locator('#legenda li')).toHaveCount(SZYBKOSCI.length);
             });
 
         test(`${jezyk}: XP na najwyzszym poziomie dla krzywej z m, i powod, gdy nie pomoze`,

@@ -3,14 +3,13 @@
 import { ZAPISANA, zapisana, czas, czekaj_na_wynik, expect, nacisnij, numer_prosby, otworz, pobierz, quorvel_cli, test, w_historii,
          wiersz } from './pomocnicze.mjs';
 
-import { readFileSync } from 'node:fs';
+import { SZYBKOSCI } from './dane.mjs';
 
 // A number as the Polish page writes it: groups of three past four digits, a no-break space between.
 const pl = v => new Intl.NumberFormat('pl-PL').format(v);
 
 // The value of level i, worked out here from the tests' one table of speeds
 // (tests/przypadki.json) rather than taken from the page.
-const SZYBKOSCI = JSON.parse(readFileSync(new URL('../przypadki.json', import.meta.url), 'utf8')).szybkosci;
 function wartosc(szybkosc, i, m) {
     const s = SZYBKOSCI.find(s => s.slowo === szybkosc);
     return s.stala * i ** s.potega * m;
