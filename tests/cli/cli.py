@@ -487,14 +487,24 @@ def stdout_przez_link_do_potoku(u):
 def niezablokowany_potok(u):
     """Standard output a pipe set O_NONBLOCK by its parent, read slowly: the whole table, exit 0."""
     import fcntl
+    import struct
+    import termios
     import threading
     import time
     odczyt, zapis = os.pipe()
     fcntl.fcntl(zapis, fcntl.F_SETFL, fcntl.fcntl(zapis, fcntl.F_GETFL) | os.O_NONBLOCK)
     kawalki = []
+    pojemnosc = fcntl.fcntl(odczyt, fcntl.F_GETPIPE_SZ)
+    koniec_zapisu = threading.Event()
+
+    def w_potoku():
+        return struct.unpack("i", fcntl.ioctl(odczyt, termios.FIONREAD, b"\0\0\0\0"))[0]
 
     def czytaj():
-        time.sleep(0.3)  # the pipe's 64 KiB fill up first
+        # The pipe full first, so that the program meets a write it must wait for.
+        koniec = time.monotonic() + 60
+        while w_potoku() < pojemnosc and not koniec_zapisu.is_set() and time.monotonic() < koniec:
+            time.sleep(0.001)
         while True:
             k = os.read(odczyt, 4096)
             if not k:
@@ -506,6 +516,7 @@ def niezablokowany_potok(u):
     czytelnik.start()
     with os.fdopen(zapis, "wb") as potok:
         wynik = uruchom_w(u, ["-s", "normal", "-l", "20724", "-m", "1", "-o", "-"], stdout=potok)[:3:2]
+    koniec_zapisu.set()
     czytelnik.join(60)
     os.close(odczyt)
     sprawdz(wynik, (0, NA_WYJSCIE), "exit status and message")
