@@ -57,11 +57,12 @@ def wstaw(wzor, *kawalki):
     return wzor % kawalki
 
 
-def wyliczenie(slowa, jezyk="pl"):
-    """"fast, normal albo slow": commas, and the catalogue's "or" before the last."""
+def wyliczenie(slowa, jezyk="pl", przed_ostatnim="ALBO"):
+    """"fast, normal albo slow": commas, and the catalogue's "or" (or its
+    text przed_ostatnim, "I" for "and") before the last."""
     if len(slowa) < 2:
         return "".join(slowa)
-    return ", ".join(slowa[:-1]) + tekst("ALBO", jezyk) + slowa[-1]
+    return ", ".join(slowa[:-1]) + tekst(przed_ostatnim, jezyk) + slowa[-1]
 
 
 def slowa_szybkosci():
@@ -88,17 +89,10 @@ def funkcje_wedlug_wartosci(nazwa, od, jezyk="pl"):
     from the fewest: "min, max, log i mod biorą dwie wartości, if trzy, sum cztery"."""
     grupy = []
     for a in sorted({w["argumenty"] for w in NAZWY_WZORU if w["argumenty"] >= od}):
-        grupy.append((wyliczenie_i([w["nazwa"] for w in NAZWY_WZORU if w["argumenty"] == a], jezyk),
+        grupy.append((wyliczenie([w["nazwa"] for w in NAZWY_WZORU if w["argumenty"] == a], jezyk, "I"),
                       tekst("LICZBA_WARTOSCI_%d" % a, jezyk)))
     dalsze = "".join(wstaw(tekst("WZOR_DALSZE_FUNKCJE", jezyk), *g) for g in grupy[1:])
     return wstaw(tekst(nazwa, jezyk), grupy[0][0], grupy[0][1], dalsze)
-
-
-def wyliczenie_i(slowa, jezyk="pl"):
-    """"min, max, log i mod": commas, and the catalogue's "and" before the last."""
-    if len(slowa) < 2:
-        return "".join(slowa)
-    return ", ".join(slowa[:-1]) + tekst("I", jezyk) + slowa[-1]
 
 
 def nieznany_format(jezyk="pl"):

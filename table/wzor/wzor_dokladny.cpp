@@ -142,6 +142,20 @@ int potega_w(const Wartosc& a, const Wartosc& b, long long iBity, Wartosc* w)
     return LICZ_NIEPEWNE;
 }
 
+// The value on the stack's top to the power b, in place (a square root is
+// the power 1/2). At the last precision a power that still cannot be told
+// has no value.
+int potega_na_szczycie(Wartosc* pSzczyt, const Wartosc& b, long long iBity, bool bOstatnia)
+{
+    Wartosc w;
+    int stan = potega_w(*pSzczyt, b, iBity, &w);
+    if (stan == LICZ_NIEPEWNE && bOstatnia)
+        stan = LICZ_BRAK;
+    if (stan == LICZ_JEST)
+        *pSzczyt = static_cast<Wartosc&&>(w);
+    return stan;
+}
+
 // a^k for an integer k.
 int potega_calkowita(const Wartosc& a, const Duza& k, long long iBity, Wartosc* w)
 {
@@ -462,13 +476,9 @@ int licz_kroki(int od, int iDo, std::uint32_t i, std::uint32_t n, std::uint32_t 
         case R_POT: {
             const Wartosc b = stos.back();
             stos.pop_back();
-            Wartosc w;
-            int stan = potega_w(stos.back(), b, iBity, &w);
-            if (stan == LICZ_NIEPEWNE && bOstatnia)
-                stan = LICZ_BRAK;
+            const int stan = potega_na_szczycie(&stos.back(), b, iBity, bOstatnia);
             if (stan != LICZ_JEST)
                 return stan;
-            stos.back() = static_cast<Wartosc&&>(w);
             break;
         }
         case R_FLOOR:
@@ -584,14 +594,9 @@ int licz_kroki(int od, int iDo, std::uint32_t i, std::uint32_t n, std::uint32_t 
             break;
         }
         case R_SQRT: {
-            Wartosc w;
-            Wartosc polowa = dokladna(wymierna(duza(1), duza(2)));
-            int stan = potega_w(stos.back(), polowa, iBity, &w);
-            if (stan == LICZ_NIEPEWNE && bOstatnia)
-                stan = LICZ_BRAK;
+            const int stan = potega_na_szczycie(&stos.back(), dokladna(wymierna(duza(1), duza(2))), iBity, bOstatnia);
             if (stan != LICZ_JEST)
                 return stan;
-            stos.back() = static_cast<Wartosc&&>(w);
             break;
         }
         case R_LN: {
