@@ -214,6 +214,23 @@ def wzor_losowy(los, glebokosc):
     return "(%s %s %s)" % (a, rodzaj, b)
 
 
+def jak_model(u, wzor, n, m):
+    """The table (n, m) of the formula against the model at every level: its
+    values, or the refusal's message where the model knows it."""
+    model = wzorcowa.wartosci(wzor, n, m)
+    kod, wyjscie, bledy = uruchom(u, "--curve", wzor, "-l", str(n), "-m", str(m), "-f", "json", "-o", "-")
+    opis = "%s, %d levels x %d" % (wzor, n, m)
+    komunikat = odmowa(model)
+    if komunikat is not None:
+        if "?" not in model:
+            sprawdz((kod, bledy), (1, komunikat), opis)
+        return
+    sprawdz(kod, 0, "exit status of " + opis)
+    xp = json.loads(wyjscie)["xp"]
+    sprawdz([(i, a, b) for i, (a, b) in enumerate(zip(xp, model)) if b != "?" and a != b][:3], [],
+            "levels (level, program, model) of " + opis)
+
+
 def losowe_wzory(u):
     """300 formulas drawn from the grammar (the same ones every run), each
     against the model at every level: the values, or the refusal's message."""
@@ -222,18 +239,7 @@ def losowe_wzory(u):
     for _ in range(300):
         wzor = wzor_losowy(los, 4)
         n, m = los.randint(0, 40), los.randint(0, 9)
-        model = wzorcowa.wartosci(wzor, n, m)
-        kod, wyjscie, bledy = uruchom(u, "--curve", wzor, "-l", str(n), "-m", str(m), "-f", "json", "-o", "-")
-        opis = "%s, %d levels x %d" % (wzor, n, m)
-        komunikat = odmowa(model)
-        if komunikat is not None:
-            if "?" not in model:
-                sprawdz((kod, bledy), (1, komunikat), opis)
-            continue
-        sprawdz(kod, 0, "exit status of " + opis)
-        xp = json.loads(wyjscie)["xp"]
-        sprawdz([(i, a, b) for i, (a, b) in enumerate(zip(xp, model)) if b != "?" and a != b][:3], [],
-                "levels (level, program, model) of " + opis)
+        jak_model(u, wzor, n, m)
 
 
 def wzor_losowy_jezyka(los, glebokosc, zmienna=None):
@@ -277,18 +283,7 @@ def losowe_wzory_jezyka(u):
             continue  # past the formula's length, or a lone name or number
         zrobione += 1
         n, m = los.randint(0, 30), los.randint(0, 9)
-        model = wzorcowa.wartosci(wzor, n, m)
-        kod, wyjscie, bledy = uruchom(u, "--curve", wzor, "-l", str(n), "-m", str(m), "-f", "json", "-o", "-")
-        opis = "%s, %d levels x %d" % (wzor, n, m)
-        komunikat = odmowa(model)
-        if komunikat is not None:
-            if "?" not in model:
-                sprawdz((kod, bledy), (1, komunikat), opis)
-            continue
-        sprawdz(kod, 0, "exit status of " + opis)
-        xp = json.loads(wyjscie)["xp"]
-        sprawdz([(i, a, b) for i, (a, b) in enumerate(zip(xp, model)) if b != "?" and a != b][:3], [],
-                "levels (level, program, model) of " + opis)
+        jak_model(u, wzor, n, m)
 
 
 PRZYPADKI_KRZYWYCH = [losowe_wzory, losowe_wzory_jezyka, krzywe_wedlug_modelu, odmowy_krzywych, kolejnosc_sprawdzen, zle_wzory, szybkosc_i_krzywa_naraz,
