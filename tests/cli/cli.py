@@ -851,8 +851,12 @@ class Uruchomienie:
         self.konto = None
         self.program = program
         self.kopia = None
-        # What starts the program: itself, or a 32-bit one through the emulator.
-        self.polecenie = list(opcje.emulator) + [program]
+
+    @property
+    def polecenie(self):
+        """What starts the program (the account's copy, once there is one):
+        itself, or a 32-bit one through the emulator."""
+        return list(self.opcje.emulator) + [self.program]
 
     def uruchom(self, argumenty, stdout=subprocess.PIPE, limit_pamieci=None):
         dodatkowe = {}
