@@ -18,13 +18,10 @@ int wybor_szybkosci(const char* szSlowo)
 {
     if (szSlowo == nullptr)
         return -1;
-    int k = 0;
-    for (const SzybkoscDanych& s : SZYBKOSCI_DANYCH) {
-        if (std::strcmp(s.szSlowo, szSlowo) == 0 && s.bOkno)
-            return k;
-        k += s.bOkno;
-    }
-    throw std::invalid_argument(std::string("przypadki.json: no speed of the window's ") + szSlowo);
+    const int iPozycja = pozycja_szybkosci(POKAZ_OKNO, szybkosc(szSlowo) - 1);
+    if (iPozycja < 0)
+        throw std::invalid_argument(std::string("no speed of the window's ") + szSlowo);
+    return iPozycja;
 }
 
 int wynik_o_nazwie(const char* szNazwa)

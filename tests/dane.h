@@ -6,9 +6,23 @@
 #define QUORVEL_TESTS_DANE_H
 
 #include "przypadki_danych.h"
+#include "szybkosci.h"
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// The program's number of the speed with that word (1 its table's first
+// row), as a press takes it: tests name a speed by its word, so a row put
+// before it in the table moves no test onto another speed.
+constexpr int szybkosc(std::string_view slowo)
+{
+    for (int k = 0; k < ILE_SZYBKOSCI; ++k)
+        if (slowo == SZYBKOSCI[k].szSlowo)
+            return k + 1;
+    throw std::invalid_argument("no speed of that word in the program's table");
+}
 
 // The field's text: its pieces one after another, UTF-8.
 std::string tekst_pola(const PoleDanych& pole);

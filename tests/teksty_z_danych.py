@@ -1,9 +1,13 @@
 """The texts the tests expect, made the way the programs make them: from the
-facts of przypadki.json (the speeds, the forms, the formula's names) and the
-words of the texts' catalogue (teksty/pl.po, read with polib), in Polish
-("pl") or English ("en"). A new speed or form is a row of przypadki.json, and
-every expected list, usage line and help line follows from it here, as the
-program's follow from its tables."""
+lists of speeds, forms and the formula's names and the words of the texts'
+catalogue (teksty/pl.po, read with polib), in Polish ("pl") or English
+("en"). The lists are the program's own tables, which the build writes out
+(tests/tabele_programu.cpp) and a test's environment names in
+QUORVEL_TABELE; one unit test (test_dane.cpp) holds those tables against the
+facts of przypadki.json, so a new row of a table turns that test red and no
+other, and the facts' row makes it green. Without QUORVEL_TABELE (a suite run
+by hand) the lists are the facts'. What a speed or form means (its values,
+its file) the tests take from the facts."""
 import json
 import os
 
@@ -37,6 +41,28 @@ KRZYWE = DANE["krzywe"]
 KATALOG = {w.msgctxt: w for w in polib.pofile(os.path.join(TUTAJ, "..", "teksty", "pl.po"), wrapwidth=0)
            if w.msgctxt and not w.obsolete}
 
+
+def _tabele_programu():
+    """The program's tables as tabele_programu writes them, each form's
+    description named as the catalogue names it (the facts' "opis")."""
+    plik = os.environ.get("QUORVEL_TABELE")
+    if not plik:
+        return DANE
+    with open(plik, encoding="utf-8") as f:
+        tabele = json.load(f)
+    po_angielsku = {w.msgid: nazwa for nazwa, w in KATALOG.items()}
+    for f in tabele["formy"]:
+        f["opis"] = po_angielsku[f.pop("opis_en")]
+    return tabele
+
+
+TABELE_PROGRAMU = _tabele_programu()
+# What quorvel-cli lists in its texts: its words of speeds, its forms and the
+# formula's names, in its tables' order.
+SZYBKOSCI_TERMINALA = [s for s in TABELE_PROGRAMU["szybkosci"] if "terminal" in s["frontendy"]]
+FORMY_TERMINALA = [f for f in TABELE_PROGRAMU["formy"] if "terminal" in f["frontendy"]]
+NAZWY_WZORU_PROGRAMU = TABELE_PROGRAMU["nazwy_wzoru"]
+
 # The help keeps to a terminal's 80 columns; its descriptions start at 32,
 # the forms' table under --format has its name at 4, its file at 13 and what
 # it is at 26 (terminal/argumenty.cpp).
@@ -66,11 +92,11 @@ def wyliczenie(slowa, jezyk="pl", przed_ostatnim="ALBO"):
 
 
 def slowa_szybkosci():
-    return [s["slowo"] for s in SZYBKOSCI]
+    return [s["slowo"] for s in SZYBKOSCI_TERMINALA]
 
 
 def nazwy_form():
-    return [f["nazwa"] for f in FORMY]
+    return [f["nazwa"] for f in FORMY_TERMINALA]
 
 
 def nieznana_szybkosc(jezyk="pl"):
@@ -80,7 +106,7 @@ def nieznana_szybkosc(jezyk="pl"):
 
 def nieznana_nazwa(jezyk="pl"):
     """"nieznana nazwa (są i, n, m, floor, ...)": every name of the formula, in the program's order."""
-    return wstaw(tekst("WZOR_NIEZNANA_NAZWA", jezyk), ", ".join(w["nazwa"] for w in NAZWY_WZORU))
+    return wstaw(tekst("WZOR_NIEZNANA_NAZWA", jezyk), ", ".join(w["nazwa"] for w in NAZWY_WZORU_PROGRAMU))
 
 
 def funkcje_wedlug_wartosci(nazwa, od, jezyk="pl"):
@@ -88,8 +114,8 @@ def funkcje_wedlug_wartosci(nazwa, od, jezyk="pl"):
     functions of od values and more, grouped by how many values each takes,
     from the fewest: "min, max, log i mod biorą dwie wartości, if trzy, sum cztery"."""
     grupy = []
-    for a in sorted({w["argumenty"] for w in NAZWY_WZORU if w["argumenty"] >= od}):
-        grupy.append((wyliczenie([w["nazwa"] for w in NAZWY_WZORU if w["argumenty"] == a], jezyk, "I"),
+    for a in sorted({w["argumenty"] for w in NAZWY_WZORU_PROGRAMU if w["argumenty"] >= od}):
+        grupy.append((wyliczenie([w["nazwa"] for w in NAZWY_WZORU_PROGRAMU if w["argumenty"] == a], jezyk, "I"),
                       tekst("LICZBA_WARTOSCI_%d" % a, jezyk)))
     dalsze = "".join(wstaw(tekst("WZOR_DALSZE_FUNKCJE", jezyk), *g) for g in grupy[1:])
     return wstaw(tekst(nazwa, jezyk), grupy[0][0], grupy[0][1], dalsze)
@@ -141,7 +167,7 @@ def blad_uzycia(opis, argument, jezyk="pl"):
 def tabela_form(jezyk="pl"):
     """The lines of the help's forms' table: each form's name, default file and what it is."""
     wynik = ""
-    for f in FORMY:
+    for f in FORMY_TERMINALA:
         linia = (" " * WCIECIE_FORM + f["nazwa"]).ljust(KOLUMNA_PLIKU_FORMY) + f["plik"]
         wynik += zawin(linia.ljust(KOLUMNA_OPISU_FORMY), tekst(f["opis"], jezyk).split(), KOLUMNA_OPISU_FORMY)
     return wynik

@@ -1,6 +1,7 @@
 // The table text made a block at a time: whatever the sizes of the blocks,
 // one after the other they are exactly the text, checked against the tests'
 // own model of the table, and the counted length is the length of that text.
+#include "dane.h"
 #include "pomocnicze.h"
 
 #include <vector>
@@ -18,20 +19,20 @@ struct Rodzaj {
 // one line and on many, values whose width changes every few entries and
 // across a line break, one entry, and exactly 500 and 501 characters.
 const Rodzaj RODZAJE[] = {
-    {"fast 3 x 10", 1, 3, 10},
-    {"normal 3 x 10", 2, 3, 10},
-    {"slow 10 x 1", 3, 10, 1},
-    {"one entry", 1, 0, 10},
-    {"fast largest", 1, 46340, 1},
-    {"normal largest", 2, 20724, 1},
-    {"slow largest", 3, 1290, 1},
-    {"zeros on one line", 2, 239, 0},
-    {"zeros on many lines", 3, 100000, 0},
-    {"500 characters", 1, 87, 10},
-    {"501 characters", 1, 87, 11},
-    {"an entry ends at the 500th character", 3, 66, 7234},
-    {"widths change on every line", 3, 700, 3},
-    {"largest values, multiplier side", 1, 2, 536870911},
+    {"fast 3 x 10", szybkosc("fast"), 3, 10},
+    {"normal 3 x 10", szybkosc("normal"), 3, 10},
+    {"slow 10 x 1", szybkosc("slow"), 10, 1},
+    {"one entry", szybkosc("fast"), 0, 10},
+    {"fast largest", szybkosc("fast"), 46340, 1},
+    {"normal largest", szybkosc("normal"), 20724, 1},
+    {"slow largest", szybkosc("slow"), 1290, 1},
+    {"zeros on one line", szybkosc("normal"), 239, 0},
+    {"zeros on many lines", szybkosc("slow"), 100000, 0},
+    {"500 characters", szybkosc("fast"), 87, 10},
+    {"501 characters", szybkosc("fast"), 87, 11},
+    {"an entry ends at the 500th character", szybkosc("slow"), 66, 7234},
+    {"widths change on every line", szybkosc("slow"), 700, 3},
+    {"largest values, multiplier side", szybkosc("fast"), 2, 536870911},
 };
 
 // The text made in blocks of the sizes given, taken in turn and over again,
@@ -122,7 +123,7 @@ TEST(Bloki, AnyBlockSizesMakeTheTextOfTheModel)
 // is left, so it ends the text.
 TEST(Bloki, CutAtEveryPositionOfAMultiLineText)
 {
-    const Rodzaj rodzaje[] = {{"fast 120 x 3", 1, 120, 3}, {"zeros, 600", 2, 600, 0}, {"slow 300 x 5", 3, 300, 5}};
+    const Rodzaj rodzaje[] = {{"fast 120 x 3", szybkosc("fast"), 120, 3}, {"zeros, 600", szybkosc("normal"), 600, 0}, {"slow 300 x 5", szybkosc("slow"), 300, 5}};
     for (const Rodzaj& r : rodzaje) {
         SCOPED_TRACE(r.opis);
         const std::string wzorcowy = tabela_wzorcowa(r.iSzybkosc, r.n, r.m);

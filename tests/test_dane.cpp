@@ -1,8 +1,9 @@
 // The tests' one table of facts (przypadki.json) against the program's own
 // tables: the speeds, the forms and the formula's names, row by row and in
-// order. Every other test takes its speeds, forms and names from the facts,
-// so this is the one test a new row of the program's tables makes fail until
-// the facts have it too.
+// order. The other tests take what each row means from the facts and the
+// lists they show from the program's tables (tabele_programu.cpp), so a new
+// row of the program's tables makes one of these fail, and nothing else,
+// until the facts have it too.
 #include "szybkosci.h"
 #include "tabela.h"
 #include "teksty.h"
@@ -57,15 +58,16 @@ TEST(Dane, TheFormsAreTheProgramsForms)
 }
 
 // Each front end's speeds and forms, as it numbers them (its list's items,
-// quorvel-cli's words, the page's exports), are exactly the rows the facts
-// give it, in the table's order, and each turns back into its own number.
+// quorvel-cli's words, the page's exports), are exactly the rows that say
+// they are its own, in the table's order, and each turns back into its own
+// number. (Which rows those are, the tests above hold against the facts.)
 TEST(Dane, EachFrontEndOffersExactlyItsRows)
 {
     for (const unsigned iPokaz : {POKAZ_OKNO, POKAZ_TERMINAL, POKAZ_STRONA}) {
         std::vector<std::string> oczekiwane, slowa;
-        for (const SzybkoscDanych& d : SZYBKOSCI_DANYCH)
-            if ((pokaz(d) & iPokaz) != 0)
-                oczekiwane.push_back(d.szSlowo);
+        for (const Szybkosc& s : SZYBKOSCI)
+            if ((s.iPokaz & iPokaz) != 0)
+                oczekiwane.push_back(s.szSlowo);
         for (int k = 0; k < ile_szybkosci_dla(iPokaz); ++k) {
             const int iWiersz = wiersz_szybkosci(iPokaz, k);
             ASSERT_GE(iWiersz, 0) << iPokaz << ": item " << k;
@@ -81,9 +83,9 @@ TEST(Dane, EachFrontEndOffersExactlyItsRows)
             }
 
         std::vector<std::string> oczekiwaneFormy, formy;
-        for (const FormaDanych& d : FORMY_DANYCH)
-            if ((pokaz(d) & iPokaz) != 0)
-                oczekiwaneFormy.push_back(d.szNazwa);
+        for (int k = 0; k < ILE_FORM; ++k)
+            if ((FORMY[k]->iPokaz & iPokaz) != 0)
+                oczekiwaneFormy.push_back(FORMY[k]->szNazwa);
         for (int k = 0; k < ile_form_dla(iPokaz); ++k) {
             const int iWiersz = wiersz_formy(iPokaz, k);
             ASSERT_GE(iWiersz, 0) << iPokaz << ": form " << k;

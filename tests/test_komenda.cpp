@@ -48,7 +48,7 @@ std::vector<Przypadek> przypadki_sprawdzen()
         case WYNIK_ZA_DUZA: p.komunikat = ZA_DUZA; break;
         case WYNIK_ZAPISANA:
             p.komunikat = WYGENEROWANA;
-            p.plik = tabela_wzorcowa(p.iWybor + 1, std::strtoull(poziomy.c_str(), nullptr, 10),
+            p.plik = tabela_wzorcowa(szybkosc(d.szSzybkosc), std::strtoull(poziomy.c_str(), nullptr, 10),
                                      std::strtoull(mnoznik.c_str(), nullptr, 10));
             break;
         default: ADD_FAILURE() << d.szNazwa << ": no field check ends with " << d.szWynik;
@@ -93,8 +93,11 @@ TEST_P(Sprawdzenia, PressFromTheFieldsBytesAsTheButton)
 {
     const Przypadek& p = GetParam();
     const HWND hWlasciciel = uchwyt_testowy(9);
+    // Their press takes the speed's row of the table, which the window's
+    // item stands for.
+    const int iWiersz = p.iWybor < 0 ? -1 : wiersz_szybkosci(POKAZ_OKNO, p.iWybor);
     const WynikNacisniecia wynik =
-        ::nacisnij(hWlasciciel, p.iWybor, p.poziomy.data(), static_cast<DWORD>(p.poziomy.size()), p.mnoznik.data(),
+        ::nacisnij(hWlasciciel, iWiersz, p.poziomy.data(), static_cast<DWORD>(p.poziomy.size()), p.mnoznik.data(),
                  static_cast<DWORD>(p.mnoznik.size()), "tabela.txt");
     ASSERT_EQ(teksty_komunikatow(), std::vector<std::string>{p.komunikat});
     EXPECT_EQ(g_stan.komunikaty[0].hWlasciciel, hWlasciciel);
@@ -120,12 +123,13 @@ TEST_F(Komendy, OtherSendersOnlyRefreshTheSpeed)
 {
     g_stan.teksty[hText] = "3";
     g_stan.teksty[hText2] = "10";
-    const int oczekiwana[] = {1, 2, 3};
-    for (int iWybor = 0; iWybor < 3; ++iWybor) {
-        g_stan.iWybor = iWybor;
+    for (const SzybkoscDanych& d : SZYBKOSCI_DANYCH) {
+        if (!d.bOkno)
+            continue;
+        g_stan.iWybor = wybor_szybkosci(d.szSlowo);
         for (HWND hNadawca : {hCombo, hText, hText2, hwnd, static_cast<HWND>(nullptr)}) {
             EXPECT_EQ(komenda_generuj(hNadawca, hwnd), -1) << "not a press";
-            EXPECT_EQ(fast, oczekiwana[iWybor]);
+            EXPECT_EQ(fast, szybkosc(d.szSlowo)) << d.szSlowo;
         }
     }
     EXPECT_TRUE(g_stan.komunikaty.empty());

@@ -2,6 +2,7 @@
 // texts, fractional powers against integer roots worked out here (the same
 // on 32 and 64 bits), halves, huge intermediate values, the checks' messages
 // and the characters a formula that cannot be read points at.
+#include "dane.h"
 #include "pomocnicze.h"
 #include "przypadki_danych.h"
 #include "krzywa.h"
@@ -74,19 +75,19 @@ TEST(Krzywa, SpeedsAsFormulasGiveTheSpeedsText)
         const SzybkoscDanych& s = SZYBKOSCI_DANYCH[k];
         ASSERT_TRUE(ustaw(s.szKrzywa)) << s.szKrzywa;
         int najwiekszy = 1;
-        while (wartosc_wzorcowa(k + 1, static_cast<unsigned long long>(najwiekszy) + 1, 1) <= 2147483647ull)
+        while (wartosc_wzorcowa(szybkosc(s.szSlowo), static_cast<unsigned long long>(najwiekszy) + 1, 1) <= 2147483647ull)
             ++najwiekszy;
         for (const auto& [n, m] : {std::pair{3, 10}, std::pair{najwiekszy, 1}, std::pair{100000, 0}}) {
             SCOPED_TRACE(std::string(s.szKrzywa) + " " + std::to_string(n) + " x " + std::to_string(m));
             ASSERT_TRUE(tabela_miesci_sie(SZYBKOSC_KRZYWEJ, n, m));
-            sprawdz_tekst(tekst(SZYBKOSC_KRZYWEJ, n, m), tabela_wzorcowa(k + 1, static_cast<unsigned long long>(n),
+            sprawdz_tekst(tekst(SZYBKOSC_KRZYWEJ, n, m), tabela_wzorcowa(szybkosc(s.szSlowo), static_cast<unsigned long long>(n),
                                                                          static_cast<unsigned long long>(m)));
             for (int f = 1; f < ILE_FORM; ++f) {
                 // The forms that name the speed name the formula instead; what follows is the same.
                 const char* szOd = std::strcmp(FORMY[f]->szNazwa, "include") == 0 ? "#define MAX_LEVEL"
                                    : std::strcmp(FORMY[f]->szNazwa, "json") == 0  ? "\"highest_level\""
                                                                                    : "";
-                const std::string a = tekst(SZYBKOSC_KRZYWEJ, n, m, FORMY[f]), b = tekst(k + 1, n, m, FORMY[f]);
+                const std::string a = tekst(SZYBKOSC_KRZYWEJ, n, m, FORMY[f]), b = tekst(szybkosc(s.szSlowo), n, m, FORMY[f]);
                 ASSERT_NE(a.find(szOd), std::string::npos) << FORMY[f]->szNazwa;
                 EXPECT_EQ(a.substr(a.find(szOd)), b.substr(b.find(szOd))) << FORMY[f]->szNazwa;
             }

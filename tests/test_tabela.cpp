@@ -1,5 +1,6 @@
 // What a press leaves in tabela.txt: the tables, the bound on values, the
 // line breaks of long tables, and the old file kept whole on every failure.
+#include "dane.h"
 #include "pomocnicze.h"
 #include "skrot.h"
 
@@ -17,11 +18,12 @@ const std::string NIE_MOZNA_ZAPISAC = cp1250("Nie można zapisać pliku tabela.t
 
 class Tabele : public WFolderze {
 protected:
-    // Presses once and expects the confirmation and a file.
+    // Presses the window's item of speed iSzybkosc once and expects the
+    // confirmation and a file.
     std::string wygeneruj(int iSzybkosc, const std::string& poziomy, const std::string& mnoznik)
     {
         g_stan.komunikaty.clear();
-        nacisnij(iSzybkosc - 1, poziomy, mnoznik);
+        nacisnij(pozycja_szybkosci(POKAZ_OKNO, iSzybkosc - 1), poziomy, mnoznik);
         EXPECT_EQ(teksty_komunikatow(), std::vector<std::string>{WYGENEROWANA});
         EXPECT_EQ(wynik_, WYNIK_ZAPISANA);
         return zawartosc("tabela.txt").value_or("<no file>");
@@ -36,14 +38,14 @@ TEST_F(Tabele, ExamplesByteForByte)
         const char* mnoznik;
         const char* plik;
     } przyklady[] = {
-        {1, "3", "10", "new LevelXP[4] = {0,10,40,90}"},
-        {2, "3", "10", "new LevelXP[4] = {0,50,200,450}"},
-        {3, "3", "10", "new LevelXP[4] = {0,10,80,270}"},
-        {3, "10", "1", "new LevelXP[11] = {0,1,8,27,64,125,216,343,512,729,1000}"},
-        {1, "0", "10", "new LevelXP[1] = {0}"},
-        {2, "", "", "new LevelXP[1] = {0}"},
-        {1, "5", "0", "new LevelXP[6] = {0,0,0,0,0,0}"},
-        {3, "5", "", "new LevelXP[6] = {0,0,0,0,0,0}"},
+        {szybkosc("fast"), "3", "10", "new LevelXP[4] = {0,10,40,90}"},
+        {szybkosc("normal"), "3", "10", "new LevelXP[4] = {0,50,200,450}"},
+        {szybkosc("slow"), "3", "10", "new LevelXP[4] = {0,10,80,270}"},
+        {szybkosc("slow"), "10", "1", "new LevelXP[11] = {0,1,8,27,64,125,216,343,512,729,1000}"},
+        {szybkosc("fast"), "0", "10", "new LevelXP[1] = {0}"},
+        {szybkosc("normal"), "", "", "new LevelXP[1] = {0}"},
+        {szybkosc("fast"), "5", "0", "new LevelXP[6] = {0,0,0,0,0,0}"},
+        {szybkosc("slow"), "5", "", "new LevelXP[6] = {0,0,0,0,0,0}"},
     };
     for (const auto& p : przyklady) {
         SCOPED_TRACE(std::string(p.poziomy) + " x " + p.mnoznik);
@@ -53,8 +55,8 @@ TEST_F(Tabele, ExamplesByteForByte)
 
 TEST_F(Tabele, ShorterTableReplacesALongerOneWhole)
 {
-    ASSERT_EQ(wygeneruj(3, "10", "1").size(), 56u);
-    EXPECT_EQ(wygeneruj(1, "1", "1"), "new LevelXP[2] = {0,1}");
+    ASSERT_EQ(wygeneruj(szybkosc("slow"), "10", "1").size(), 56u);
+    EXPECT_EQ(wygeneruj(szybkosc("fast"), "1", "1"), "new LevelXP[2] = {0,1}");
 }
 
 TEST_F(Tabele, LargestTableOfEachSpeedAndOneLevelMore)
@@ -64,9 +66,9 @@ TEST_F(Tabele, LargestTableOfEachSpeedAndOneLevelMore)
         int n;
         const char* ostatni;
     } najwieksze[] = {
-        {1, 46340, ",2147395600}"},
-        {2, 20724, ",2147420880}"},
-        {3, 1290, ",2146689000}"},
+        {szybkosc("fast"), 46340, ",2147395600}"},
+        {szybkosc("normal"), 20724, ",2147420880}"},
+        {szybkosc("slow"), 1290, ",2146689000}"},
     };
     for (const auto& t : najwieksze) {
         SCOPED_TRACE(t.n);
@@ -92,9 +94,9 @@ TEST_F(Tabele, LargestTableOfEachSpeedAndOneLevelMore)
 
 TEST_F(Tabele, BoundOnTheMultiplierSide)
 {
-    EXPECT_EQ(wygeneruj(1, "2", "536870911"), "new LevelXP[3] = {0,536870911,2147483644}");
-    EXPECT_EQ(wygeneruj(2, "1", "429496729"), "new LevelXP[2] = {0,2147483645}");
-    EXPECT_EQ(wygeneruj(3, "2", "268435455"), "new LevelXP[3] = {0,268435455,2147483640}");
+    EXPECT_EQ(wygeneruj(szybkosc("fast"), "2", "536870911"), "new LevelXP[3] = {0,536870911,2147483644}");
+    EXPECT_EQ(wygeneruj(szybkosc("normal"), "1", "429496729"), "new LevelXP[2] = {0,2147483645}");
+    EXPECT_EQ(wygeneruj(szybkosc("slow"), "2", "268435455"), "new LevelXP[3] = {0,268435455,2147483640}");
     for (const auto& [iSzybkosc, mnoznik] :
          {std::pair{1, "536870912"}, std::pair{2, "429496730"}, std::pair{3, "268435456"}}) {
         g_stan.komunikaty.clear();
@@ -114,36 +116,36 @@ TEST(Granice, MultiplierZeroFitsAtAnyLevelCount)
 
 TEST_F(Tabele, ManyZerosWithMultiplierZero)
 {
-    const std::string plik = wygeneruj(3, "100000", "0");
-    sprawdz_tekst(plik, tabela_wzorcowa(3, 100000, 0));
+    const std::string plik = wygeneruj(szybkosc("slow"), "100000", "0");
+    sprawdz_tekst(plik, tabela_wzorcowa(szybkosc("slow"), 100000, 0));
 }
 
 TEST_F(Tabele, OneLineUpTo500CharactersThenBrokenAfterAComma)
 {
-    const std::string piecset = tabela_jednoliniowa(1, 87, 10);
+    const std::string piecset = tabela_jednoliniowa(szybkosc("fast"), 87, 10);
     ASSERT_EQ(piecset.size(), 500u);
-    EXPECT_EQ(wygeneruj(1, "87", "10"), piecset);
+    EXPECT_EQ(wygeneruj(szybkosc("fast"), "87", "10"), piecset);
 
-    const std::string zerowa = tabela_jednoliniowa(2, 239, 0);
+    const std::string zerowa = tabela_jednoliniowa(szybkosc("normal"), 239, 0);
     ASSERT_EQ(zerowa.size(), 500u);
-    EXPECT_EQ(wygeneruj(2, "239", "0"), zerowa);
+    EXPECT_EQ(wygeneruj(szybkosc("normal"), "239", "0"), zerowa);
 
-    const std::string piecsetJeden = tabela_jednoliniowa(1, 87, 11);
+    const std::string piecsetJeden = tabela_jednoliniowa(szybkosc("fast"), 87, 11);
     ASSERT_EQ(piecsetJeden.size(), 501u);
     ASSERT_EQ(piecsetJeden.substr(495), "83259}");
-    EXPECT_EQ(wygeneruj(1, "87", "11"), piecsetJeden.substr(0, 495) + "\r\n83259}");
+    EXPECT_EQ(wygeneruj(szybkosc("fast"), "87", "11"), piecsetJeden.substr(0, 495) + "\r\n83259}");
 
     // An entry that ends exactly at the 500th character stays on the first line.
-    const std::string dokladnie = wygeneruj(3, "66", "7234");
+    const std::string dokladnie = wygeneruj(szybkosc("slow"), "66", "7234");
     ASSERT_EQ(dokladnie.find("\r\n"), 500u);
-    sprawdz_tekst(dokladnie, tabela_wzorcowa(3, 66, 7234));
+    sprawdz_tekst(dokladnie, tabela_wzorcowa(szybkosc("slow"), 66, 7234));
 
     // 240 entries of "0," after the 20-character header: the first line holds 240 of them
     // within 500 characters, and the last entry starts a line of its own.
     std::string zera;
     for (int k = 0; k < 240; ++k)
         zera += "0,";
-    EXPECT_EQ(wygeneruj(2, "240", "0"), "new LevelXP[241] = {" + zera + "\r\n0}");
+    EXPECT_EQ(wygeneruj(szybkosc("normal"), "240", "0"), "new LevelXP[241] = {" + zera + "\r\n0}");
 }
 
 // Every fault of the careful save: the file operations as far as it gets, in
@@ -179,7 +181,7 @@ TEST_P(Awarie, FileOperationsThenTheMessageAndTheOldFileWhole)
     EXPECT_EQ(pliki_tymczasowe(), std::vector<std::string>{});
 
     g_stan.*a.bFlaga = false;
-    EXPECT_EQ(wygeneruj(2, "3", "10"), "new LevelXP[4] = {0,50,200,450}");
+    EXPECT_EQ(wygeneruj(szybkosc("normal"), "3", "10"), "new LevelXP[4] = {0,50,200,450}");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -221,12 +223,12 @@ TEST_F(Tabele, OutOfMemoryWritesNothing)
     EXPECT_EQ(zawartosc("tabela.txt"), std::optional<std::string>("old"));
 
     g_stan.bBrakPamieciNaTekstPola = false;
-    EXPECT_EQ(wygeneruj(1, "3", "10"), "new LevelXP[4] = {0,10,40,90}");
+    EXPECT_EQ(wygeneruj(szybkosc("fast"), "3", "10"), "new LevelXP[4] = {0,10,40,90}");
 }
 
 TEST_F(Tabele, SmallTableIsOneWriteCall)
 {
-    wygeneruj(2, "3", "10");
+    wygeneruj(szybkosc("normal"), "3", "10");
     EXPECT_EQ(g_stan.zapisy, std::vector<std::size_t>{31});
 }
 
@@ -317,7 +319,7 @@ TEST(DlugoscTekstu, AllZeroTablesAtTheirLineBreaks)
         SCOPED_TRACE(n);
         std::string tekst(zloz_tekst_tabeli(1, n, 0, nullptr), '\0');
         ASSERT_EQ(zloz_tekst_tabeli(1, n, 0, &tekst[0]), tekst.size());
-        sprawdz_tekst(tekst, tabela_wzorcowa(1, n, 0));
+        sprawdz_tekst(tekst, tabela_wzorcowa(szybkosc("fast"), n, 0));
     }
 }
 
@@ -350,7 +352,7 @@ TEST_F(Zapis, RenameRefusedForAMomentIsTriedAgain)
 {
     zapisz("tabela.txt", "old");
     g_stan.iOdmowChwilowych = 3;
-    EXPECT_EQ(wygeneruj(2, "3", "10"), "new LevelXP[4] = {0,50,200,450}");
+    EXPECT_EQ(wygeneruj(szybkosc("normal"), "3", "10"), "new LevelXP[4] = {0,50,200,450}");
     const std::string zastap = "zastap " + TYMCZASOWY + " tabela.txt";
     EXPECT_EQ(std::vector<std::string>(g_stan.przebieg.begin() + 5, g_stan.przebieg.end()),
               (std::vector<std::string>{zastap, "odczekaj 50", zastap, "odczekaj 50", zastap, "odczekaj 50", zastap}));
@@ -383,14 +385,14 @@ TEST_F(Zapis, TakenTemporaryNamesAreLeftAlone)
     ASSERT_EQ(mkdir("tabela.txt.4242-4.tmp", 0755), 0);
     tymczasoweTestu_ = {TYMCZASOWY, "tabela.txt.4242-2.tmp", "tabela.txt.4242-3.tmp", "tabela.txt.4242-4.tmp"};
 
-    EXPECT_EQ(wygeneruj(1, "3", "10"), "new LevelXP[4] = {0,10,40,90}");
+    EXPECT_EQ(wygeneruj(szybkosc("fast"), "3", "10"), "new LevelXP[4] = {0,10,40,90}");
     EXPECT_EQ(zawartosc(TYMCZASOWY.c_str()), std::optional<std::string>("the user's own file"));
     EXPECT_EQ(zawartosc("poza_folderem"), std::optional<std::string>("outside"));
     EXPECT_FALSE(zawartosc("nie_ma_takiego").has_value());
     EXPECT_EQ(g_stan.przebieg.back(), "zastap tabela.txt.4242-5.tmp tabela.txt");
 
     g_stan.przebieg.clear();
-    wygeneruj(1, "3", "10");
+    wygeneruj(szybkosc("fast"), "3", "10");
     EXPECT_EQ(g_stan.przebieg.front(), "utworz tabela.txt.4242-6.tmp") << "the next press takes a new name";
 }
 

@@ -1,6 +1,10 @@
 #include "wzorzec.h"
 
+#include "szybkosci.h"
+
 #include <cstdio>
+#include <cstring>
+#include <stdexcept>
 
 namespace {
 
@@ -28,6 +32,15 @@ std::string tabela(int iSzybkosc, unsigned long long n, unsigned long long m, bo
 }
 
 } // namespace
+
+const SzybkoscDanych& fakty_szybkosci(int iSzybkosc)
+{
+    if (iSzybkosc >= 1 && iSzybkosc <= ILE_SZYBKOSCI)
+        for (const SzybkoscDanych& s : SZYBKOSCI_DANYCH)
+            if (std::strcmp(s.szSlowo, SZYBKOSCI[iSzybkosc - 1].szSlowo) == 0)
+                return s;
+    throw std::invalid_argument("przypadki.json: no facts of the program's speed " + std::to_string(iSzybkosc));
+}
 
 unsigned long long wartosc_wzorcowa(int iSzybkosc, unsigned long long i, unsigned long long m)
 {

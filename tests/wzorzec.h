@@ -9,13 +9,17 @@
 
 #include <string>
 
-// The value of level i with multiplier m at speed iSzybkosc (1 the first of
-// the tests' table, przypadki.json) in the unsigned type T: the true value
-// where T holds it.
+// The facts (przypadki.json) of the program's speed iSzybkosc (1 its table's
+// first row), found by its word: the model takes what a speed is from the
+// facts alone, and from the program's table only which row is which.
+const SzybkoscDanych& fakty_szybkosci(int iSzybkosc);
+
+// The value of level i with multiplier m at speed iSzybkosc in the unsigned
+// type T: the true value where T holds it.
 template <class T>
 T wartosc_szybkosci(int iSzybkosc, T i, T m)
 {
-    const SzybkoscDanych& s = SZYBKOSCI_DANYCH[iSzybkosc - 1];
+    const SzybkoscDanych& s = fakty_szybkosci(iSzybkosc);
     T v = static_cast<T>(s.ullStala) * m;
     for (unsigned p = 0; p < s.iPotega; ++p)
         v *= i;
