@@ -6,6 +6,7 @@
 #include "pomocnicze.h"
 #include "przypadki_danych.h"
 #include "krzywa.h"
+#include "wzor.h"
 #include "szybkosci.h"
 #include "teksty.h"
 
@@ -327,12 +328,13 @@ TEST(Krzywa, TheNewPartsThatCannotBeReadPointAtTheirCharacter)
     }
 }
 
-// Every name of the facts, in their order, after commas.
+// Every name of the formula's table, in its order, after commas (which
+// names those are, Dane holds against the facts).
 TEST(Krzywa, AnUnknownNameListsTheFormulasNames)
 {
     std::string nazwy;
-    for (const NazwaWzoruDanych& n : NAZWY_WZORU_DANYCH)
-        nazwy += (nazwy.empty() ? "" : ", ") + std::string(n.szNazwa);
+    for (int k = 0; k < ILE_FUNKCJI; ++k)
+        nazwy += (nazwy.empty() ? "" : ", ") + std::string(FUNKCJE[k].szNazwa);
     EXPECT_EQ(slowa_bledu_wzoru(WZOR_NIEZNANA_NAZWA, JEZYK_EN), "an unknown name (there are " + nazwy + ")");
     EXPECT_EQ(slowa_bledu_wzoru(WZOR_NIEZNANA_NAZWA, JEZYK_PL), "nieznana nazwa (są " + nazwy + ")");
 }
