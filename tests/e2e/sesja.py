@@ -101,6 +101,10 @@ def przygotuj(srodowisko):
         subprocess.run(["wineserver", "-w"], env=sr.env, check=True, timeout=300, **sr.konto())
 
     wineboot(srodowisko)
+    # The programs' tables, which the cases' expected lists are made from
+    # (tests/teksty_z_danych.py, QUORVEL_TABELE).
+    subprocess.run(["wine", "tabele_programu.exe", "tabele_programu.json"], cwd=srodowisko.binaria,
+                   env=srodowisko.env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
     if os.geteuid() == 0:
         if subprocess.run(["id", UZYTKOWNIK], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode:
             subprocess.run(["useradd", "--system", "--no-create-home", "--shell", "/usr/sbin/nologin",

@@ -1,14 +1,44 @@
-// The facts of the tests' one table (tests/przypadki.json) as the page's
-// tests read them: the speeds, the forms and the formula's names, and what
-// follows from them, so that a new speed or form is a row of the table and
-// nothing here.
-import { readFileSync } from 'node:fs';
+// The facts of the tests' one table (tests/przypadki.json) and the page's
+// own lists of speeds and forms, as the page's tests read them, and what
+// follows from them. The lists are the module's (its exports, from the
+// program's tables), so that a new row of a table turns one test red, the
+// one that holds the module's lists against the facts (modul_tabel.mjs), and
+// its row in the facts makes it green; without a built module (QUORVEL_STRONA)
+// they are the facts'.
+import { existsSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
 
 export const DANE = JSON.parse(readFileSync(new URL('../przypadki.json', import.meta.url), 'utf8'));
-// The page's own speeds and forms, in the table's order: the rows whose
-// front ends ("frontendy") take in the page ("strona"), as its list holds them.
-export const SZYBKOSCI = DANE.szybkosci.filter(s => s.frontendy.includes('strona'));
-export const FORMY = DANE.formy.filter(f => f.frontendy.includes('strona'));
+
+// The rows of the facts that the page offers ("strona" among "frontendy").
+export const SZYBKOSCI_DANYCH = DANE.szybkosci.filter(s => s.frontendy.includes('strona'));
+export const FORMY_DANYCH = DANE.formy.filter(f => f.frontendy.includes('strona'));
+
+// The page's speeds ({slowo, pozycja, stala, potega}) and forms ({nazwa,
+// plik}) as the module exports them, in its list's order.
+export function tabele_modulu(plik) {
+    const r = new WebAssembly.Instance(new WebAssembly.Module(readFileSync(plik)), { strona: { postep() {} } }).exports;
+    r._initialize();
+    const tekst = p => {
+        const pamiec = new Uint8Array(r.memory.buffer);
+        let k = p;
+        while (pamiec[k] !== 0)
+            ++k;
+        return new TextDecoder().decode(pamiec.subarray(p, k));
+    };
+    const szybkosci = [], formy = [];
+    for (let k = 0; k < r.strona_ile_szybkosci(); ++k)
+        szybkosci.push({ slowo: tekst(r.strona_slowo_szybkosci(k)), pozycja: tekst(r.strona_pozycja_szybkosci(k)),
+                         stala: r.strona_stala_szybkosci(k), potega: r.strona_potega_szybkosci(k) });
+    for (let k = 0; k < r.strona_ile_form(); ++k)
+        formy.push({ nazwa: tekst(r.strona_nazwa_formy(k)), plik: tekst(r.strona_plik_formy(k)) });
+    return { szybkosci, formy };
+}
+
+export const MODUL = join(process.env.QUORVEL_STRONA || 'build/web', 'quorvel.wasm');
+const TABELE = existsSync(MODUL) ? tabele_modulu(MODUL) : { szybkosci: SZYBKOSCI_DANYCH, formy: FORMY_DANYCH };
+export const SZYBKOSCI = TABELE.szybkosci;
+export const FORMY = TABELE.formy;
 export const KRZYWE = DANE.krzywe;
 
 // A speed's word (quorvel-cli --speed, the address) by its item in the list.

@@ -10,7 +10,7 @@ import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { DANE, FORMY as FORMY_STRONY, SZYBKOSCI, najwiekszy_poziom } from './dane.mjs';
+import { DANE, FORMY as FORMY_STRONY, SZYBKOSCI_DANYCH, najwiekszy_poziom } from './dane.mjs';
 
 const STRONA = process.env.QUORVEL_STRONA || 'build/web';
 const CLI = process.env.QUORVEL_CLI || 'build/native/quorvel-cli';
@@ -105,7 +105,7 @@ test('every curve of the table: the native bytes in every form, or the native re
 });
 
 test('the speeds written as formulas: the speeds\' bytes, and the settings a speed leaves', () => {
-    for (const s of SZYBKOSCI) {
+    for (const s of SZYBKOSCI_DANYCH) {
         for (const [n, m] of [['12', '7'], [String(najwiekszy_poziom(s)), '1'], ['20000', '0']]) {
             const strona = nacisnij(s.krzywa, n, m, 0);
             assert.equal(strona.wynik, 'ZAPISANA');

@@ -10,7 +10,7 @@
 //   node tests/web/modul_nazwy.mjs build/web/quorvel.wasm   (QUORVEL_CLI: the native quorvel-cli)
 import { spawnSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
-import { FORMY as DANE_FORMY } from './dane.mjs';
+import { FORMY as FORMY_STRONY } from './dane.mjs';
 
 const [plikModulu] = process.argv.slice(2);
 const cli = process.env.QUORVEL_CLI;
@@ -85,9 +85,10 @@ async function w_kawalkach(szybkosc, n, m, forma, nazwa) {
     return { dlugosc, tekst: Uint8Array.from(kawalki) };
 }
 
-const FORMY = DANE_FORMY.map(f => f.nazwa);
+// The module's forms in its order (which they are, modul_tabel.mjs holds
+// against the facts).
+const FORMY = FORMY_STRONY.map(f => f.nazwa);
 const r0 = await instancja();
-sprawdz(FORMY.map((_, k) => tekst(r0, r0.strona_nazwa_formy(k))), FORMY, 'the forms in order');
 sprawdz(r0.strona_najdluzsza_nazwa(), 15, 'the longest name');
 
 // Every form with a good name: quorvel-cli's bytes, whole and in pieces.
