@@ -38,6 +38,14 @@ export function tabele_modulu(plik) {
 export const MODUL = join(process.env.QUORVEL_STRONA || 'build/web', 'quorvel.wasm');
 const TABELE = existsSync(MODUL) ? tabele_modulu(MODUL) : { szybkosci: SZYBKOSCI_DANYCH, formy: FORMY_DANYCH };
 export const SZYBKOSCI = TABELE.szybkosci;
+// The page's list item (0 the first) of the speed with that word: tests name
+// a speed by its word, so a row put before it moves no test onto another.
+export function wybor_strony(slowo) {
+    const k = SZYBKOSCI.findIndex(s => s.slowo === slowo);
+    if (k < 0)
+        throw new Error(`the page offers no speed ${slowo}`);
+    return k;
+}
 export const FORMY = TABELE.formy;
 export const KRZYWE = DANE.krzywe;
 

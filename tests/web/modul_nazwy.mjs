@@ -10,7 +10,7 @@
 //   node tests/web/modul_nazwy.mjs build/web/quorvel.wasm   (QUORVEL_CLI: the native quorvel-cli)
 import { spawnSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
-import { FORMY as FORMY_STRONY } from './dane.mjs';
+import { FORMY as FORMY_STRONY, wybor_strony } from './dane.mjs';
 
 const [plikModulu] = process.argv.slice(2);
 const cli = process.env.QUORVEL_CLI;
@@ -97,10 +97,10 @@ for (const [forma, nazwaFormy] of FORMY.entries()) {
         const oczekiwane = spawnSync(cli, ['-s', 'slow', '-l', '200', '-m', '3', '-f', nazwaFormy, '--name', nazwa,
                                            '-o', '-']);
         sprawdz(oczekiwane.status, 0, `quorvel-cli --format ${nazwaFormy} --name ${nazwa}`);
-        const p = await nacisnij(2, '200', '3', forma, nazwa);
+        const p = await nacisnij(wybor_strony('slow'), '200', '3', forma, nazwa);
         sprawdz(p.wynik, 'ZAPISANA', `the press of ${nazwaFormy} named ${nazwa}`);
         sprawdz(p.plik, new Uint8Array(oczekiwane.stdout), `the page's file of ${nazwaFormy} named ${nazwa}`);
-        const k = await w_kawalkach(3, 200, 3, forma, nazwa);
+        const k = await w_kawalkach(wybor_strony('slow') + 1, 200, 3, forma, nazwa);
         sprawdz(k.dlugosc, oczekiwane.stdout.length, `the length of ${nazwaFormy} named ${nazwa}`);
         sprawdz(k.tekst, new Uint8Array(oczekiwane.stdout), `the pieces of ${nazwaFormy} named ${nazwa}`);
     }
@@ -110,15 +110,15 @@ for (const [forma, nazwaFormy] of FORMY.entries()) {
 const bezNazwy = new Uint8Array(spawnSync(cli, ['-s', 'normal', '-l', '3', '-m', '10', '-f', 'include', '-o', '-'])
     .stdout);
 for (const nazwa of ['', undefined])
-    sprawdz((await nacisnij(1, '3', '10', 1, nazwa)).plik, bezNazwy, `the include with the name ${nazwa}`);
+    sprawdz((await nacisnij(wybor_strony('normal'), '3', '10', 1, nazwa)).plik, bezNazwy, `the include with the name ${nazwa}`);
 
 // A name the rule refuses: the outcome, its message, no table; checked after
 // the multiplier and before the table's size.
 const ZLA_NAZWA = 'Niepoprawna nazwa: od 1 do 15 liter A-Z, a-z i cyfr, na początku litera';
 for (const nazwa of ['1st', 'Abcdefghij123456', '_', 'Pol_ice', 'Pol ice', 'Złodziej', 'Ｐolice', 'Pol\0ice']) {
-    const p = await nacisnij(0, '3', '10', 1, nazwa);
+    const p = await nacisnij(wybor_strony('fast'), '3', '10', 1, nazwa);
     sprawdz([p.wynik, p.komunikat, p.plik], ['ZLA_NAZWA', ZLA_NAZWA, null], `the press named ${JSON.stringify(nazwa)}`);
-    const k = await w_kawalkach(1, 3, 10, 1, nazwa);
+    const k = await w_kawalkach(wybor_strony('fast') + 1, 3, 10, 1, nazwa);
     sprawdz([k.dlugosc, k.tekst], [-1, null], `the length and pieces named ${JSON.stringify(nazwa)}`);
     const r = await instancja();
     const bn = utf8.encode(nazwa);
