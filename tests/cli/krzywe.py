@@ -67,6 +67,8 @@ def przypadki_krzywych_z_odmowa():
          "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 1: 2147483648)\n"),
         ("ponad_64_bity", "2^(i*100)", 3, 0,
          "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 1: ponad 9223372036854775807)\n"),
+        ("ponad_64_bity_w_iloczynie", "4294967296*4294967296+i", 5, 1,
+         "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 0: ponad 9223372036854775807)\n"),
         ("ponizej_64_bitow", "-2^(i*100)", 3, 0,
          "Krzywa schodzi poniżej 0 na poziomie 0: -1\n"),
         ("ponizej_64_bitow_pozniej", "i - 2^(i*100)*floor(i/2)", 3, 0,
