@@ -338,6 +338,35 @@ TEST(Krzywa, AnUnknownNameListsTheFormulasNames)
     EXPECT_EQ(slowa_bledu_wzoru(WZOR_NIEZNANA_NAZWA, JEZYK_PL), "nieznana nazwa (są " + nazwy + ")");
 }
 
+// A value that comes out of a cancellation of huge values, or of a huge
+// exponent times a tiny logarithm, is worked out at the bits it needs.
+TEST(Krzywa, CancellationsAndHugeExponentsGetTheBitsTheyNeed)
+{
+    const struct {
+        const char* szWzor;
+        int n;
+        const char* szTabela;
+    } przypadki[] = {
+        {"10^2000+i-10^2000", 3, "new LevelXP[4] = {0,1,2,3}"},
+        {"(2^0.5*10^400+1)-2^0.5*10^400", 3, "new LevelXP[4] = {1,1,1,1}"},
+        {"(2^0.5*10^400+3*i/10)-2^0.5*10^400 + 2", 3, "new LevelXP[4] = {2,2,3,3}"},
+        {"(1+1/10^40)^(10^40)", 3, "new LevelXP[4] = {3,3,3,3}"},
+        {"(1+i/10^40)^(10^40)", 5, "new LevelXP[6] = {1,3,7,20,55,148}"},
+        {"(1+1/10^30)^(10^30)", 3, "new LevelXP[4] = {3,3,3,3}"},
+        {"exp(10^60*ln(1+i/10^60))", 5, "new LevelXP[6] = {1,3,7,20,55,148}"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.szWzor);
+        ASSERT_TRUE(ustaw(p.szWzor));
+        const SprawdzenieKrzywej s = sprawdz_krzywa(p.n, 1);
+        if (s.wynik != WYNIK_ZAPISANA) {
+            ADD_FAILURE() << "refused: " << slowa_odmowy(s.wynik, JEZYK_EN, s);
+            continue;
+        }
+        sprawdz_tekst(tekst(SZYBKOSC_KRZYWEJ, p.n, 1), p.szTabela);
+    }
+}
+
 // Near 2^63 the 64-bit fractions must see every overflow and give the level
 // up to the exact way, whatever the compiler makes of the overflow checks.
 TEST(Krzywa, OverflowsOfSixtyFourBitsGoTheExactWay)
@@ -422,6 +451,9 @@ TEST_F(Odmowy, EachCheckNamesItsLevelAndNothingIsWritten)
         {"2^(2^60)", "3", "", WYNIK_KRZYWA_ZA_DUZA,
          "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 0: ponad 9223372036854775807)"},
         {"max(i, 8 - i)", "9", "", WYNIK_KRZYWA_MALEJE, "Krzywa maleje na poziomie 1: 7 po 8"},
+        // 10^6000 + 2 has 19932 bits: the most bits leave its difference wide.
+        {"if(i < 2, i, 10^6000+i-10^6000)", "9", "", WYNIK_KRZYWA_NIEOBLICZALNA,
+         "Krzywej nie da się obliczyć na poziomie 2: jej wartość wymaga tam większej dokładności, niż program liczy"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.szWzor);
