@@ -9,8 +9,10 @@
 #include "wzor.h"
 #include "szybkosci.h"
 #include "teksty.h"
+#include "wzor.h"
 
 #include <cstring>
+#include <random>
 
 namespace {
 
@@ -339,6 +341,96 @@ TEST(Krzywa, AnUnknownNameListsTheFormulasNames)
     EXPECT_EQ(slowa_bledu_wzoru(WZOR_NIEZNANA_NAZWA, JEZYK_PL), "nieznana nazwa (są " + nazwy + ")");
 }
 
+// A value that comes out of a cancellation of huge values, or of a huge
+// exponent times a tiny logarithm, is worked out at the bits it needs.
+TEST(Krzywa, CancellationsAndHugeExponentsGetTheBitsTheyNeed)
+{
+    const struct {
+        const char* szWzor;
+        int n;
+        const char* szTabela;
+    } przypadki[] = {
+        {"10^2000+i-10^2000", 3, "new LevelXP[4] = {0,1,2,3}"},
+        {"(2^0.5*10^400+1)-2^0.5*10^400", 3, "new LevelXP[4] = {1,1,1,1}"},
+        {"(2^0.5*10^400+3*i/10)-2^0.5*10^400 + 2", 3, "new LevelXP[4] = {2,2,3,3}"},
+        {"(1+1/10^40)^(10^40)", 3, "new LevelXP[4] = {3,3,3,3}"},
+        {"(1+i/10^40)^(10^40)", 5, "new LevelXP[6] = {1,3,7,20,55,148}"},
+        {"(1+1/10^30)^(10^30)", 3, "new LevelXP[4] = {3,3,3,3}"},
+        {"exp(10^60*ln(1+i/10^60))", 5, "new LevelXP[6] = {1,3,7,20,55,148}"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.szWzor);
+        ASSERT_TRUE(ustaw(p.szWzor));
+        const SprawdzenieKrzywej s = sprawdz_krzywa(p.n, 1);
+        if (s.wynik != WYNIK_ZAPISANA) {
+            ADD_FAILURE() << "refused: " << slowa_odmowy(s.wynik, JEZYK_EN, s);
+            continue;
+        }
+        sprawdz_tekst(tekst(SZYBKOSC_KRZYWEJ, p.n, 1), p.szTabela);
+    }
+}
+
+// Near 2^63 the 64-bit fractions must see every overflow and give the level
+// up to the exact way, whatever the compiler makes of the overflow checks.
+TEST(Krzywa, OverflowsOfSixtyFourBitsGoTheExactWay)
+{
+    ASSERT_TRUE(ustaw("i+1000/(4294967296*4294967296)"));
+    sprawdz_tekst(tekst(SZYBKOSC_KRZYWEJ, 5, 1), "new LevelXP[6] = {0,1,2,3,4,5}");
+    ASSERT_TRUE(ustaw("min(1000*i,9223372036854775807+i)"));
+    sprawdz_tekst(tekst(SZYBKOSC_KRZYWEJ, 5, 1), "new LevelXP[6] = {0,1000,2000,3000,4000,5000}");
+    // 4294967296*4294967296+i, past 64 bits at level 0: EachCheckNamesItsLevelAndNothingIsWritten.
+}
+
+// A formula of numbers near 2^63, 2^32 and 2^31.5 and the level, drawn
+// from los: every step may overflow 64 bits or just miss.
+std::string wzor_przy_granicy(std::mt19937& los, int glebokosc)
+{
+    static const char* const LISCIE[] = {"9223372036854775807", "9223372036854775806", "4611686018427387904",
+                                         "4294967296", "4294967295", "3037000499", "3037000500", "2147483648",
+                                         "i", "(i-3)", "1", "2", "3", "7"};
+    if (glebokosc == 0 || los() % 4 == 0)
+        return LISCIE[los() % (sizeof LISCIE / sizeof LISCIE[0])];
+    const std::string a = wzor_przy_granicy(los, glebokosc - 1), b = wzor_przy_granicy(los, glebokosc - 1);
+    switch (los() % 8) {
+    case 0: return "(" + a + "+" + b + ")";
+    case 1: return "(" + a + "-" + b + ")";
+    case 2:
+    case 3: return "(" + a + "*" + b + ")";
+    case 4: return "(" + a + "/" + b + ")";
+    case 5: return "min(" + a + "," + b + ")";
+    case 6: return "(-" + a + ")";
+    default: return "(" + a + ")^" + std::to_string(los() % 4);
+    }
+}
+
+TEST(Krzywa, SixtyFourBitFractionsAgreeWithTheExactWayNearTheirEdge)
+{
+    std::mt19937 los(63);
+    int iWMalych = 0;
+    for (int k = 0; k < 3000; ++k) {
+        const std::string wzor = wzor_przy_granicy(los, 4);
+        if (!ustaw(wzor.c_str()))
+            continue;
+        for (std::uint32_t i = 0; i <= 6; ++i) {
+            long long vMala = 0, v = 0;
+            int bPoza = 0;
+            const int stanMaly = licz_male(i, 6, 1, &vMala);
+            if (stanMaly == MALA_ZA_MALO)
+                continue;
+            ++iWMalych;
+            const int stan = wartosc_dokladna(i, 6, 1, &v, &bPoza);
+            if (stanMaly == MALA_BRAK) {
+                EXPECT_EQ(stan, WARTOSC_BRAK) << wzor << " at " << i;
+                continue;
+            }
+            ASSERT_EQ(stan, WARTOSC_JEST) << wzor << " at " << i;
+            EXPECT_EQ(std::pair(vMala, 0), std::pair(v, bPoza)) << wzor << " at " << i;
+        }
+    }
+    // The 64-bit way took a good share of the levels, not only the exact one.
+    EXPECT_GT(iWMalych, 5000);
+}
+
 class Odmowy : public WFolderze {};
 
 TEST_F(Odmowy, EachCheckNamesItsLevelAndNothingIsWritten)
@@ -357,9 +449,14 @@ TEST_F(Odmowy, EachCheckNamesItsLevelAndNothingIsWritten)
         {"i*m - 25", "9", "3", WYNIK_KRZYWA_UJEMNA, "Krzywa schodzi poniżej 0 na poziomie 0: -25"},
         {"5*i^2*m", "20725", "1", WYNIK_KRZYWA_ZA_DUZA,
          "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 20725: 2147628125)"},
+        {"4294967296*4294967296+i", "5", "1", WYNIK_KRZYWA_ZA_DUZA,
+         "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 0: ponad 9223372036854775807)"},
         {"2^(2^60)", "3", "", WYNIK_KRZYWA_ZA_DUZA,
          "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 0: ponad 9223372036854775807)"},
         {"max(i, 8 - i)", "9", "", WYNIK_KRZYWA_MALEJE, "Krzywa maleje na poziomie 1: 7 po 8"},
+        // 10^6000 + 2 has 19932 bits: the most bits leave its difference wide.
+        {"if(i < 2, i, 10^6000+i-10^6000)", "9", "", WYNIK_KRZYWA_NIEOBLICZALNA,
+         "Krzywej nie da się obliczyć na poziomie 2: jej wartość wymaga tam większej dokładności, niż program liczy"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.szWzor);

@@ -449,7 +449,7 @@ EKSPORT(strona_wartosc_krzywej) long long strona_wartosc_krzywej(int i, int iN, 
     int bPoza = 0;
     const int stan = wartosc_krzywej(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(iN),
                                      static_cast<std::uint32_t>(iM), &v, &bPoza);
-    if (stan == WARTOSC_BRAK)
+    if (stan == WARTOSC_BRAK || stan == WARTOSC_NIEOBLICZALNA)
         return -0x7FFFFFFFFFFFFFFFLL - 1;
     return stan == WARTOSC_OGROMNA ? 0x7FFFFFFFFFFFFFFFLL : v;
 }

@@ -59,7 +59,7 @@ KomunikatOkna komunikat_okna(WynikNacisniecia wynik, const char* szNazwa)
         return {szNieMoznaZapisacPliku, szNazwa, szNieMoznaZapisacPlikuPo};
     }
     if (wynik == WYNIK_KRZYWA_BEZ_WARTOSCI || wynik == WYNIK_KRZYWA_BEZ_WARTOSCI_NA_ZERO || wynik == WYNIK_KRZYWA_UJEMNA || wynik == WYNIK_KRZYWA_ZA_DUZA ||
-        wynik == WYNIK_KRZYWA_MALEJE)
+        wynik == WYNIK_KRZYWA_MALEJE || wynik == WYNIK_KRZYWA_NIEOBLICZALNA)
         return {odmowa_krzywej_cp1250(wynik), nullptr, nullptr};
     const int iTekst = tekst_odmowy(wynik);
     for (const auto& o : ODMOWY_OKNA)

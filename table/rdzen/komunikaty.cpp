@@ -19,6 +19,8 @@ int tekst_odmowy(WynikNacisniecia wynik)
         return TEKST_KRZYWA_BEZ_WARTOSCI;
     case WYNIK_KRZYWA_BEZ_WARTOSCI_NA_ZERO:
         return TEKST_KRZYWA_BEZ_WARTOSCI_NA_ZERO;
+    case WYNIK_KRZYWA_NIEOBLICZALNA:
+        return TEKST_KRZYWA_NIEOBLICZALNA;
     case WYNIK_KRZYWA_UJEMNA:
         return TEKST_KRZYWA_UJEMNA;
     case WYNIK_KRZYWA_ZA_DUZA:
@@ -155,6 +157,7 @@ std::string slowa_odmowy(WynikNacisniecia wynik, int iJezyk, const SprawdzenieKr
     const std::string poziom = std::to_string(s.iPoziom);
     switch (wynik) {
     case WYNIK_KRZYWA_BEZ_WARTOSCI:
+    case WYNIK_KRZYWA_NIEOBLICZALNA:
         return wstaw(szTekst, {poziom.c_str()});
     case WYNIK_KRZYWA_UJEMNA:
     case WYNIK_KRZYWA_ZA_DUZA:

@@ -64,6 +64,7 @@ enum WynikNacisniecia {
     // The own curve's values, level by level from 0, each level in this order:
     WYNIK_KRZYWA_BEZ_WARTOSCI, // "Krzywa nie ma wartości na poziomie …"
     WYNIK_KRZYWA_BEZ_WARTOSCI_NA_ZERO, // the same at level 0, where the table starts, with what gives it one
+    WYNIK_KRZYWA_NIEOBLICZALNA, // "Krzywej nie da się obliczyć na poziomie …": too fine for the most bits
     WYNIK_KRZYWA_UJEMNA,       // "Krzywa schodzi poniżej 0 na poziomie …"
     WYNIK_KRZYWA_ZA_DUZA,      // "Tabela jest za duża: … na poziomie …"
     WYNIK_KRZYWA_MALEJE,       // "Krzywa maleje na poziomie …"

@@ -23,6 +23,8 @@ SprawdzenieKrzywej sprawdz_poziom(std::uint32_t i, std::uint32_t n, std::uint32_
     const int stan = wartosc_krzywej(i, n, m, pV, &bPoza);
     if (stan == WARTOSC_BRAK)
         return odmowa(i == 0 ? WYNIK_KRZYWA_BEZ_WARTOSCI_NA_ZERO : WYNIK_KRZYWA_BEZ_WARTOSCI, i, 0, vPrzed, 0);
+    if (stan == WARTOSC_NIEOBLICZALNA)
+        return odmowa(WYNIK_KRZYWA_NIEOBLICZALNA, i, 0, vPrzed, 0);
     if (stan == WARTOSC_OGROMNA)
         return odmowa(WYNIK_KRZYWA_ZA_DUZA, i, 0x7FFFFFFFFFFFFFFFLL, vPrzed, 1);
     if (*pV < 0)

@@ -13,6 +13,7 @@ enum StanWartosci {
     WARTOSC_JEST,      // the formula's value, rounded, in *pWartosc
     WARTOSC_BRAK,      // no value: a division by zero, a negative number to a fractional power
     WARTOSC_OGROMNA,   // beyond any number a table could come back from (an exponent past 2^50)
+    WARTOSC_NIEOBLICZALNA, // not known closely enough to round, at the most bits the exact way works at
 };
 
 // The value at level i of the curve set by ustaw_krzywa, for the highest

@@ -141,12 +141,13 @@ Przedzial przeciwny(const Przedzial& a);
 // a^k for an integer k >= 0; stops early with a result past
 // 2^NAJWIEKSZY_WYKLADNIK (za_duzy) rather than overflow.
 Przedzial potega(const Przedzial& a, unsigned long long k, long long iBity);
-// e^(b × ln a) for a > 0. Zero when the exponent is beyond what any table
-// can come back from (past 2^50 in size).
+// e^(b × ln a) for a > 0: as wykladnicza says of b × ln a.
 int potega_rzeczywista(const Przedzial& a, const Przedzial& b, long long iBity, Przedzial* pWynik);
 // ln a for a > 0, in fixed point of W bits, the bounds rounded to W bits.
 Przedzial logarytm(const Przedzial& a, long long W);
-// e^z at iBity bits; zero when z reaches past 2^50 in size upward.
+// e^z at iBity bits: 1; 0 when z is past 2^50 upward, beyond what any table
+// can come back from; -1 when only its upper bound is, so that z at more
+// bits may still give a number.
 int wykladnicza(const Przedzial& z, long long iBity, Przedzial* pWynik);
 // Where a holds 0, a divisor's check.
 bool zawiera_zero(const Przedzial& a);

@@ -466,7 +466,10 @@ int wykladnicza(const Przedzial& Z, long long iBity, Przedzial* pWynik)
         return znak(z) != 0 && bity(z.mantysa) + z.wykladnik > NAJWIEKSZY_WYKLADNIK_EXP;
     };
     if (za_duzy(Z.gora) && znak(Z.gora) > 0)
-        return 0;
+        // Past it for certain where the lower bound is past it too; else the
+        // exponent is only known too roughly (10^40 × ln(1 + 10^-40) at 64
+        // bits), and more bits may bring it down.
+        return za_duzy(Z.dol) && znak(Z.dol) > 0 ? 0 : -1;
     Duza V;
     if (za_duzy(Z.dol)) {
         pWynik->dol = Dwojkowa{};

@@ -7,9 +7,18 @@ namespace {
 
 // A fraction larger than this many bits becomes an interval.
 const long long NAJWIECEJ_BITOW_DOKLADNIE = 4096;
-// The bits an interval keeps, round after round, until the rounding is certain.
-const long long PRECYZJE[] = {64, 256, 1024};
+// The bits an interval keeps, round after round, until the rounding is
+// certain. From the third round on, what intervals leave open is decided
+// (two sides that meet by their lower bounds, a power that cannot be told
+// has no value); the rounds past it are for a value left wide there, by a
+// cancellation of huge values or an exponent known only roughly.
+const long long PRECYZJE[] = {64, 256, 1024, 4096, 16384};
 const int ILE_PRECYZJI = sizeof PRECYZJE / sizeof PRECYZJE[0];
+const int PIERWSZA_ROZSTRZYGAJACA = 2;
+// An interval narrower than 2^-512 whose bounds round to two integers holds
+// a value that near to a half: its lower bound's rounding is taken, the
+// same on every platform. A wider one is never rounded by a bound.
+const long long WYKLADNIK_WASKIEGO = -512;
 
 struct Wartosc {
     bool bDokladna;
@@ -17,7 +26,9 @@ struct Wartosc {
     Przedzial p;
 };
 
-enum { LICZ_JEST, LICZ_BRAK, LICZ_NIEPEWNE, LICZ_OGROMNA };
+// LICZ_WIECEJ_BITOW: only more bits can tell the value (an exponent past
+// 2^50 by its upper bound alone); unlike LICZ_NIEPEWNE no round decides it.
+enum { LICZ_JEST, LICZ_BRAK, LICZ_NIEPEWNE, LICZ_OGROMNA, LICZ_WIECEJ_BITOW };
 
 Wartosc dokladna(Wymierna q)
 {
@@ -74,8 +85,9 @@ int potega_calkowita(const Wartosc& a, const Duza& k, long long iBity, Wartosc* 
 int potega_rzeczywista_w(const Przedzial& a, const Przedzial& b, long long iBity, Wartosc* w)
 {
     Przedzial p;
-    if (!potega_rzeczywista(a, b, iBity, &p))
-        return LICZ_OGROMNA;
+    const int stan = potega_rzeczywista(a, b, iBity, &p);
+    if (stan <= 0)
+        return stan == 0 ? LICZ_OGROMNA : LICZ_WIECEJ_BITOW;
     *w = przyblizona(p);
     return LICZ_JEST;
 }
@@ -646,8 +658,9 @@ int licz_kroki(int od, int iDo, std::uint32_t i, std::uint32_t n, std::uint32_t 
                 break;
             }
             Przedzial w;
-            if (!wykladnicza(a.bDokladna ? przedzial(a.q, iBity + 64) : a.p, iBity, &w))
-                return LICZ_OGROMNA;
+            const int stan = wykladnicza(a.bDokladna ? przedzial(a.q, iBity + 64) : a.p, iBity, &w);
+            if (stan <= 0)
+                return stan == 0 ? LICZ_OGROMNA : LICZ_WIECEJ_BITOW;
             a = przyblizona(w);
             break;
         }
@@ -688,38 +701,57 @@ void do_wyniku(const Duza& d, long long* pWartosc, int* pbPoza)
     *pWartosc = d.bUjemna ? -0x7FFFFFFFFFFFFFFFLL - 1 : 0x7FFFFFFFFFFFFFFFLL;
 }
 
+// The same for an integer as a binary fraction, a rounded bound.
+void do_wyniku(const Dwojkowa& d, long long* pWartosc, int* pbPoza)
+{
+    if (do_int64(d, pWartosc)) {
+        *pbPoza = 0;
+        return;
+    }
+    *pbPoza = 1;
+    *pWartosc = znak(d) < 0 ? -0x7FFFFFFFFFFFFFFFLL - 1 : 0x7FFFFFFFFFFFFFFFLL;
+}
+
 } // namespace
 
 int wartosc_dokladna(std::uint32_t i, std::uint32_t n, std::uint32_t m, long long* pWartosc, int* pbPoza)
 {
     for (int r = 0; r < ILE_PRECYZJI; ++r) {
-        const bool bOstatnia = r == ILE_PRECYZJI - 1;
+        const bool bOstatnia = r >= PIERWSZA_ROZSTRZYGAJACA;
         Wartosc w;
         const int stan = licz_dokladnie(i, n, m, PRECYZJE[r], bOstatnia, &w);
         if (stan == LICZ_BRAK)
             return WARTOSC_BRAK;
         if (stan == LICZ_OGROMNA)
             return WARTOSC_OGROMNA;
-        if (stan == LICZ_NIEPEWNE)
+        if (stan != LICZ_JEST)
             continue;
         if (w.bDokladna) {
             do_wyniku(zaokraglenie(w.q), pWartosc, pbPoza);
             return WARTOSC_JEST;
         }
-        const Dwojkowa dol = zaokraglenie(w.p.dol), gora = zaokraglenie(w.p.gora);
-        if (porownaj(dol, gora) == 0 || bOstatnia) {
-            // At the last precision the value is within 2^-1000 or so of a
-            // half: the lower bound's rounding is taken, the same everywhere.
-            long long v = 0;
-            if (do_int64(dol, &v)) {
-                *pWartosc = v;
-                *pbPoza = 0;
-            } else {
-                *pbPoza = 1;
-                *pWartosc = znak(dol) < 0 ? -0x7FFFFFFFFFFFFFFFLL - 1 : 0x7FFFFFFFFFFFFFFFLL;
-            }
+        long long vDol = 0, vGora = 0;
+        int bPozaDol = 0, bPozaGora = 0;
+        do_wyniku(zaokraglenie(w.p.dol), &vDol, &bPozaDol);
+        do_wyniku(zaokraglenie(w.p.gora), &vGora, &bPozaGora);
+        // Both bounds the same integer, or past 64 bits on the same side.
+        bool bRozstrzygniete = vDol == vGora && bPozaDol == bPozaGora;
+        if (!bRozstrzygniete && bOstatnia && !bPozaDol && !bPozaGora) {
+            // The width, rounded up: narrow, the value is this near to a half.
+            Przedzial dol, gora;
+            dol.dol = dol.gora = w.p.dol;
+            gora.dol = gora.gora = w.p.gora;
+            Dwojkowa waski;
+            waski.mantysa = duza(1);
+            waski.wykladnik = WYKLADNIK_WASKIEGO;
+            bRozstrzygniete = porownaj(roznica(gora, dol, 64).gora, waski) <= 0;
+        }
+        if (bRozstrzygniete) {
+            *pWartosc = vDol;
+            *pbPoza = bPozaDol;
             return WARTOSC_JEST;
         }
     }
-    return WARTOSC_BRAK; // not reached: the last round always decides
+    // Wide at the most bits: no bound is taken for a value it may be far from.
+    return WARTOSC_NIEOBLICZALNA;
 }

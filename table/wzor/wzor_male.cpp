@@ -32,11 +32,16 @@ bool skroc(long long l, long long m, Mala* w)
 
 bool dodaj_male(const Mala& a, const Mala& b, Mala* w)
 {
-    if (a.m == 1 && b.m == 1) {
-        w->m = 1;
-        return !__builtin_add_overflow(a.l, b.l, &w->l);
-    }
+    // Each result into a local first, then into *w: w is often a or b
+    // itself, and GCC stores an overflow's result into it before it works
+    // the overflow out, from the operand it has just overwritten.
     long long x, y, l, m;
+    if (a.m == 1 && b.m == 1) {
+        if (__builtin_add_overflow(a.l, b.l, &l))
+            return false;
+        *w = Mala{l, 1};
+        return true;
+    }
     if (__builtin_mul_overflow(a.l, b.m, &x) || __builtin_mul_overflow(b.l, a.m, &y) ||
         __builtin_add_overflow(x, y, &l) || __builtin_mul_overflow(a.m, b.m, &m))
         return false;
@@ -45,19 +50,21 @@ bool dodaj_male(const Mala& a, const Mala& b, Mala* w)
 
 bool pomnoz_male(const Mala& a, const Mala& b, Mala* w)
 {
+    long long l, m; // into locals first, as in dodaj_male
     if (a.m == 1 && b.m == 1) {
-        w->m = 1;
-        return !__builtin_mul_overflow(a.l, b.l, &w->l);
+        if (__builtin_mul_overflow(a.l, b.l, &l))
+            return false;
+        *w = Mala{l, 1};
+        return true;
     }
     // Cross-cancelled first, so the products stay in lowest terms and small.
     const long long d1 = static_cast<long long>(nwd64(modul64(a.l), static_cast<unsigned long long>(b.m)));
     const long long d2 = static_cast<long long>(nwd64(modul64(b.l), static_cast<unsigned long long>(a.m)));
     const long long al = d1 ? a.l / d1 : a.l, bm = d1 ? b.m / d1 : b.m;
     const long long bl = d2 ? b.l / d2 : b.l, am = d2 ? a.m / d2 : a.m;
-    if (__builtin_mul_overflow(al, bl, &w->l) || __builtin_mul_overflow(am, bm, &w->m))
+    if (__builtin_mul_overflow(al, bl, &l) || __builtin_mul_overflow(am, bm, &m))
         return false;
-    if (w->l == 0)
-        w->m = 1;
+    *w = Mala{l, l == 0 ? 1 : m};
     return true;
 }
 

@@ -76,6 +76,9 @@ WYNIKI = [
     ("krzywa_bez_wartosci", ["--curve", "1/(i-2)^0.5", "-l", "5"], {}, 1, {
         "en": "The curve has no value at level 0, where the table starts (a division by zero or a negative number to a fractional power): if(i == 0, 0, ...) or max(1, i) in place of i gives it one\n",
         "pl": "Krzywa nie ma wartości na poziomie 0, od którego zaczyna się tabela (dzielenie przez zero albo liczba ujemna do potęgi ułamkowej): if(i == 0, 0, ...) albo max(1, i) w miejsce i daje jej wartość\n"}),
+    ("krzywa_nieobliczalna", ["--curve", "10^6000 + i - 10^6000", "-l", "5"], {}, 1, {
+        "en": "The curve cannot be worked out at level 1: its value there needs more precision than the program works at\n",
+        "pl": "Krzywej nie da się obliczyć na poziomie 1: jej wartość wymaga tam większej dokładności, niż program liczy\n"}),
     ("krzywa_ujemna", ["--curve", "i^2 - 2^70", "-l", "5"], {}, 1, {
         "en": "The curve goes below 0 at level 0: under -9223372036854775808\n",
         "pl": "Krzywa schodzi poniżej 0 na poziomie 0: poniżej -9223372036854775808\n"}),

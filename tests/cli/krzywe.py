@@ -67,6 +67,8 @@ def przypadki_krzywych_z_odmowa():
          "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 1: 2147483648)\n"),
         ("ponad_64_bity", "2^(i*100)", 3, 0,
          "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 1: ponad 9223372036854775807)\n"),
+        ("ponad_64_bity_w_iloczynie", "4294967296*4294967296+i", 5, 1,
+         "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 0: ponad 9223372036854775807)\n"),
         ("ponizej_64_bitow", "-2^(i*100)", 3, 0,
          "Krzywa schodzi poniżej 0 na poziomie 0: -1\n"),
         ("ponizej_64_bitow_pozniej", "i - 2^(i*100)*floor(i/2)", 3, 0,
@@ -89,6 +91,36 @@ def odmowy_krzywych(u):
         sprawdz(pliki(u), ["tabela.txt"], "files after " + nazwa)
         with open(os.path.join(u.folder, "tabela.txt"), "rb") as f:
             sprawdz(f.read(), b"old", "tabela.txt after " + nazwa)
+
+
+def dokladnosc_krzywych(u):
+    """Values that come out of a cancellation of huge values or of a huge
+    exponent times a tiny logarithm, worked out here apart (Fractions, and
+    e^i by decimal at 50 digits): the table's bytes; where the most bits the
+    program works at leave the value too wide to round, the refusal naming
+    the level, and the old file kept."""
+    import decimal
+    kontekst = decimal.Context(prec=50)
+    e_do = [int(kontekst.exp(decimal.Decimal(i)).to_integral_value(decimal.ROUND_HALF_UP)) for i in range(6)]
+    przypadki = [
+        ("10^2000+i-10^2000", 3, list(range(4))),
+        ("(2^0.5*10^400+1)-2^0.5*10^400", 3, [1] * 4),
+        ("(1+1/10^40)^(10^40)", 3, [e_do[1]] * 4),
+        ("(1+i/10^40)^(10^40)", 5, e_do),
+        ("(1+1/10^30)^(10^30)", 3, [e_do[1]] * 4),
+    ]
+    for wzor, n, wartosci in przypadki:
+        oczekiwany = ("new LevelXP[%d] = {%s}" % (n + 1, ",".join(str(v) for v in wartosci))).encode()
+        sprawdz(uruchom(u, "--curve", wzor, "-l", str(n), "-m", "1", "-o", "-"),
+                (0, oczekiwany, "Tabela wygenerowana na standardowe wyjście\n"), wzor)
+    with open(os.path.join(u.folder, "tabela.txt"), "wb") as f:
+        f.write(b"old")
+    sprawdz(uruchom(u, "--curve", "if(i < 2, i, 10^6000+i-10^6000)", "-l", "9", "-m", "1"),
+            (1, b"", "Krzywej nie da się obliczyć na poziomie 2: jej wartość wymaga tam większej dokładności, niż "
+                     "program liczy\n"), "a difference too wide at the most bits")
+    sprawdz(pliki(u), ["tabela.txt"], "files after the refusal")
+    with open(os.path.join(u.folder, "tabela.txt"), "rb") as f:
+        sprawdz(f.read(), b"old", "tabela.txt after the refusal")
 
 
 def kolejnosc_sprawdzen(u):
@@ -286,5 +318,6 @@ def losowe_wzory_jezyka(u):
         jak_model(u, wzor, n, m)
 
 
-PRZYPADKI_KRZYWYCH = [losowe_wzory, losowe_wzory_jezyka, krzywe_wedlug_modelu, odmowy_krzywych, kolejnosc_sprawdzen, zle_wzory, szybkosc_i_krzywa_naraz,
+PRZYPADKI_KRZYWYCH = [losowe_wzory, losowe_wzory_jezyka, krzywe_wedlug_modelu, odmowy_krzywych, dokladnosc_krzywych,
+                      kolejnosc_sprawdzen, zle_wzory, szybkosc_i_krzywa_naraz,
                       szybkosci_jako_krzywe, include_z_krzywa]

@@ -2,10 +2,13 @@
 // bytes the highest level (0 to 63) and the multiplier (0 to 255). A formula
 // that reads is checked level by level and its text made, under
 // AddressSanitizer and UndefinedBehaviorSanitizer; the text must be as long
-// as counted and hold the values the checks passed, in order.
+// as counted and hold the values the checks passed, in order. At every level
+// the 64-bit fractions, where they hold the value, must give the exact way's:
+// an overflow they miss (numbers near 2^63 in wzor.dict) is a wrong table.
 #include "szybkosci.h"
 #include "tabela.h"
 #include "teksty.h"
+#include "wzor.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -26,6 +29,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
             std::abort();
         }
         return 0;
+    }
+    for (int i = 0; i <= n; ++i) {
+        long long vMala = 0, v = 0;
+        int bPoza = 0;
+        const std::uint32_t ui = static_cast<std::uint32_t>(i), un = static_cast<std::uint32_t>(n),
+                            um = static_cast<std::uint32_t>(m);
+        const int stanMaly = licz_male(ui, un, um, &vMala);
+        if (stanMaly == MALA_ZA_MALO)
+            continue;
+        const int stan = wartosc_dokladna(ui, un, um, &v, &bPoza);
+        const bool bZgodne = stanMaly == MALA_BRAK ? stan == WARTOSC_BRAK
+                                                   : stan == WARTOSC_JEST && v == vMala && bPoza == 0;
+        if (!bZgodne) {
+            std::fprintf(stderr, "%.*s at level %d: %lld in 64 bits, %lld (state %d, past 64 bits %d) exactly\n",
+                         static_cast<int>(rozmiar - 2), pWzor, i, vMala, v, stan, bPoza);
+            std::abort();
+        }
     }
     const SprawdzenieKrzywej s = sprawdz_krzywa(n, m);
     for (int iJezyk = 0; iJezyk < ILE_JEZYKOW; ++iJezyk)

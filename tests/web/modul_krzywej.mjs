@@ -76,31 +76,62 @@ function cli(...argumenty) {
 
 const FORMY = FORMY_STRONY.map(f => f.nazwa);
 
+// The press of the module against the native program's: the same bytes, or
+// the same refusal in Polish and in English.
+function jak_natywny(wzor, poziomy, mnoznik, forma, opis) {
+    const natywny = cli('--curve', wzor, '-l', poziomy, '-m', mnoznik, '-f', FORMY[forma]);
+    const strona = nacisnij(wzor, poziomy, mnoznik, forma);
+    if (natywny.kod === 0) {
+        assert.equal(strona.wynik, 'ZAPISANA', opis);
+        assert.ok(strona.plik.equals(natywny.wyjscie), opis);
+        return;
+    }
+    assert.equal(natywny.kod, 1, opis);
+    assert.match(strona.wynik, /^KRZYWA_/, opis);
+    assert.equal(strona.komunikat + '\n', natywny.bledy, opis);
+    // The same refusal in English, as the page asks for it.
+    const r = strona.r;
+    const en = [...Array(r.strona_ile_jezykow()).keys()].find(j => tekst(r, r.strona_kod_jezyka(j)) === 'en');
+    r.strona_opisz_wynik(en);
+    const komunikatEn = new TextDecoder().decode(
+        new Uint8Array(r.memory.buffer, r.strona_komunikat(), r.strona_dlugosc_komunikatu()));
+    const natywnyEn = cli({ lokal: 'en_US.UTF-8' }, '--curve', wzor, '-l', poziomy, '-m', mnoznik, '-f', FORMY[forma]);
+    assert.equal(komunikatEn + '\n', natywnyEn.bledy, opis);
+    assert.notEqual(komunikatEn, strona.komunikat, opis);
+}
+
 test('every curve of the table: the native bytes in every form, or the native refusal', () => {
-    for (const k of DANE.krzywe) {
-        for (let forma = 0; forma < FORMY.length; ++forma) {
-            const opis = `${k.nazwa} (${k.wzor}) as ${FORMY[forma]}`;
-            const natywny = cli('--curve', k.wzor, '-l', String(k.poziomy), '-m', String(k.mnoznik), '-f', FORMY[forma]);
-            const strona = nacisnij(k.wzor, String(k.poziomy), String(k.mnoznik), forma);
-            if (natywny.kod === 0) {
-                assert.equal(strona.wynik, 'ZAPISANA', opis);
-                assert.ok(strona.plik.equals(natywny.wyjscie), opis);
-            } else {
-                assert.equal(natywny.kod, 1, opis);
-                assert.match(strona.wynik, /^KRZYWA_/, opis);
-                assert.equal(strona.komunikat + '\n', natywny.bledy, opis);
-                // The same refusal in English, as the page asks for it.
-                const r = strona.r;
-                const en = [...Array(r.strona_ile_jezykow()).keys()].find(j => tekst(r, r.strona_kod_jezyka(j)) === 'en');
-                r.strona_opisz_wynik(en);
-                const komunikatEn = new TextDecoder().decode(
-                    new Uint8Array(r.memory.buffer, r.strona_komunikat(), r.strona_dlugosc_komunikatu()));
-                const natywnyEn = cli({ lokal: 'en_US.UTF-8' }, '--curve', k.wzor, '-l', String(k.poziomy), '-m',
-                                      String(k.mnoznik), '-f', FORMY[forma]);
-                assert.equal(komunikatEn + '\n', natywnyEn.bledy, opis);
-                assert.notEqual(komunikatEn, strona.komunikat, opis);
-            }
-        }
+    for (const k of DANE.krzywe)
+        for (let forma = 0; forma < FORMY.length; ++forma)
+            jak_natywny(k.wzor, String(k.poziomy), String(k.mnoznik), forma, `${k.nazwa} (${k.wzor}) as ${FORMY[forma]}`);
+});
+
+// A formula of numbers near 2^63, 2^32 and 2^31.5 and the level, from a
+// generator of fixed seed: every step may overflow 64 bits or just miss it,
+// which the native build (GCC) and the module (clang) must tell alike.
+function wzor_przy_granicy(los, glebokosc) {
+    const liscie = ['9223372036854775807', '9223372036854775806', '4611686018427387904', '4294967296', '4294967295',
+                    '3037000499', '3037000500', '2147483648', 'i', '(i-3)', '1', '2', '3', '7'];
+    if (glebokosc === 0 || los() % 4 === 0)
+        return liscie[los() % liscie.length];
+    const a = wzor_przy_granicy(los, glebokosc - 1), b = wzor_przy_granicy(los, glebokosc - 1);
+    return [`(${a}+${b})`, `(${a}-${b})`, `(${a}*${b})`, `(${a}*${b})`, `(${a}/${b})`, `min(${a},${b})`, `(-${a})`,
+            `(${a})^${los() % 4}`][los() % 8];
+}
+
+test('formulas near 2^63: the native bytes, or the native refusal', () => {
+    let stan = 63;
+    const los = () => {
+        // mulberry32
+        stan = (stan + 0x6D2B79F5) | 0;
+        let t = Math.imul(stan ^ (stan >>> 15), 1 | stan);
+        t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+        return (t ^ (t >>> 14)) >>> 0;
+    };
+    for (let k = 0; k < 300; ++k) {
+        const wzor = wzor_przy_granicy(los, 4);
+        if (wzor.length <= 200)
+            jak_natywny(wzor, '6', '1', 0, wzor);
     }
 });
 

@@ -74,7 +74,7 @@ function po_bledzie(o) {
 const WINNE_POLE = {
     BRAK_SZYBKOSCI: 'rodzaj', ZLE_POZIOMY: 'poziomy', ZLY_MNOZNIK: 'mnoznik', ZA_DUZA: 'poziomy',
     ZA_DUZA_DLA_FORMY: 'poziomy', ZLA_NAZWA: 'nazwa', ZLY_WZOR: 'krzywa', KRZYWA_BEZ_WARTOSCI: 'krzywa',
-    KRZYWA_BEZ_WARTOSCI_NA_ZERO: 'krzywa',
+    KRZYWA_BEZ_WARTOSCI_NA_ZERO: 'krzywa', KRZYWA_NIEOBLICZALNA: 'krzywa',
     KRZYWA_UJEMNA: 'krzywa', KRZYWA_ZA_DUZA: 'krzywa', KRZYWA_MALEJE: 'krzywa',
 };
 const OPISY_POL = { rodzaj: '', poziomy: '', mnoznik: 'wskazowka', nazwa: 'blad-nazwy',
