@@ -64,7 +64,7 @@ std::string wyliczenie(const T* wiersze, int ile, const char* T::*pole)
             slowa.push_back(wiersze[k].*pole);
     std::string w;
     for (std::size_t k = 0; k < slowa.size(); ++k)
-        w += std::string(k == 0 ? "" : k + 1 == slowa.size() ? " albo " : ", ") + slowa[k];
+        w += std::string(k == 0 ? "" : k + 1 == slowa.size() ? katalog::PL_ALBO : ", ") + slowa[k];
     return w;
 }
 
