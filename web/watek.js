@@ -121,10 +121,12 @@ function ustaw_krzywa(r, wzor) {
 }
 
 // Before the values of a table are asked for: the curve's formula, for a
-// request about the curve's table (a speed's carries none).
+// request about the curve's table (a speed's carries none). That table is
+// one a press has made, so it passed the curve's checks for its (n, m):
+// the instance is told so, and walks no level again to check it.
 function krzywa_prosby(r, o) {
-    if (typeof o.krzywa === 'string')
-        ustaw_krzywa(r, o.krzywa);
+    if (typeof o.krzywa === 'string' && ustaw_krzywa(r, o.krzywa) === 0)
+        r.strona_krzywa_sprawdzona(o.n, o.m);
 }
 
 // The message strona_komunikat holds, in each of the module's languages as
