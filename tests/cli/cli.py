@@ -287,10 +287,11 @@ DLUGOSC_STU_MILIONOW = 200800026  # a 26-byte header, 10^8 entries of 2 bytes, C
 przypadek("postep_w_terminalu", STO_MILIONOW, 0, NA_WYJSCIE, awaria="terminal")
 przypadek("postep_bez_terminala", STO_MILIONOW, 0, NA_WYJSCIE, awaria="terminal_przekierowany")
 przypadek("postep_bledy_do_pliku_w_terminalu", STO_MILIONOW, 0, NA_WYJSCIE, awaria="terminal_bledy_do_pliku")
-# A slow curve's small table (240 kB, some 2 s natively): its checks have a
-# line of their own before the writing's, and the sizes and the rate under
-# 1 MB are told in kB, not as "0 z 0 MB, 0 MB/s".
-WOLNA_KRZYWA = ["--curve", "i*(1+1/10^30)^(10^30)", "-l", "40000", "-m", "1", "-o", "-"]
+# A slow curve's small table (271 kB; its checks and its writing some 2 s
+# each natively): the checks have a line of their own before the writing's,
+# and the sizes and the rate under 1 MB are told in kB, not as "0 z 0 MB,
+# 0 MB/s".
+WOLNA_KRZYWA = ["--curve", "1000*i^0.5+(1+1/10^30)^(10^30)", "-l", "40000", "-m", "1", "-o", "-"]
 przypadek("postep_sprawdzania_w_terminalu", WOLNA_KRZYWA, 0, NA_WYJSCIE, awaria="terminal_krzywa")
 # 20 MB into a tmpfs of 1 MiB: the whole length is asked for first, so not one
 # byte of the table is written (strace shows the calls).
@@ -987,14 +988,14 @@ def krzywa_w_terminalu(u, p):
     sprawdz([int(m.group(1)) for m in sprawdzanie], [k * 100 // 40001 for k in poziomy], "the checks' percents")
     with open(plik, "rb") as f:
         dlugosc = len(f.read())
-    sprawdz(dlugosc, 240113, "bytes of the table")
+    sprawdz(dlugosc, 271010, "bytes of the table")
     zapis = [k for k in kawalki if k.startswith(b"Zapisywanie")]
     if not zapis:
         raise Porazka("no writing's progress line: %r" % wynik.stdout[-400:])
     for k in zapis:
-        if not re.fullmatch(rb"Zapisywanie tabeli: \d{1,3}%, \d+,\d z 240,1 kB, (\d+ MB/s|\d+ kB/s|\d,\d kB/s)", k):
+        if not re.fullmatch(rb"Zapisywanie tabeli: \d{1,3}%, \d+,\d z 271,0 kB, (\d+ MB/s|\d+ kB/s|\d,\d kB/s)", k):
             raise Porazka("writing's progress line %r" % k)
-    sprawdz(zapis[-1].startswith(b"Zapisywanie tabeli: 100%, 240,1 z 240,1 kB, "), True, "the last: %r" % zapis[-1])
+    sprawdz(zapis[-1].startswith(b"Zapisywanie tabeli: 100%, 271,0 z 271,0 kB, "), True, "the last: %r" % zapis[-1])
     sprawdz(ekran(wynik.stdout), [p["bledy"].rstrip("\n")], "what the terminal shows at the end")
     shutil.rmtree(folder, ignore_errors=True)
     sprawdz(wynik.returncode, p["kod"], "exit status")
