@@ -38,6 +38,7 @@ function nacisnij(bDoAdresu) {
     // The press's own number, and beside it (data-wynik) the number of the
     // press whose outcome the page shows: equal once this one has arrived.
     document.body.dataset.prosba = id;
+    stan.wTrakcie = true;
     const n = pole_liczby(stan.pola.poziomy, 2147483646);
     const m = pole_liczby(stan.pola.mnoznik, 2147483647);
     if (!bDoAdresu && wybrana_krzywa() && n !== null && m !== null) {
@@ -79,6 +80,7 @@ function bez_nacisniecia() {
     wlasnyKomunikat = null;
     wazona = null;
     document.body.dataset.prosba = document.body.dataset.wynik = ++stan.prosba;
+    stan.wTrakcie = false;
     zapomnij('generuj');
     nieaktualne(false);
     document.body.removeAttribute('aria-busy');
@@ -113,6 +115,7 @@ function po_bledzie(o) {
     if (o.zrodlo === 'generuj') {
         nieaktualne(false);
         document.body.removeAttribute('aria-busy');
+        stan.wTrakcie = false;
         document.body.dataset.wynik = o.id;
     }
 }
@@ -181,6 +184,7 @@ function po_nacisnieciu(o) {
     performance.measure('rdzen', { start: performance.now() - o.msRdzenia, duration: o.msRdzenia });
     document.body.removeAttribute('aria-busy');
     nieaktualne(false);
+    stan.wTrakcie = false;
     document.body.dataset.wynik = o.id;
     if (o.tabela === null) {
         bez_tabeli();
@@ -212,6 +216,7 @@ function zatrzymaj_nacisniecie() {
     $('komunikat').textContent = t('zatrzymano');
     document.body.removeAttribute('aria-busy');
     nieaktualne(false);
+    stan.wTrakcie = false;
     document.body.dataset.wynik = stan.prosba;
     if (bNaPrzycisku)
         $('generuj').focus();
@@ -232,6 +237,7 @@ function czas_nacisniecia(ms) {
 // button makes it.
 function dlugo_z_adresu(id, ms) {
     zapomnij('generuj');
+    stan.wTrakcie = false;
     document.body.dataset.wynik = id;
     document.body.removeAttribute('aria-busy');
     $('stan-pliku').textContent = '';
