@@ -2,8 +2,10 @@
 // its bytes: never the whole table made one string.
 
 // The text shown for the file's bytes: its one line, its two, or the first
-// and the last with "…" between where there are more.
-export function tekst_brzegow(bajty) {
+// and the last with the line pominiete between where there are more (the
+// page's words saying the rest is left out: "#if defined …" above "}"
+// alone would read as a broken file).
+export function tekst_brzegow(bajty, pominiete) {
     const dekoder = new TextDecoder('latin1');
     let koniec = bajty.length;
     if (koniec > 0 && bajty[koniec - 1] === 10)
@@ -15,5 +17,5 @@ export function tekst_brzegow(bajty) {
     const pierwsza = dekoder.decode(bajty.subarray(0, pierwszyKoniec)).replace(/\r$/, '');
     const ostatnia = dekoder.decode(bajty.subarray(ostatniPoczatek, koniec));
     const drugiKoniec = bajty.subarray(pierwszyKoniec + 1, koniec).indexOf(10);
-    return drugiKoniec < 0 ? pierwsza + '\n' + ostatnia : pierwsza + '\n…\n' + ostatnia;
+    return drugiKoniec < 0 ? pierwsza + '\n' + ostatnia : pierwsza + '\n' + pominiete + '\n' + ostatnia;
 }

@@ -6,10 +6,10 @@ import { ZAPISANA, czas, czekaj_na_wynik, expect, nacisnij, numer_prosby, otworz
 import { SLOWO_SZYBKOSCI, odczyt_szybkosci } from './dane.mjs';
 
 const pl = v => new Intl.NumberFormat('pl-PL').format(v);
-const godziny_pl = (v, naGodzine) => czas('pl-PL', v, naGodzine);
-// The same in the plot's reading: the hours with their unit.
-const odczyt_godzin_pl = (v, naGodzine) =>
-    (Math.round(v / naGodzine * 60) >= 60 ? `${godziny_pl(v, naGodzine)} godz.` : godziny_pl(v, naGodzine));
+// The preview's cell: every one with its unit, minutes or hours.
+const godziny_pl = (v, naGodzine) => czas('pl-PL', v, naGodzine, true);
+// The same in the plot's reading.
+const odczyt_godzin_pl = godziny_pl;
 
 // The values quorvel-cli writes for a table of the declaration's form.
 function wartosci(szybkosc, poziomy, mnoznik) {
@@ -76,7 +76,7 @@ test('XP na godzine: kolumna godzin do poziomu, pusta wartosc bez kolumny', asyn
     // In English the same hours, as English writes them.
     await page.getByRole('button', { name: 'English' }).click();
     await expect(page.getByRole('columnheader', { name: 'Hours to level' })).toBeVisible();
-    await expect(komorka(500, 3)).toHaveText(czas('en-US', xp[500], 37.5));
+    await expect(komorka(500, 3)).toHaveText(czas('en-US', xp[500], 37.5, true));
     await page.getByRole('button', { name: 'Polski' }).click();
     await page.getByLabel('XP na godzinę').fill('abc');
     await expect(page.locator('#blad-godzin')).toHaveText('Podaj XP na godzinę: liczbę większą od 0.');

@@ -160,11 +160,21 @@ function tekst_komunikatu(o) {
     return o.komunikaty[jezyk] || o.komunikat;
 }
 
+// The file's first and last line, the lines between said to be left out. A
+// line breaks after a comma only, never inside a number: a break
+// opportunity (<wbr>) after each comma, which a copy of the text leaves out.
 function pokaz_brzegi(bajty) {
     const brzegi = $('brzegi');
     brzegi.hidden = bajty === null;
-    if (bajty !== null)
-        brzegi.textContent = tekst_brzegow(bajty);
+    if (bajty === null)
+        return;
+    const czesci = [];
+    for (const [k, kawalek] of tekst_brzegow(bajty, t('pominieteWiersze')).split(',').entries()) {
+        if (k > 0)
+            czesci.push(',', document.createElement('wbr'));
+        czesci.push(kawalek);
+    }
+    brzegi.replaceChildren(...czesci);
 }
 
 // The page with no table: nothing of one is shown.
@@ -271,6 +281,8 @@ export function zacznij_wynik() {
             $('komunikat').textContent = tekst_komunikatu(stan.wynik);
         if (stan.tabela !== null)
             $('pobierz').textContent = t('pobierz', stan.tabela.plik);
+        if (stan.tabela !== null && stan.tabela.bajty !== null)
+            pokaz_brzegi(stan.tabela.bajty);
     });
     $('zatrzymaj').addEventListener('click', zatrzymaj_nacisniecie);
     document.addEventListener('keydown', e => {
