@@ -169,25 +169,26 @@ function wzor(o) {
 }
 
 // How long a press of the own curve's table (n, m) would take, in ms,
-// roughly: its values at 64 levels spread over the table, timed round and
-// round for some 20 ms (or one value, however long it takes), for every
-// level twice, its checks and its text. 0 for a formula the module cannot
-// read, which the press refuses at once. The page asks it before it presses
-// a table from an address.
-const POZIOMY_KOSZTU = 64;
-const NAJWIECEJ_PROBEK = 4096;
-
+// roughly: the curve's checks of tables of its first levels, timed (each
+// four times the one before, up to some 20 ms of them), the time a level
+// times every level of the table twice, its checks and its text. 0 for a
+// formula the module cannot read, which the press refuses at once. The page
+// asks it before it presses a table from an address.
 function koszt(o) {
     const r = rdzen;
     let ms = 0;
     if (ustaw_krzywa(r, o.krzywa) === 0 && o.n >= 0 && o.m >= 0) {
-        let ile = 0;
-        const t0 = performance.now();
-        while (ile === 0 || (ile < NAJWIECEJ_PROBEK && performance.now() - t0 < 20)) {
-            r.strona_wartosc_krzywej(Math.floor(o.n * (ile % POZIOMY_KOSZTU) / (POZIOMY_KOSZTU - 1)), o.n, o.m);
-            ++ile;
+        let k = Math.min(o.n, 15);
+        for (;;) {
+            const t0 = performance.now();
+            const wynik = tekst(r, r.strona_nazwa_wyniku(r.strona_sprawdz_krzywa(k, o.m)));
+            const czas = performance.now() - t0;
+            const sprawdzone = wynik === 'ZAPISANA' ? k + 1 : r.strona_poziom_odmowy() + 1;
+            ms = czas / sprawdzone * (o.n + 1) * 2;
+            if (czas >= 20 || k === o.n || wynik !== 'ZAPISANA')
+                break;
+            k = Math.min(o.n, 4 * k + 3);
         }
-        ms = (performance.now() - t0) / ile * (o.n + 1) * 2;
     }
     wyslij_odpowiedz({ rodzaj: 'koszt', id: o.id, ms });
 }

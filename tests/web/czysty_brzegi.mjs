@@ -35,3 +35,22 @@ test('a long table: only its ends are read', () => {
     const srodek = '1,1\n'.repeat(1 << 20);
     assert.equal(tekst_brzegow(bajty('poczatek\n' + srodek + 'koniec\n'), '…'), 'poczatek\n…\nkoniec');
 });
+
+// A line past 10000 characters (a JSON table's one line) is shown cut after
+// a comma, "…" marking the cut: the first line's start, the last line's end.
+test('a line too long to show: cut after a comma, the cut marked', async () => {
+    const { NAJDLUZSZA_LINIA } = await import(pathToFileURL(join(MODULY, 'brzegi.js')).href);
+    assert.equal(NAJDLUZSZA_LINIA, 10000);
+    const liczby = Array.from({ length: 3000 }, (_, k) => String(100000 + k));
+    const dluga = liczby.join(',');
+    // 10000 characters hold 1428 numbers of 6 digits and their commas (9996 characters).
+    const poczatek = liczby.slice(0, 1428).join(',') + ',…';
+    const koniecLinii = '…' + liczby.slice(-1428).join(',');
+    assert.equal(tekst_brzegow(bajty('{"xp":[' + dluga + ']}\n'), POMINIETE),
+                 '{"xp":[' + liczby.slice(0, 1427).join(',') + ',…');
+    assert.equal(tekst_brzegow(bajty(dluga + '\r\n' + dluga + '\r\n'), POMINIETE), poczatek + '\n' + koniecLinii);
+    assert.equal(tekst_brzegow(bajty(dluga + '\nb\n' + dluga), POMINIETE), poczatek + '\n' + POMINIETE + '\n' + koniecLinii);
+    // At the bound itself a line is whole.
+    const rowna = 'x'.repeat(NAJDLUZSZA_LINIA);
+    assert.equal(tekst_brzegow(bajty(rowna + '\n'), POMINIETE), rowna);
+});

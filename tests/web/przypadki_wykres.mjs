@@ -98,12 +98,12 @@ test('XP na godzine: minuty ponizej godziny, po polsku i po angielsku', async ({
         ['60', 0, '0 min', '0 min'],
         ['60', 2, '12 min', '12 min'],            // 12 XP
         ['60', 4, '48 min', '48 min'],            // 48 XP
-        ['60', 5, '1,3', '1.3'],                  // 75 XP: 1.25 hours
+        ['60', 5, '1,3 godz.', '1.3 h'],          // 75 XP: 1.25 hours
         ['48,5', 4, '59 min', '59 min'],          // 59.4 minutes
-        ['48,4', 4, '1,0', '1.0'],                // 59.5 minutes: an hour as it is rounded
+        ['48,4', 4, '1,0 godz.', '1.0 h'],        // 59.5 minutes: an hour as it is rounded
         ['1000', 1, '< 1 min', '< 1 min'],        // 3 XP: 11 seconds
         ['1000', 0, '0 min', '0 min'],
-        ['0,1', 9, '2430,0', '2,430.0'],          // 243 XP
+        ['0,1', 9, '2430,0 godz.', '2,430.0 h'],  // 243 XP
     ]) {
         await page.getByRole('button', { name: 'Polski' }).click();
         await page.getByLabel('XP na godzinę').fill(naGodzine);

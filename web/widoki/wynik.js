@@ -39,36 +39,38 @@ function nacisnij(bDoAdresu) {
     // press whose outcome the page shows: equal once this one has arrived.
     document.body.dataset.prosba = id;
     stan.wTrakcie = true;
+    $('stan-pliku').textContent = '';
+    // The fields as they are at the click, even for a press weighed first.
+    const pola = { ...stan.pola };
     const n = pole_liczby(stan.pola.poziomy, 2147483646);
     const m = pole_liczby(stan.pola.mnoznik, 2147483647);
     if (!bDoAdresu && wybrana_krzywa() && n !== null && m !== null) {
         // Weighed first by the worker of the fields' checks, which times
         // some of its levels; a table that takes a moment is pressed then.
         document.body.setAttribute('aria-busy', 'true');
-        wazona = { id, nr: popros('koszt', { krzywa: stan.pola.krzywa, n, m }) };
+        wazona = { id, pola, nr: popros('koszt', { krzywa: pola.krzywa, n, m }) };
         return;
     }
-    zrob(id, bDoAdresu);
+    zrob(id, pola, bDoAdresu);
 }
 
 function po_koszcie(o) {
     if (wazona === null || o.nr !== wazona.nr || wazona.id !== stan.prosba)
         return;
-    const { id } = wazona;
+    const { id, pola } = wazona;
     wazona = null;
     if (o.ms > DLUGO_MS)
         dlugo_z_adresu(id, o.ms);
     else
-        zrob(id, false);
+        zrob(id, pola, false);
 }
 
-function zrob(id, bDoAdresu) {
+function zrob(id, pola, bDoAdresu) {
     performance.mark('nacisniecie-' + id);
     $('komunikat').textContent = t('generowanie');
-    $('stan-pliku').textContent = '';
     document.body.setAttribute('aria-busy', 'true');
     nieaktualne(true);
-    const prosba = { id, ...stan.pola, kubelki: 0 };
+    const prosba = { id, ...pola, kubelki: 0 };
     // The address takes the press (bDoAdresu), the plot its points' count.
     oglos('nacisniecie', { prosba, bDoAdresu });
     kolejkuj('generuj', prosba);
@@ -168,13 +170,13 @@ function pokaz_brzegi(bajty) {
     brzegi.hidden = bajty === null;
     if (bajty === null)
         return;
-    const czesci = [];
+    const czesci = document.createDocumentFragment();
     for (const [k, kawalek] of tekst_brzegow(bajty, t('pominieteWiersze')).split(',').entries()) {
         if (k > 0)
-            czesci.push(',', document.createElement('wbr'));
-        czesci.push(kawalek);
+            czesci.append(',', document.createElement('wbr'));
+        czesci.append(kawalek);
     }
-    brzegi.replaceChildren(...czesci);
+    brzegi.replaceChildren(czesci);
 }
 
 // The page with no table: nothing of one is shown.
@@ -250,7 +252,6 @@ function dlugo_z_adresu(id, ms) {
     stan.wTrakcie = false;
     document.body.dataset.wynik = id;
     document.body.removeAttribute('aria-busy');
-    $('stan-pliku').textContent = '';
     bez_tabeli();
     wlasnyKomunikat = { ms };
     $('komunikat').textContent = t('dlugoZAdresu', czas_nacisniecia(ms), t('generuj'));
