@@ -77,3 +77,9 @@ void postep_zapisu(unsigned long long ullZapisane, unsigned long long ullCalosc)
     (void)ullZapisane;
     (void)ullCalosc;
 }
+
+void postep_sprawdzania(unsigned long long ullSprawdzone, unsigned long long ullCalosc)
+{
+    (void)ullSprawdzone;
+    (void)ullCalosc;
+}

@@ -4,7 +4,9 @@
 // changes nothing: a command is ignored by the generate command itself, keys
 // and clicks inside the window are dropped, and a close waits for the end of
 // the press. A press of one block (every table up to some 4 MiB) does none of
-// this and looks as it always has.
+// this and looks as it always has. The own curve's checks of many levels,
+// which come before the first block and last as long as the writing, are
+// waited through in the same way.
 #include "okno.h"
 
 #include "komenda.h"
@@ -41,10 +43,26 @@ void obsluz_kolejke()
 
 } // namespace
 
+// Fewer levels than this are checked in a moment.
+const unsigned long long SPRAWDZANE_BEZ_CZEKANIA = 65536;
+
+void postep_sprawdzania(unsigned long long ullSprawdzone, unsigned long long ullCalosc)
+{
+    if (ullSprawdzone == 0) {
+        g_bCzeka = ullCalosc > SPRAWDZANE_BEZ_CZEKANIA;
+        if (g_bCzeka)
+            SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+        return;
+    }
+    if (g_bCzeka)
+        obsluz_kolejke();
+}
+
 void postep_zapisu(unsigned long long ullZapisane, unsigned long long ullCalosc)
 {
     if (ullZapisane == 0) {
-        g_bCzeka = ullCalosc > ROZMIAR_BLOKU;
+        // Already waiting through the curve's checks, it waits on.
+        g_bCzeka = g_bCzeka || ullCalosc > ROZMIAR_BLOKU;
         if (g_bCzeka)
             SetCursor(LoadCursorA(nullptr, IDC_WAIT));
         return;

@@ -275,3 +275,11 @@ void postep_zapisu(unsigned long long ullZapisane, unsigned long long ullCalosc)
         g_stan.postep.clear();
     g_stan.postep.push_back(ullZapisane);
 }
+
+void postep_sprawdzania(unsigned long long ullSprawdzone, unsigned long long ullCalosc)
+{
+    (void)ullCalosc;
+    if (ullSprawdzone == 0)
+        g_stan.sprawdzone.clear();
+    g_stan.sprawdzone.push_back(ullSprawdzone);
+}

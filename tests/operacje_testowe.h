@@ -56,6 +56,7 @@ struct StanOperacji {
     int iRodzajWyjscia = -1;          // what the output is taken for; -1: what the folder holds
     std::string celWyjscia;           // the file the output name stands for, when not itself
     std::vector<unsigned long long> postep; // every progress report of the last press, in order
+    std::vector<unsigned long long> sprawdzone; // every report of its curve's checks, in order
     const char* szWyjscie = szPlikWyjscia; // the file that stands for standard output
     bool bZapisTylkoLiczy = false;    // keeps no bytes, only the ends of what is written
     std::string poczatekZapisu;       // its first bytes

@@ -471,4 +471,30 @@ TEST_F(Odmowy, EachCheckNamesItsLevelAndNothingIsWritten)
     }
 }
 
+// A press of the own curve tells how far its checks have got before the
+// first block: from 0, every 16 levels checked one by one, every batch of
+// 512 of a polynomial's; a refusal ends the reports where it stands.
+TEST_F(Odmowy, ThePressTellsHowFarItsChecksHaveGot)
+{
+    const struct {
+        const char* szWzor;
+        const char* poziomy;
+        std::vector<unsigned long long> sprawdzone;
+    } przypadki[] = {
+        {"1000*i^0.5", "40", {0, 16, 32}},
+        {"i^2*m", "1500", {0, 512, 1024}},
+        {"max(i, 40 - i)", "60", {0}},
+        {"if(i < 50, i, 10)", "90", {0, 16, 32, 48}},
+        {"7", "100000", {0}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.szWzor);
+        ASSERT_TRUE(ustaw(p.szWzor));
+        g_stan.sprawdzone.clear();
+        ::nacisnij(okno_komendy(), WYBOR_KRZYWEJ, p.poziomy, static_cast<DWORD>(std::strlen(p.poziomy)), "1", 1,
+                   "tabela.txt");
+        EXPECT_EQ(g_stan.sprawdzone, p.sprawdzone);
+    }
+}
+
 } // namespace

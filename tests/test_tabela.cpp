@@ -282,8 +282,14 @@ TEST_F(Tabele, TextAbove4GiBGoesOutInBlocks)
     EXPECT_EQ(przebieg[1], "zarezerwuj " + std::to_string(len));
     EXPECT_EQ(std::vector<std::string>(przebieg.end() - 3, przebieg.end()),
               (std::vector<std::string>{"splucz", "zamknij", "zastap tabela.txt.4242-1.tmp tabela.txt"}));
-    ASSERT_EQ(g_stan.postep.size(), bloki + 1) << "progress before the first block and after each";
-    EXPECT_EQ(g_stan.postep.back(), len);
+    // Progress before the first block, then after every 64 KiB made, rising,
+    // each block's end among them.
+    const unsigned long long kawalki = (bloki - 1) * (ROZMIAR_BLOKU / 65536) +
+                                       (len - (bloki - 1) * ROZMIAR_BLOKU + 65535) / 65536;
+    ASSERT_EQ(g_stan.postep.size(), kawalki + 1) << "progress before the first block and after each 64 KiB";
+    EXPECT_EQ(g_stan.postep.front(), 0u);
+    for (std::size_t k = 1; k < g_stan.postep.size(); ++k)
+        ASSERT_EQ(g_stan.postep[k], k < g_stan.postep.size() - 1 ? k * 65536 : len) << "report " << k;
 }
 
 // Not even one block of the largest table to be had: the memory message,

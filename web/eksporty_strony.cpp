@@ -386,6 +386,16 @@ EKSPORT(strona_ustaw_krzywa) int strona_ustaw_krzywa(const char* pWzor, DWORD dl
     return g_iBladWzoru;
 }
 
+// The table (N, m) of the curve read, which the press of the table shown has
+// checked: a request about that table says so, so that a worker started
+// afresh after a large press does not walk every level again for the
+// table's plot, preview and pieces (kept until another formula is read).
+EKSPORT(strona_krzywa_sprawdzona) void strona_krzywa_sprawdzona(int iN, int iM)
+{
+    if (jest_krzywa() && g_iBladWzoru == WZOR_DOBRY && iN >= 0 && iM >= 0)
+        zapamietaj_sprawdzona(iN, iM);
+}
+
 // Why the formula read last cannot be read, as quorvel-cli words it (the
 // character, then the reason), in language iJezyk, in place of the message
 // strona_komunikat gives: the page says it under the formula field and as

@@ -25,15 +25,16 @@ export function czas_do_poziomu(v, naGodzine) {
     return { tekst: v > 0 && minuty < 0.5 ? t('mniejNizMinuta') : t('minuty', Math.round(minuty)), wGodzinach: false };
 }
 
-// The preview's text of the time to a level of v XP (null: no XP per hour).
+// The preview's text of the time to a level of v XP (null: no XP per hour),
+// each cell with its unit: "12 min", "1,6 godz.", never a bare "1,6".
 export function godziny(v, naGodzine) {
     const czas = czas_do_poziomu(v, naGodzine);
-    return czas === null ? null : czas.tekst;
+    return czas === null ? null : czas.wGodzinach ? t('godziny', czas.tekst) : czas.tekst;
 }
 
 // The widest texts the hours column may hold in a table whose last level
 // has v XP: its hours, or the widest minutes (level 0 always takes none).
 export function najszersze_godziny(v, naGodzine) {
-    const czas = czas_do_poziomu(v, naGodzine);
-    return czas === null ? [] : [czas.tekst, t('minuty', 59), t('mniejNizMinuta')];
+    const tekst = godziny(v, naGodzine);
+    return tekst === null ? [] : [tekst, t('minuty', 59), t('mniejNizMinuta')];
 }

@@ -9,9 +9,16 @@
 // ZWALNIAJ_OD bytes for a queued request is ended once it has answered, and a
 // new one (with a memory of its own, small) takes the requests after it: the
 // tab gives that memory back at once.
+//
+// The field's checks as they are typed (the formula, the name) go to a
+// worker of their own, which no press ever holds: they answer at once while
+// the page's worker makes a table of minutes. A press can be stopped
+// (zatrzymaj): the page's worker is ended and a fresh one takes the
+// requests that were still waiting for an answer.
 export const ZWALNIAJ_OD = 64 * 1024 * 1024;
 
 let watek = null;
+let watekPol = null;
 let numer = 0;
 // The latest request of each kind (its number; -1: forgotten).
 const ostatnie = new Map();
@@ -19,6 +26,11 @@ const odbiorcy = new Map();
 // Kinds of queued requests: the one the worker is making (its number, 0:
 // none), the one that waits for it, and what gives a buffer back first.
 const kolejki = new Map();
+// The kinds the fields' worker answers.
+const RODZAJE_POL = new Set(['wzor', 'nazwa', 'koszt']);
+// The page's worker's requests, other than queued ones, not yet answered:
+// the latest of each kind, sent again to a worker that takes its place.
+const otwarte = new Map();
 
 // A worker of the table code: quorvel.html carries the worker's code in
 // itself; the served folder has watek.js. (A download in pieces and the own
@@ -30,12 +42,25 @@ export function nowy_watek() {
     return new Worker(URL.createObjectURL(new Blob([kod.textContent], { type: 'text/javascript' })));
 }
 
-// The page's worker, ended (when there is one) and started afresh.
+// The page's worker, ended (when there is one) and started afresh; the
+// requests still waiting for an answer are sent to the new one.
 export function zacznij_watek() {
     if (watek !== null)
         watek.terminate();
     watek = nowy_watek();
     watek.onmessage = e => odbierz(e.data);
+    for (const prosba of otwarte.values())
+        watek.postMessage(prosba);
+}
+
+function watek_dla(rodzaj) {
+    if (!RODZAJE_POL.has(rodzaj))
+        return watek;
+    if (watekPol === null) {
+        watekPol = nowy_watek();
+        watekPol.onmessage = e => odbierz(e.data);
+    }
+    return watekPol;
 }
 
 // fn(answer) for every answer of this kind that is not stale; 'blad' for a
@@ -50,7 +75,10 @@ export function odbieraj(rodzaj, fn) {
 export function popros(rodzaj, dane) {
     const nr = ++numer;
     ostatnie.set(rodzaj, nr);
-    watek.postMessage({ ...dane, rodzaj, nr });
+    const prosba = { ...dane, rodzaj, nr };
+    if (!RODZAJE_POL.has(rodzaj))
+        otwarte.set(rodzaj, prosba);
+    watek_dla(rodzaj).postMessage(prosba);
     return nr;
 }
 
@@ -63,8 +91,25 @@ export function wyslij(rodzaj, dane, przenies) {
 // whatever answers them now is stale.
 export function zapomnij(rodzaj) {
     ostatnie.set(rodzaj, -1);
+    otwarte.delete(rodzaj);
     if (kolejki.has(rodzaj))
         kolejki.get(rodzaj).czeka = null;
+}
+
+// The queued request of a kind stopped, the one running and the one
+// waiting: the page's worker is ended mid-press and a fresh one started.
+// Returns the number of the request stopped (0: none was running or
+// waiting, and nothing is ended).
+export function zatrzymaj(rodzaj) {
+    const kolejka = kolejki.get(rodzaj);
+    if (kolejka === undefined || (kolejka.wTrakcie === 0 && kolejka.czeka === null))
+        return 0;
+    const nr = kolejka.czeka !== null ? kolejka.czeka.nr : kolejka.wTrakcie;
+    kolejka.wTrakcie = 0;
+    kolejka.czeka = null;
+    ostatnie.set(rodzaj, -1);
+    zacznij_watek();
+    return nr;
 }
 
 // A request the worker takes only once the one of its kind before has
@@ -104,9 +149,12 @@ function wyslij_czekajaca(kolejka) {
 function odbierz(o) {
     const aktualna = o.nr === ostatnie.get(o.zrodlo);
     const kolejka = kolejki.get(o.zrodlo);
+    const odpowiedz = o.rodzaj === o.zrodlo || o.rodzaj === 'blad';
+    if (odpowiedz && otwarte.has(o.zrodlo) && otwarte.get(o.zrodlo).nr === o.nr)
+        otwarte.delete(o.zrodlo);
     // The queued request's own answer (not a report of its progress) lets
     // the next one go.
-    if (kolejka !== undefined && o.nr === kolejka.wTrakcie && (o.rodzaj === o.zrodlo || o.rodzaj === 'blad')) {
+    if (kolejka !== undefined && o.nr === kolejka.wTrakcie && odpowiedz) {
         const stara = aktualna && o.rodzaj !== 'blad' ? kolejka.oddaj(o) : null;
         if (stara !== null)
             watek.postMessage({ rodzaj: 'oddaj' }, [stara]);

@@ -110,7 +110,17 @@ int zapisz_blok(HANDLE hPlik, const char* pDane, DWORD dwIle, DWORD* pdwZapisane
 // The worker's one import: how far the press has got, which the worker
 // passes on to the page while the press still runs (the page shows it for a
 // long table). Doubles, as JavaScript numbers: a length past 4 GiB stays whole.
-__attribute__((import_module("strona"), import_name("postep"))) void strona_postep(double zapisane, double calosc);
+// The stage comes first: ETAP_SPRAWDZANIA for the curve's checks (levels),
+// ETAP_ZAPISU for the writing (bytes).
+__attribute__((import_module("strona"), import_name("postep"))) void strona_postep(double zapisane, double calosc,
+                                                                                 int iEtap);
+
+namespace {
+
+const int ETAP_SPRAWDZANIA = 0;
+const int ETAP_ZAPISU = 1;
+
+} // namespace
 
 // The worker runs the press apart from the page, which keeps drawing; the
 // report before the first block gives the length of the page's file.
@@ -118,5 +128,10 @@ void postep_zapisu(unsigned long long ullZapisane, unsigned long long ullCalosc)
 {
     if (ullZapisane == 0)
         g_ullPlik = ullCalosc;
-    strona_postep(static_cast<double>(ullZapisane), static_cast<double>(ullCalosc));
+    strona_postep(static_cast<double>(ullZapisane), static_cast<double>(ullCalosc), ETAP_ZAPISU);
+}
+
+void postep_sprawdzania(unsigned long long ullSprawdzone, unsigned long long ullCalosc)
+{
+    strona_postep(static_cast<double>(ullSprawdzone), static_cast<double>(ullCalosc), ETAP_SPRAWDZANIA);
 }

@@ -18,8 +18,10 @@ export const stan = {
     // How the table is looked at: the log scale, the XP per hour field's text,
     // the speeds compared.
     widok: { log: false, godziny: '', porownaj: false },
-    // The number of the page's latest press (0: none yet).
+    // The number of the page's latest press (0: none yet), and whether it is
+    // still to answer (weighed, waiting or running).
     prosba: 0,
+    wTrakcie: false,
     // The last press's answer, and the table of the last press that made one:
     // its settings, its length in bytes, and its bytes when the page holds it
     // whole (null: in pieces).

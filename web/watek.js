@@ -3,7 +3,8 @@
 // keeps drawing while a table of ten million levels is made.
 //
 //   szybkosci the speeds and the forms of the table code, for the page's lists and address
-//   generuj   one press (and 'postep' messages while it runs): a fresh instance of the module (the settings start
+//   generuj   one press (and 'postep' messages while it runs: the curve's checks, then the writing): a fresh
+//             instance of the module (the settings start
 //             at 0, as in a window just opened), the list and the fields' (the name's too)
 //             UTF-8 bytes in, the one message out, and the table's bytes; the own curve's
 //             formula read first when the list's choice is the curve
@@ -14,6 +15,7 @@
 //   odczyt    one level's value and the next one's, for the plot's reading, and every speed's when compared
 //   nazwa     whether the module's rule takes the name field's text, as it is typed
 //   wzor      whether the module reads the formula field's text, and where and why not, as it is typed
+//   koszt     how long a press of the own curve's table would take, roughly (its values at some levels timed)
 //   cel       the multipliers that end the own curve nearest an XP at the highest level, or why none can
 //             (asked of a worker of its own, beside the page's)
 //   kawalki   the text of a table a piece at a time, for one too long to hold
@@ -44,19 +46,23 @@ function modul() {
 }
 
 // The press whose progress the module reports (0: none runs), and the last
-// whole percent posted: a report a block, but a message only when the
-// figure the page shows changes.
+// whole percent and stage posted: a report every few levels of the curve's
+// checks (etap 0) and every 64 KiB of the writing (1), but a message only
+// when the figure the page shows changes.
 let postepProsby = 0;
 let postepOstatni = -1;
+let etapOstatni = -1;
+const ETAPY = ['sprawdzanie', 'zapis'];
 
-function postep(zapisane, calosc) {
+function postep(zapisane, calosc, etap) {
     if (postepProsby === 0 || calosc <= 0)
         return;
     const procent = Math.floor(100 * zapisane / calosc);
-    if (procent === postepOstatni)
+    if (procent === postepOstatni && etap === etapOstatni)
         return;
     postepOstatni = procent;
-    wyslij_odpowiedz({ rodzaj: 'postep', id: postepProsby, zapisane, calosc });
+    etapOstatni = etap;
+    wyslij_odpowiedz({ rodzaj: 'postep', id: postepProsby, etap: ETAPY[etap] ?? 'zapis', zapisane, calosc });
 }
 
 async function nowy_rdzen() {
@@ -121,10 +127,12 @@ function ustaw_krzywa(r, wzor) {
 }
 
 // Before the values of a table are asked for: the curve's formula, for a
-// request about the curve's table (a speed's carries none).
+// request about the curve's table (a speed's carries none). That table is
+// one a press has made, so it passed the curve's checks for its (n, m):
+// the instance is told so, and walks no level again to check it.
 function krzywa_prosby(r, o) {
-    if (typeof o.krzywa === 'string')
-        ustaw_krzywa(r, o.krzywa);
+    if (typeof o.krzywa === 'string' && ustaw_krzywa(r, o.krzywa) === 0)
+        r.strona_krzywa_sprawdzona(o.n, o.m);
 }
 
 // The message strona_komunikat holds, in each of the module's languages as
@@ -158,6 +166,31 @@ function wzor(o) {
     if (blad !== 0)
         odpowiedz.opisy = zdaniem(w_kazdym_jezyku(r, j => r.strona_opisz_blad_wzoru(j)));
     wyslij_odpowiedz(odpowiedz);
+}
+
+// How long a press of the own curve's table (n, m) would take, in ms,
+// roughly: the curve's checks of tables of its first levels, timed (each
+// four times the one before, up to some 20 ms of them), the time a level
+// times every level of the table twice, its checks and its text. 0 for a
+// formula the module cannot read, which the press refuses at once. The page
+// asks it before it presses a table from an address.
+function koszt(o) {
+    const r = rdzen;
+    let ms = 0;
+    if (ustaw_krzywa(r, o.krzywa) === 0 && o.n >= 0 && o.m >= 0) {
+        let k = Math.min(o.n, 15);
+        for (;;) {
+            const t0 = performance.now();
+            const wynik = tekst(r, r.strona_nazwa_wyniku(r.strona_sprawdz_krzywa(k, o.m)));
+            const czas = performance.now() - t0;
+            const sprawdzone = wynik === 'ZAPISANA' ? k + 1 : r.strona_poziom_odmowy() + 1;
+            ms = czas / sprawdzone * (o.n + 1) * 2;
+            if (czas >= 20 || k === o.n || wynik !== 'ZAPISANA')
+                break;
+            k = Math.min(o.n, 4 * k + 3);
+        }
+    }
+    wyslij_odpowiedz({ rodzaj: 'koszt', id: o.id, ms });
 }
 
 const NAJWIEKSZY_MNOZNIK = 2147483647;
@@ -233,6 +266,7 @@ function generuj(o) {
     const t0 = performance.now();
     postepProsby = o.id;
     postepOstatni = -1;
+    etapOstatni = -1;
     let wynik;
     try {
         wynik = tekst(r, r.strona_nazwa_wyniku(
@@ -434,6 +468,8 @@ async function obsluz(o) {
             nazwa(o);
         } else if (o.rodzaj === 'wzor') {
             wzor(o);
+        } else if (o.rodzaj === 'koszt') {
+            koszt(o);
         } else if (o.rodzaj === 'cel') {
             cel(o);
         } else if (o.rodzaj === 'kawalki') {

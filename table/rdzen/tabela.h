@@ -179,7 +179,9 @@ struct SprawdzenieKrzywej {
     long long llPoprzednia;
     int bPoza;
 };
-SprawdzenieKrzywej sprawdz_krzywa(int iN, int iM);
+// A press's checks tell how far they have got to pPostep (postep_sprawdzania).
+SprawdzenieKrzywej sprawdz_krzywa(int iN, int iM,
+                                  void (*pPostep)(unsigned long long, unsigned long long) = nullptr);
 // The check of the last press of the own curve, which the words of its
 // outcome name (slowa_odmowy, teksty.h).
 extern SprawdzenieKrzywej sprawdzenieKrzywej;
@@ -368,8 +370,17 @@ void usun_plik(const char* szNazwa);
 void odczekaj(unsigned long ulMs);
 
 // Told how far a press has got: with 0 before its first block, then after
-// each block, ullZapisane of ullCalosc bytes. A program may show it, and the
+// each 64 KiB of a block made and after each block written, ullZapisane of
+// ullCalosc bytes. A program may show it, and the
 // window looks at its message queue meanwhile, so that it is still drawn.
 void postep_zapisu(unsigned long long ullZapisane, unsigned long long ullCalosc);
+// Told how far the own curve's checks of a press have got, before its first
+// block: with 0 before the first level, then ullSprawdzone of ullCalosc
+// (N + 1) levels after every CO_ILE_SPRAWDZONYCH levels checked one by one
+// (a slow formula's level takes milliseconds) or every batch of a
+// polynomial's. A curve's checks walk every level, as long as the writing
+// of its text, so a program shows them too.
+void postep_sprawdzania(unsigned long long ullSprawdzone, unsigned long long ullCalosc);
+const unsigned long long CO_ILE_SPRAWDZONYCH = 16;
 
 #endif

@@ -12,6 +12,32 @@ char szNazwaTabeli[NAJDLUZSZA_NAZWA_TABELI + 1];
 int trwa_nacisniecie;
 SprawdzenieKrzywej sprawdzenieKrzywej;
 
+namespace {
+
+// A block is made this much at a time, its progress told after each piece:
+// a slow curve takes seconds, or minutes, to make 4 MiB of its text.
+const std::size_t KAWALEK_POSTEPU = 65536;
+
+// The next block's bytes into pBlok, a piece at a time, told as made; how many.
+std::size_t zrob_blok(TekstTabeli* pTekst, char* pBlok, std::size_t iBlok, unsigned long long zapisane,
+                      unsigned long long len)
+{
+    std::size_t ile = 0;
+    while (ile < iBlok) {
+        const std::size_t iKawalek =
+            nastepny_blok_tabeli(pTekst, pBlok + ile, iBlok - ile < KAWALEK_POSTEPU ? iBlok - ile : KAWALEK_POSTEPU);
+        if (iKawalek == 0)
+            break;
+        ile += iKawalek;
+        // The block's end, and the text's, are told once written.
+        if (ile < iBlok && zapisane + ile < len)
+            postep_zapisu(zapisane + ile, len);
+    }
+    return ile;
+}
+
+} // namespace
+
 int zapisz_tekst(HANDLE h, char* pBlok, std::size_t iBlok, unsigned long long len)
 {
     TekstTabeli tekst;
@@ -19,7 +45,7 @@ int zapisz_tekst(HANDLE h, char* pBlok, std::size_t iBlok, unsigned long long le
     unsigned long long zapisane = 0;
     postep_zapisu(0, len);
     while (zapisane < len) {
-        const std::size_t ile = nastepny_blok_tabeli(&tekst, pBlok, iBlok);
+        const std::size_t ile = zrob_blok(&tekst, pBlok, iBlok, zapisane, len);
         if (ile == 0)
             return 0; // the text ended before its counted length
         dwPrzeczyt = 0;
@@ -69,8 +95,12 @@ WynikNacisniecia odmowa(HWND hWlasciciel, WynikNacisniecia wynik)
 WynikNacisniecia tworz_tabele(HWND hWlasciciel)
 {
     if (fast == SZYBKOSC_KRZYWEJ) {
-        // The curve's values, level by level, before anything is made.
-        sprawdzenieKrzywej = sprawdz_krzywa(liczba, liczba2);
+        // The curve's values, level by level, before anything is made; a
+        // program may show how far they have got as it shows the writing,
+        // so the press has begun.
+        trwa_nacisniecie = 1;
+        sprawdzenieKrzywej = sprawdz_krzywa(liczba, liczba2, postep_sprawdzania);
+        trwa_nacisniecie = 0;
         if (sprawdzenieKrzywej.wynik != WYNIK_ZAPISANA)
             return odmowa(hWlasciciel, sprawdzenieKrzywej.wynik);
     } else if (!tabela_miesci_sie(fast, liczba, liczba2)) {

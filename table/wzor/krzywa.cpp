@@ -38,9 +38,12 @@ SprawdzenieKrzywej sprawdz_poziom(std::uint32_t i, std::uint32_t n, std::uint32_
 
 } // namespace
 
-SprawdzenieKrzywej sprawdz_krzywa(int iN, int iM)
+SprawdzenieKrzywej sprawdz_krzywa(int iN, int iM, void (*pPostep)(unsigned long long, unsigned long long))
 {
     const std::uint32_t n = static_cast<std::uint32_t>(iN), m = static_cast<std::uint32_t>(iM);
+    const unsigned long long ullCalosc = static_cast<unsigned long long>(n) + 1;
+    if (pPostep != nullptr)
+        pPostep(0, ullCalosc);
     long long v = 0;
     int iStopien = -1;
     krzywa_jest_wielomianem(n, m, &iStopien);
@@ -64,6 +67,8 @@ SprawdzenieKrzywej sprawdz_krzywa(int iN, int iM)
             }
             if (n - a < 512u)
                 return SprawdzenieKrzywej{WYNIK_ZAPISANA, n, vPrzed, vPrzed, 0};
+            if (pPostep != nullptr)
+                pPostep(a + 512u, ullCalosc);
         }
     }
     for (std::uint32_t i = 0;; ++i) {
@@ -71,5 +76,7 @@ SprawdzenieKrzywej sprawdz_krzywa(int iN, int iM)
         if (s.wynik != WYNIK_ZAPISANA || i == n)
             return s;
         vPrzed = v;
+        if (pPostep != nullptr && (i + 1u) % CO_ILE_SPRAWDZONYCH == 0)
+            pPostep(i + 1u, ullCalosc);
     }
 }

@@ -287,6 +287,12 @@ DLUGOSC_STU_MILIONOW = 200800026  # a 26-byte header, 10^8 entries of 2 bytes, C
 przypadek("postep_w_terminalu", STO_MILIONOW, 0, NA_WYJSCIE, awaria="terminal")
 przypadek("postep_bez_terminala", STO_MILIONOW, 0, NA_WYJSCIE, awaria="terminal_przekierowany")
 przypadek("postep_bledy_do_pliku_w_terminalu", STO_MILIONOW, 0, NA_WYJSCIE, awaria="terminal_bledy_do_pliku")
+# A slow curve's small table (271 kB; its checks and its writing some 2 s
+# each natively): the checks have a line of their own before the writing's,
+# and the sizes and the rate under 1 MB are told in kB, not as "0 z 0 MB,
+# 0 MB/s".
+WOLNA_KRZYWA = ["--curve", "1000*i^0.5+(1+1/10^30)^(10^30)", "-l", "40000", "-m", "1", "-o", "-"]
+przypadek("postep_sprawdzania_w_terminalu", WOLNA_KRZYWA, 0, NA_WYJSCIE, awaria="terminal_krzywa")
 # 20 MB into a tmpfs of 1 MiB: the whole length is asked for first, so not one
 # byte of the table is written (strace shows the calls).
 # The largest table, 4.3 GB, written a block at a time in little memory (by a
@@ -962,6 +968,39 @@ def w_terminalu(u, p):
     sprawdz(kod, p["kod"], "exit status")
 
 
+def krzywa_w_terminalu(u, p):
+    """The slow curve's press under script(1), the table into a file: the
+    checks' lines, then the writing's in kB, then the message alone."""
+    import shlex
+    folder = tempfile.mkdtemp(prefix="quorvel-cli-krzywa-")
+    plik = os.path.join(folder, "tabela.txt")
+    polecenie = " ".join(shlex.quote(a) for a in [u.program] + p["argumenty"]) + " >" + shlex.quote(plik)
+    wynik = subprocess.run(["script", "-qec", "bash -c " + shlex.quote(polecenie), "/dev/null"], cwd=u.folder,
+                           stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300)
+    kawalki = [k.rstrip(b" ") for k in wynik.stdout.split(b"\r")]
+    sprawdzanie = [re.fullmatch(rb"Sprawdzanie krzywej: (\d+)%, poziom (\d+) z 40001", k) for k in kawalki
+                   if k.startswith(b"Sprawdzanie")]
+    if not sprawdzanie or None in sprawdzanie:
+        raise Porazka("the checks' progress lines: %r" % wynik.stdout[:400])
+    poziomy = [int(m.group(2)) for m in sprawdzanie]
+    sprawdz(poziomy == sorted(poziomy) and all(k % 16 == 0 and 0 < k <= 40001 for k in poziomy), True,
+            "levels checked, rising, in steps of 16: %r" % poziomy)
+    sprawdz([int(m.group(1)) for m in sprawdzanie], [k * 100 // 40001 for k in poziomy], "the checks' percents")
+    with open(plik, "rb") as f:
+        dlugosc = len(f.read())
+    sprawdz(dlugosc, 271010, "bytes of the table")
+    zapis = [k for k in kawalki if k.startswith(b"Zapisywanie")]
+    if not zapis:
+        raise Porazka("no writing's progress line: %r" % wynik.stdout[-400:])
+    for k in zapis:
+        if not re.fullmatch(rb"Zapisywanie tabeli: \d{1,3}%, \d+,\d z 271,0 kB, (\d+ MB/s|\d+ kB/s|\d,\d kB/s)", k):
+            raise Porazka("writing's progress line %r" % k)
+    sprawdz(zapis[-1].startswith(b"Zapisywanie tabeli: 100%, 271,0 z 271,0 kB, "), True, "the last: %r" % zapis[-1])
+    sprawdz(ekran(wynik.stdout), [p["bledy"].rstrip("\n")], "what the terminal shows at the end")
+    shutil.rmtree(folder, ignore_errors=True)
+    sprawdz(wynik.returncode, p["kod"], "exit status")
+
+
 def na_pelnym_malym_dysku(u, p):
     """A tmpfs of 1 MiB: the press's space is refused before any block, which
     strace shows as no write to the temporary file after its fallocate."""
@@ -1015,6 +1054,7 @@ def najwieksza(u, p):
 
 
 WLASNE = {"najwieksza": najwieksza, "terminal": w_terminalu, "terminal_przekierowany": w_terminalu, "terminal_bledy_do_pliku": w_terminalu,
+          "terminal_krzywa": krzywa_w_terminalu,
           "pelny_maly_dysk": na_pelnym_malym_dysku}
 
 

@@ -39,14 +39,16 @@ test('the time to a level: minutes under an hour, else hours with one decimal, a
     ]) {
         ustaw_jezyk_slow(jezyk);
         assert.deepEqual(czas_do_poziomu(v, naGodzine), czas, `${jezyk} ${v} / ${naGodzine}`);
-        assert.equal(godziny(v, naGodzine), czas === null ? null : czas.tekst);
+        // The preview's cell: every one with its unit.
+        const jednostka = { pl: ' godz.', en: ' h' }[jezyk];
+        assert.equal(godziny(v, naGodzine), czas === null ? null : czas.tekst + (czas.wGodzinach ? jednostka : ''));
     }
     ustaw_jezyk_slow('pl');
 });
 
 test('the widest texts of the hours column: the last level\'s, and the widest minutes', () => {
     ustaw_jezyk_slow('pl');
-    assert.deepEqual(najszersze_godziny(123456, 5000), ['24,7', '59 min', '< 1 min']);
+    assert.deepEqual(najszersze_godziny(123456, 5000), ['24,7 godz.', '59 min', '< 1 min']);
     assert.deepEqual(najszersze_godziny(100, 5000), ['1 min', '59 min', '< 1 min']);
     assert.deepEqual(najszersze_godziny(123456, null), []);
 });

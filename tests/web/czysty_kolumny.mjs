@@ -20,9 +20,9 @@ test('a level\'s cells: level, XP, XP to the next (none at the last), and the ho
     ustaw_jezyk_slow('pl');
     assert.deepEqual(komorki(5, 12345, 14000, 100, null), ['5', '12\u00a0345', '1655']);
     assert.deepEqual(komorki(100, 2000000, 0, 100, null), ['100', '2\u00a0000\u00a0000', '—']);
-    assert.deepEqual(komorki(5, 12345, 14000, 100, 5000), ['5', '12\u00a0345', '1655', '2,5']);
+    assert.deepEqual(komorki(5, 12345, 14000, 100, 5000), ['5', '12\u00a0345', '1655', '2,5 godz.']);
     ustaw_jezyk_slow('en');
-    assert.deepEqual(komorki(5, 12345, 14000, 100, 5000), ['5', '12,345', '1,655', '2.5']);
+    assert.deepEqual(komorki(5, 12345, 14000, 100, 5000), ['5', '12,345', '1,655', '2.5 h']);
     assert.deepEqual(komorki(0, 0, 20, 100, 5000), ['0', '0', '20', '0 min']);
     ustaw_jezyk_slow('pl');
 });

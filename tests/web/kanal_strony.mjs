@@ -1,7 +1,8 @@
 // The page's channel to its worker (web/kanal.js), in node, over a worker
 // that records what it is sent and answers when told: requests numbered,
-// stale answers dropped, one queued request running and one waiting, and
-// the worker ended and started afresh to give memory back.
+// stale answers dropped, one queued request running and one waiting, the
+// worker ended and started afresh to give memory back or to stop a press,
+// and the fields' checks on a worker of their own.
 //   node --test tests/web/kanal_strony.mjs   (QUORVEL_STRONA: build/web, whose moduly-strony/ holds the page's modules)
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
@@ -26,11 +27,16 @@ globalThis.Worker = class {
         this.zakonczony = true;
     }
 };
-const { ZWALNIAJ_OD, zacznij_watek, odbieraj, popros, wyslij, zapomnij, kolejkuj, oddawaj } =
+const { ZWALNIAJ_OD, zacznij_watek, odbieraj, popros, wyslij, zapomnij, zatrzymaj, kolejkuj, oddawaj } =
     await import(pathToFileURL(join(MODULY, 'kanal.js')).href);
 zacznij_watek();
 
-const watek = () => watki[watki.length - 1];
+// The fields' checks' worker: the one that has been sent a check of a field.
+const POLA = new Set(['wzor', 'nazwa', 'koszt']);
+const jest_pol = w => w.wyslane.some(m => POLA.has(m.wiadomosc.rodzaj));
+// The page's worker: the latest started of the others.
+const watek = () => watki.filter(w => !jest_pol(w)).at(-1);
+const watekPol = () => watki.find(jest_pol);
 // The worker's answer to a request it was sent, as watek.js words it.
 const odpowiedz = (prosba, o) => watek().onmessage({ data: { nr: prosba.nr, zrodlo: prosba.rodzaj, ...o } });
 const wyslane = () => watek().wyslane.map(w => w.wiadomosc);
@@ -48,7 +54,7 @@ test('each request numbered; an answer counts only while its request is the late
     const wzor = popros('wzor', { wzor: 'i' });
     const druga = popros('nazwa', { nazwa: 'Ab' });
     assert.ok(pierwsza < wzor && wzor < druga);
-    const [p, w, d] = wyslane().slice(-3);
+    const [p, w, d] = watekPol().wyslane.map(m => m.wiadomosc).slice(-3);
     assert.deepEqual([p, w, d], [{ nazwa: 'A', rodzaj: 'nazwa', nr: pierwsza }, { wzor: 'i', rodzaj: 'wzor', nr: wzor },
                                  { nazwa: 'Ab', rodzaj: 'nazwa', nr: druga }]);
     odpowiedz(p, { rodzaj: 'nazwa', poprawna: true });
@@ -59,7 +65,7 @@ test('each request numbered; an answer counts only while its request is the late
     // Forgotten, the latest is stale too.
     const trzecia = popros('nazwa', { nazwa: 'B' });
     zapomnij('nazwa');
-    odpowiedz(wyslane().at(-1), { rodzaj: 'nazwa', poprawna: true });
+    odpowiedz(watekPol().wyslane.at(-1).wiadomosc, { rodzaj: 'nazwa', poprawna: true });
     assert.deepEqual(nazwy.map(o => o.nr), [druga]);
     assert.ok(trzecia > druga);
 });
@@ -153,4 +159,60 @@ test('a message that wants no answer goes as it is, its buffers moved', () => {
     const bufor = new ArrayBuffer(4);
     wyslij('pomiar', { n: 3 }, [bufor]);
     assert.deepEqual(watek().wyslane.at(-1), { wiadomosc: { n: 3, rodzaj: 'pomiar' }, przenies: [bufor] });
+});
+
+test('the fields\' checks go to a worker of their own, at once while a press runs', () => {
+    kolejkuj('generuj', { poziomy: 'dluga' });
+    const naStronie = watek().wyslane.length;
+    const wzor = popros('wzor', { wzor: 'i+*2' });
+    const nazwa = popros('nazwa', { nazwa: 'X' });
+    const koszt = popros('koszt', { krzywa: 'i', n: 3, m: 1 });
+    assert.notEqual(watekPol(), watek());
+    assert.equal(watek().wyslane.length, naStronie, 'nothing of the fields sent to the page\'s worker');
+    assert.deepEqual(watekPol().wyslane.slice(-3).map(m => m.wiadomosc.nr), [wzor, nazwa, koszt]);
+    // Its worker is never ended with the page's.
+    const pol = watekPol();
+    zatrzymaj('generuj');
+    assert.equal(pol.zakonczony, false);
+    assert.equal(watekPol(), pol);
+});
+
+test('a press stopped: its worker ended, a fresh one takes what still waits for an answer', () => {
+    const wyniki = odebrane('generuj');
+    const serie = odebrane('seria');
+    assert.equal(zatrzymaj('generuj'), 0, 'nothing runs: nothing stopped');
+    const bezPrasy = watek();
+    assert.equal(bezPrasy.zakonczony, false);
+    const pierwsza = kolejkuj('generuj', { poziomy: '10000000' });
+    const seria = popros('seria', { n: 5 });
+    const czekajaca = kolejkuj('generuj', { poziomy: '20000000' });
+    const stary = watek();
+    const prasa = stary.wyslane.find(m => m.wiadomosc.nr === pierwsza).wiadomosc;
+    assert.equal(zatrzymaj('generuj'), czekajaca, 'the latest press is the one stopped');
+    assert.equal(stary.zakonczony, true);
+    assert.notEqual(watek(), stary);
+    // The fresh worker is sent the plot's request again, and neither press.
+    assert.deepEqual(wyslane(), [{ n: 5, rodzaj: 'seria', nr: seria }]);
+    // Whatever the old one still says of its press is dropped.
+    stary.onmessage({ data: { nr: prasa.nr, zrodlo: 'generuj', rodzaj: 'generuj' } });
+    assert.equal(wyniki.length, 0);
+    // A press after it goes to the fresh worker at once.
+    const nowa = kolejkuj('generuj', { poziomy: '10' });
+    assert.deepEqual(wyslane().map(w => w.nr), [seria, nowa]);
+    odpowiedz(wyslane()[0], { rodzaj: 'seria', x: [] });
+    odpowiedz(wyslane()[1], { rodzaj: 'generuj', id: 3 });
+    assert.deepEqual([serie.length, wyniki.length], [1, 1]);
+    // Answered, the plot's request is not sent again to the worker after.
+    kolejkuj('generuj', { poziomy: '11' });
+    zatrzymaj('generuj');
+    assert.deepEqual(wyslane(), []);
+});
+
+test('memory given back: what waited for an answer goes to the new worker', () => {
+    kolejkuj('generuj', { poziomy: 'duza' });
+    const duza = wyslane().at(-1);
+    const wiersze = popros('wiersze', { od: 7 });
+    odpowiedz(duza, { rodzaj: 'generuj', pamiec: ZWALNIAJ_OD + 1 });
+    assert.deepEqual(wyslane(), [{ od: 7, rodzaj: 'wiersze', nr: wiersze }]);
+    odpowiedz(wyslane()[0], { rodzaj: 'wiersze' });
 });

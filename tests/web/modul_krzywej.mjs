@@ -223,3 +223,51 @@ test('a table the curve has passed is known only while its formula is the one re
     assert.notEqual(ustaw(r, '1000*('), 0);
     assert.equal(r.strona_miesci_sie(s, 10, 0), 0);
 });
+
+// The plot's points of a table (its speed in the page's numbers), as the
+// worker asks for them: [x, y].
+function seria(r, szybkosc, n, m, kubelki) {
+    const pX = r.strona_pamiec(16 * kubelki + 16), pY = r.strona_pamiec(16 * kubelki + 16);
+    const ile = r.strona_seria(szybkosc, n, m, kubelki, pX, pY);
+    return [[...new Float64Array(r.memory.buffer, pX, ile)], [...new Float64Array(r.memory.buffer, pY, ile)]];
+}
+
+// The plot's points are each run's first and last level with their values
+// (the values never fall, so those are its least and greatest), however
+// many levels of a flat run share them; a run of one level gives one point.
+test('the plot\'s points: each run\'s two ends, at their values', () => {
+    const r = rdzen();
+    assert.equal(ustaw(r, 'floor(i/1000)*m'), 0);
+    for (const [szybkosc, n, m, kubelki] of [[1, 999999, 0, 200], [1, 46340, 1, 300], [2, 3000, 7, 300], [r.strona_szybkosc_krzywej(), 9999, 3, 250],
+                                             [r.strona_szybkosc_krzywej(), 700, 2, 500]]) {
+        const [x, y] = seria(r, szybkosc, n, m, kubelki);
+        const oczekiwane = [];
+        for (let k = 0; k < kubelki; ++k) {
+            const od = Math.floor(k * (n + 1) / kubelki), doo = Math.floor((k + 1) * (n + 1) / kubelki);
+            oczekiwane.push(od);
+            if (doo - 1 !== od)
+                oczekiwane.push(doo - 1);
+        }
+        const wartosc = i => (szybkosc === r.strona_szybkosc_krzywej() ? Number(r.strona_wartosc_krzywej(i, n, m))
+            : r.strona_wartosc(szybkosc, i, m));
+        assert.deepEqual(x, 2 * kubelki >= n + 1 ? [...Array(n + 1).keys()] : oczekiwane, `${szybkosc} ${n} ${m}`);
+        assert.deepEqual(y, x.map(wartosc), `${szybkosc} ${n} ${m}`);
+    }
+});
+
+// A request about the table shown says that its press has checked it: the
+// instance takes that table as passed, and walks none of its levels again
+// (here, a curve that falls at level 6 gives points once told so, though
+// no press of this instance made it: the page asks only of tables pressed).
+test('a table its press has checked is not checked again', () => {
+    const r = rdzen();
+    const krzywa = r.strona_szybkosc_krzywej();
+    assert.equal(ustaw(r, 'if(i > 5, 1, i)'), 0);
+    assert.deepEqual(seria(r, krzywa, 10, 1, 200), [[], []], 'checked here, it is refused');
+    r.strona_krzywa_sprawdzona(10, 1);
+    assert.deepEqual(seria(r, krzywa, 10, 1, 200)[1], [0, 1, 2, 3, 4, 5, 1, 1, 1, 1, 1]);
+    // Only that table: another (N, m) is checked as before, and another formula forgets it.
+    assert.deepEqual(seria(r, krzywa, 10, 2, 200), [[], []]);
+    assert.equal(ustaw(r, 'if(i > 5, 2, i)'), 0);
+    assert.deepEqual(seria(r, krzywa, 10, 1, 200), [[], []]);
+});

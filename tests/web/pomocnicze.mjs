@@ -53,11 +53,13 @@ export function rozmiar_pl(b) {
 
 // The time to a level as the page writes it in the language of `lokal`:
 // hours with one decimal from an hour on, whole minutes under one ("< 1 min"
-// for some XP that takes less).
-export function czas(lokal, v, naGodzine) {
+// for some XP that takes less); with bJednostka (the preview's cells) the
+// hours with their unit too ("1,6 godz.", "1.6 h").
+export function czas(lokal, v, naGodzine, bJednostka = false) {
     const minuty = v / naGodzine * 60;
     if (Math.round(minuty) >= 60)
-        return new Intl.NumberFormat(lokal, { minimumFractionDigits: 1, maximumFractionDigits: 1 }).format(v / naGodzine);
+        return new Intl.NumberFormat(lokal, { minimumFractionDigits: 1, maximumFractionDigits: 1 }).format(v / naGodzine) +
+            (bJednostka ? (lokal === 'pl-PL' ? ' godz.' : ' h') : '');
     return v > 0 && minuty < 0.5 ? '< 1 min' : `${Math.round(minuty)} min`;
 }
 

@@ -160,8 +160,10 @@ test('ciemny schemat: strona i wykres ciemne, jasne na jasnym', async ({ page, c
 test('320 px z godzinami: kazdy poziom jednym blokiem, drugi wiersz oznaczony', async ({ page, adres, zadania, naruszenia }) => {
     void zadania, naruszenia;
     await page.setViewportSize({ width: 320, height: 800 });
-    await otworz(page, adres, '?speed=slow&levels=500&multiplier=7&xp-per-hour=37,5');
-    expect(await wiersz(page, 1)).toEqual(['1', '7', '49', '11 min']);
+    // (Every hours cell with its unit: at 37,5 XP an hour the last level's
+    // "23 333 333,3 godz." would not fit two cells a line in 320 px.)
+    await otworz(page, adres, '?speed=slow&levels=500&multiplier=7&xp-per-hour=3750');
+    expect(await wiersz(page, 1)).toEqual(['1', '7', '49', '< 1 min']);
     const wygląd = poziom => page.locator(`#wiersze [role=row][data-poziom="${poziom}"]`).evaluate(rzad => {
         const komorki = [...rzad.querySelectorAll('[role=gridcell]')];
         const gora = rzad.getBoundingClientRect().top;
@@ -188,7 +190,7 @@ test('320 px z godzinami: kazdy poziom jednym blokiem, drugi wiersz oznaczony', 
     // The last level has no step: no sign before its dash.
     await page.getByLabel('Przejdź do poziomu').fill('500');
     await page.getByLabel('Przejdź do poziomu').press('Enter');
-    expect(await wiersz(page, 500)).toEqual(['500', pl(875000000), '—', '23\u00a0333\u00a0333,3']);
+    expect(await wiersz(page, 500)).toEqual(['500', pl(875000000), '—', '233\u00a0333,3 godz.']);
     expect((await wygląd(500)).przed).toEqual(['none', 'none', 'none', 'none']);
     const stan = await uciete(page);
     expect(stan.uciete).toEqual([]);
@@ -203,3 +205,75 @@ test('320 px z godzinami: kazdy poziom jednym blokiem, drugi wiersz oznaczony', 
         return { linie, grubosc, kreska };
     }).toEqual({ linie: [0, 0, 0, 0], grubosc: ['400', '400', '400', '400'], kreska: false });
 });
+
+// The first and last line's box breaks a line after a comma only, never
+// inside a number; the formula's grammar keeps each "(" on the line of its
+// ")"; "Go to level" is as wide as a number, not as the row.
+for (const szerokosc of [1280, 360]) {
+    test(`${szerokosc} px: ramka pliku lamie po przecinkach, nawiasy skladni razem, waskie pole skoku`,
+        async ({ page, adres, zadania, naruszenia }) => {
+            void zadania, naruszenia;
+            await page.setViewportSize({ width: szerokosc, height: 900 });
+            await otworz(page, adres);
+            expect(await nacisnij(page, 'Fast Exp', '46340', '1')).toBe(ZAPISANA);
+            // Each number's digits (and the comma after them) on one line of the box.
+            const rozbite = await page.locator('#brzegi').evaluate(ramka => {
+                const zle = [];
+                let linii = 0;
+                for (const wezel of ramka.childNodes) {
+                    if (wezel.nodeType !== Node.TEXT_NODE)
+                        continue;
+                    for (const m of wezel.data.matchAll(/\d+,?/g)) {
+                        const r = document.createRange();
+                        r.setStart(wezel, m.index);
+                        r.setEnd(wezel, m.index + m[0].length);
+                        const prostokaty = [...r.getClientRects()].filter(p => p.width > 0);
+                        if (new Set(prostokaty.map(p => Math.round(p.top))).size !== 1)
+                            zle.push(m[0]);
+                    }
+                }
+                const r = document.createRange();
+                r.selectNodeContents(ramka);
+                linii = new Set([...r.getClientRects()].map(p => Math.round(p.top))).size;
+                return { zle, linii };
+            });
+            expect(rozbite.zle).toEqual([]);
+            expect(rozbite.linii, 'the lines do wrap in the box').toBeGreaterThan(3);
+            // A copy of the box's text is the file's lines as they are, with no break marks.
+            expect((await page.locator('#brzegi').textContent()).split('\n')[0]).toBe(
+                quorvel_cli('fast', '46340', '1').bajty.toString('latin1').split('\r\n')[0]);
+
+            await page.getByLabel('Rodzaj bicia expa').selectOption({ label: 'Własna krzywa' });
+            const nawiasy = await page.locator('#skladnia-krzywej').evaluate(e => {
+                const wezel = e.firstChild;
+                const gora = k => {
+                    const r = document.createRange();
+                    r.setStart(wezel, k);
+                    r.setEnd(wezel, k + 1);
+                    return Math.round(r.getBoundingClientRect().top);
+                };
+                const pary = [];
+                const otwarte = [];
+                for (let k = 0; k < wezel.data.length; ++k) {
+                    if (wezel.data[k] === '(')
+                        otwarte.push(k);
+                    else if (wezel.data[k] === ')')
+                        pary.push([otwarte.pop(), k]);
+                }
+                const linie = new Set([...Array(wezel.data.length).keys()].map(gora)).size;
+                return { rozdzielone: pary.filter(([a, b]) => gora(a) !== gora(b)).map(([a, b]) => wezel.data.slice(a, b + 1)),
+                         pary: pary.length, linie };
+            });
+            expect(nawiasy.pary).toBe(5);
+            expect(nawiasy.rozdzielone).toEqual([]);
+            expect(nawiasy.linie).toBeGreaterThan(1);
+
+            // Wide enough for the largest level, and no wider than a number needs.
+            const skok = page.getByLabel('Przejdź do poziomu');
+            await skok.fill('2147483646');
+            const pole = await skok.evaluate(e => ({ szerokosc: e.getBoundingClientRect().width,
+                                                     tekst: e.scrollWidth <= e.clientWidth }));
+            expect(pole.tekst).toBe(true);
+            expect(pole.szerokosc).toBeLessThan(200);
+        });
+}

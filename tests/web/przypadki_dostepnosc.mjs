@@ -145,7 +145,7 @@ for (const schemat of ['light', 'dark']) {
         void zadania, naruszenia;
         await page.emulateMedia({ colorScheme: schemat });
         await page.setViewportSize({ width: 320, height: 900 });
-        await otworz(page, adres, '?speed=slow&levels=500&multiplier=7&xp-per-hour=37,5');
+        await otworz(page, adres, '?speed=slow&levels=500&multiplier=7&xp-per-hour=3750');
         await expect(page.locator('#przewijanie')).toHaveClass(/\bdwie\b/);
         await expect(page.locator('#wiersze .krok').first()).toBeVisible();
         expect(await naruszenia_axe(page)).toEqual([]);

@@ -16,8 +16,9 @@ const JEZYKI = {
         locale: 'pl-PL', rodzaj: 'Rodzaj bicia expa', pozycja: 'Własna krzywa', pole: 'Wzór krzywej',
         poziomy: 'Ile leveli', mnoznik: 'Mnożnik', generuj: 'Generuj Tabele', porownaj: 'Porównaj prędkości',
         cel: 'XP na najwyższym poziomie', uzyj: 'Użyj', pobierz: 'Pobierz', skok: 'Przejdź do poziomu',
-        skladnia: 'i poziom, n najwyższy poziom, m mnożnik; liczby (100, 1.5), + - * / ^, ( ), < <= > >= == !=, ' +
-                  'floor ceil round min max sqrt ln log(x, b) exp abs mod, if(c, a, b), sum(k, a, b, x)',
+        // Inside parentheses no-break spaces: a group stays on one line.
+        skladnia: 'i poziom, n najwyższy poziom, m mnożnik; liczby (100,\u00a01.5), + - * / ^, (\u00a0), < <= > >= == !=, ' +
+                  'floor ceil round min max sqrt ln log(x,\u00a0b) exp abs mod, if(c,\u00a0a,\u00a0b), sum(k,\u00a0a,\u00a0b,\u00a0x)',
         slowa: { i: 'poziom', n: 'najwyższy poziom', m: 'mnożnik' },
         zapisana: plik => `Tabela wygenerowana: pobierz plik ${plik} przyciskiem „Pobierz ${plik}” albo skopiuj ją ` +
                           'przyciskiem „Kopiuj”',
@@ -37,8 +38,9 @@ const JEZYKI = {
         locale: 'en-US', rodzaj: 'Levelling speed', pozycja: 'Custom curve', pole: 'Curve formula',
         poziomy: 'Highest level', mnoznik: 'Multiplier', generuj: 'Generate table', porownaj: 'Compare speeds',
         cel: 'XP at the highest level', uzyj: 'Use', pobierz: 'Download', skok: 'Go to level',
-        skladnia: 'i the level, n the highest level, m the multiplier; numbers (100, 1.5), + - * / ^, ( ), ' +
-                  '< <= > >= == !=, floor ceil round min max sqrt ln log(x, b) exp abs mod, if(c, a, b), sum(k, a, b, x)',
+        skladnia: 'i the level, n the highest level, m the multiplier; numbers (100,\u00a01.5), + - * / ^, (\u00a0), ' +
+                  '< <= > >= == !=, floor ceil round min max sqrt ln log(x,\u00a0b) exp abs mod, if(c,\u00a0a,\u00a0b), ' +
+                  'sum(k,\u00a0a,\u00a0b,\u00a0x)',
         slowa: { i: 'level', n: 'highest level', m: 'multiplier' },
         zapisana: plik => `Table generated: download the file ${plik} with “Download ${plik}” or copy it with “Copy”`,
         bladWzoru: /^Error in the formula at character \d+: /,

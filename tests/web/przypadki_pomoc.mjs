@@ -63,7 +63,8 @@ test('pierwsza i ostatnia linia pliku w ramce o stalej szerokosci', async ({ pag
     for (const { nazwa: forma, plik } of FORMY) {
         expect(await nacisnij(page, 'Normal Exp', '300', '7', forma)).toBe(zapisana(plik));
         const linie = quorvel_cli('normal', '300', '7', forma).bajty.toString('latin1').replace(/\r?\n$/, '').split(/\r?\n/);
-        const oczekiwane = linie.length === 1 ? linie[0] : linie.length === 2 ? linie.join('\n') : linie[0] + '\n…\n' + linie.at(-1);
+        const oczekiwane = linie.length === 1 ? linie[0] : linie.length === 2 ? linie.join('\n')
+            : linie[0] + '\n… (skrócone: tylko pierwszy i ostatni wiersz pliku) …\n' + linie.at(-1);
         expect(await page.locator('#brzegi').textContent()).toBe(oczekiwane);
         expect(await page.locator('#brzegi').evaluate(e => getComputedStyle(e).fontFamily)).toMatch(/Mono|monospace/);
     }

@@ -221,7 +221,7 @@ const W_ADRESIE = [
                 await expect(naglowek).toBeHidden();
             } else {
                 await expect(naglowek).toBeVisible();
-                komorki.push(czas('pl-PL', xp, Number(v.replace(',', '.'))));
+                komorki.push(czas('pl-PL', xp, Number(v.replace(',', '.')), true));
             }
             await wiersz(page, poziomy); // the rows of the table shown, then the hours as the field has them
             await expect(page.locator(`#wiersze [role=row][data-poziom="${poziomy}"] [role=gridcell]`)).toHaveText(komorki);

@@ -6,10 +6,10 @@ import { ZAPISANA, czas, czekaj_na_wynik, expect, nacisnij, numer_prosby, otworz
 import { SLOWO_SZYBKOSCI, odczyt_szybkosci } from './dane.mjs';
 
 const pl = v => new Intl.NumberFormat('pl-PL').format(v);
-const godziny_pl = (v, naGodzine) => czas('pl-PL', v, naGodzine);
-// The same in the plot's reading: the hours with their unit.
-const odczyt_godzin_pl = (v, naGodzine) =>
-    (Math.round(v / naGodzine * 60) >= 60 ? `${godziny_pl(v, naGodzine)} godz.` : godziny_pl(v, naGodzine));
+// The preview's cell: every one with its unit, minutes or hours.
+const godziny_pl = (v, naGodzine) => czas('pl-PL', v, naGodzine, true);
+// The same in the plot's reading.
+const odczyt_godzin_pl = godziny_pl;
 
 // The values quorvel-cli writes for a table of the declaration's form.
 function wartosci(szybkosc, poziomy, mnoznik) {
@@ -76,7 +76,7 @@ test('XP na godzine: kolumna godzin do poziomu, pusta wartosc bez kolumny', asyn
     // In English the same hours, as English writes them.
     await page.getByRole('button', { name: 'English' }).click();
     await expect(page.getByRole('columnheader', { name: 'Hours to level' })).toBeVisible();
-    await expect(komorka(500, 3)).toHaveText(czas('en-US', xp[500], 37.5));
+    await expect(komorka(500, 3)).toHaveText(czas('en-US', xp[500], 37.5, true));
     await page.getByRole('button', { name: 'Polski' }).click();
     await page.getByLabel('XP na godzinę').fill('abc');
     await expect(page.locator('#blad-godzin')).toHaveText('Podaj XP na godzinę: liczbę większą od 0.');
@@ -98,12 +98,12 @@ test('XP na godzine: minuty ponizej godziny, po polsku i po angielsku', async ({
         ['60', 0, '0 min', '0 min'],
         ['60', 2, '12 min', '12 min'],            // 12 XP
         ['60', 4, '48 min', '48 min'],            // 48 XP
-        ['60', 5, '1,3', '1.3'],                  // 75 XP: 1.25 hours
+        ['60', 5, '1,3 godz.', '1.3 h'],          // 75 XP: 1.25 hours
         ['48,5', 4, '59 min', '59 min'],          // 59.4 minutes
-        ['48,4', 4, '1,0', '1.0'],                // 59.5 minutes: an hour as it is rounded
+        ['48,4', 4, '1,0 godz.', '1.0 h'],        // 59.5 minutes: an hour as it is rounded
         ['1000', 1, '< 1 min', '< 1 min'],        // 3 XP: 11 seconds
         ['1000', 0, '0 min', '0 min'],
-        ['0,1', 9, '2430,0', '2,430.0'],          // 243 XP
+        ['0,1', 9, '2430,0 godz.', '2,430.0 h'],  // 243 XP
     ]) {
         await page.getByRole('button', { name: 'Polski' }).click();
         await page.getByLabel('XP na godzinę').fill(naGodzine);

@@ -2,8 +2,9 @@
 // (its request in the address, so a link makes the same table), and Back and
 // Forward press again; what is set to look at the table needs no press and
 // goes into the entry shown as it is set. On opening, a request in the
-// address fills the controls and presses. The reading and writing of the
-// text are adres.js's.
+// address fills the controls and presses (a press not written into the
+// address, which the outcome's view weighs first: a link is anyone's to
+// write). The reading and writing of the text are adres.js's.
 import { t, jezyk } from '../jezyk.js';
 import { adres_nacisniecia, adres_widoku, czytaj_adres, skrocona } from '../adres.js';
 import { stan, na, oglos } from '../stan.js';

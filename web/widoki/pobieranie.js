@@ -17,7 +17,7 @@ let stanPliku = null;
 
 function pobierz() {
     const tabela = stan.tabela;
-    if (tabela === null || tabela.nacisniecie !== stan.prosba)
+    if (tabela === null || stan.wTrakcie)
         return;
     if (tabela.bajty !== null)
         pobierz_blob(new Blob([tabela.bajty], { type: 'text/plain' }), tabela.plik);
@@ -111,7 +111,7 @@ async function pobierz_w_kawalkach(tab) {
 
 async function kopiuj() {
     const tabela = stan.tabela;
-    if (tabela === null || tabela.nacisniecie !== stan.prosba)
+    if (tabela === null || stan.wTrakcie)
         return;
     if (tabela.bajty === null || tabela.dlugosc > NAJWIEKSZA_KOPIA) {
         stanPliku.textContent = t('zaDuzaDoSchowka', tabela.plik);
