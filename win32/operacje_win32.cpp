@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "linux_pod_wine.h"
 #include "operacje_win32.h"
 #include "tabela.h"
 
@@ -340,7 +341,16 @@ int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, st
         return kopiuj_cel(szNazwa, szCel, iMiejsce, piNazwa) ? WYJSCIE_URZADZENIE : WYJSCIE_NIEDOSTEPNE;
     std::wstring sciezka = podana;
     const bool bPodWine = pod_wine();
-    for (int skok = 0;; ++skok) {
+    // Under Wine the Unix file behind the name is looked at first, with the
+    // native program's rules; a link that points nowhere gets its target made.
+    std::wstring nowyCel;
+    DWORD dwOdmowy = 0;
+    const int iPodWine = bPodWine ? sprawdz_pod_wine(podana, &nowyCel, &dwOdmowy) : POD_WINE_NIEZNANE;
+    if (iPodWine == POD_WINE_ODMOWA)
+        return niedostepne(dwOdmowy);
+    if (iPodWine == POD_WINE_NOWY_CEL)
+        sciezka = pelna(nowyCel);
+    for (int skok = 0; iPodWine != POD_WINE_NOWY_CEL; ++skok) {
         const Widziany przed = bPodWine ? widziany_tutaj(sciezka) : Widziany{};
         HANDLE h = CreateFileW(sciezka.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);

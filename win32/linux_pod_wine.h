@@ -1,0 +1,24 @@
+// The Unix file behind an output's Windows name, when the Windows programs
+// run under Wine on Linux.
+#ifndef QUORVEL_WIN32_LINUX_POD_WINE_H
+#define QUORVEL_WIN32_LINUX_POD_WINE_H
+
+#include <windows.h>
+
+#include <string>
+
+// What the walk of the Unix name found (sprawdz_pod_wine).
+enum {
+    POD_WINE_NIEZNANE, // not Wine on Linux, or nothing the walk can tell: Windows decides as ever
+    POD_WINE_DOZWOLONE, // the name may be saved to, as the native program would
+    POD_WINE_ODMOWA,   // refused as the native program refuses it; the reason in *pdwBlad
+    POD_WINE_NOWY_CEL  // a link that points nowhere: its target, by its Windows name, in *pCel
+};
+
+// The name (a full \\?\ path) walked a part at a time on its Unix name, as
+// the native program walks it: every link followed by hand, the kernel's
+// rules for sticky folders everyone may write in kept whatever the machine's
+// settings, and a link whose target is missing followed to the name to make.
+int sprawdz_pod_wine(const std::wstring& sciezka, std::wstring* pCel, DWORD* pdwBlad);
+
+#endif
