@@ -208,7 +208,7 @@ int odmowa(DWORD dwBlad, DWORD* pdwBlad)
 
 } // namespace
 
-int sprawdz_pod_wine(const std::wstring& sciezka, std::wstring* pCel, DWORD* pdwBlad)
+int sprawdz_pod_wine(const std::wstring& sciezka, std::string* pKoniec, std::wstring* pCel, DWORD* pdwBlad)
 {
 #if defined(__x86_64__)
     if (!pod_wine_na_linuksie())
@@ -244,13 +244,16 @@ int sprawdz_pod_wine(const std::wstring& sciezka, std::wstring* pCel, DWORD* pdw
         const std::string wpis = polacz(folder, czesc);
         StatLinuksa st;
         const long long iWynik = lstat_linuksa(wpis, &st);
+        if (iWynik == -ENOENT_LINUKSA && bOstatnia && iDowiazan == 0) {
+            *pKoniec = wpis; // a new file
+            return POD_WINE_DOZWOLONE;
+        }
         if (iWynik == -ENOENT_LINUKSA && iDowiazan > 0) {
             // A link that points nowhere: its target is made, as a shell's >
             // makes it, where its folder is there to make it in.
-            if (!bOstatnia)
+            if (!bOstatnia || !nazwa_dosowa(wpis, pCel))
                 return odmowa(ERROR_PATH_NOT_FOUND, pdwBlad);
-            if (!nazwa_dosowa(wpis, pCel))
-                return odmowa(ERROR_PATH_NOT_FOUND, pdwBlad);
+            *pKoniec = wpis;
             return POD_WINE_NOWY_CEL;
         }
         if (iWynik != 0)
@@ -287,11 +290,14 @@ int sprawdz_pod_wine(const std::wstring& sciezka, std::wstring* pCel, DWORD* pdw
             return odmowa(ERROR_ACCESS_DENIED, pdwBlad);
         if (uRodzaj == S_IFREG_LINUKSA && zamiana_zabroniona(stFolderu, st.st_uid, euid))
             return odmowa(ERROR_ACCESS_DENIED, pdwBlad);
+        *pKoniec = wpis;
         return POD_WINE_DOZWOLONE;
     }
+    *pKoniec = folder;
     return POD_WINE_DOZWOLONE;
 #else
     (void)sciezka;
+    (void)pKoniec;
     (void)pCel;
     (void)pdwBlad;
     return POD_WINE_NIEZNANE;

@@ -19,6 +19,8 @@ enum {
 // the native program walks it: every link followed by hand, the kernel's
 // rules for sticky folders everyone may write in kept whatever the machine's
 // settings, and a link whose target is missing followed to the name to make.
-int sprawdz_pod_wine(const std::wstring& sciezka, std::wstring* pCel, DWORD* pdwBlad);
+// *pKoniec is the Unix name the walk ends at, every link on the way followed
+// (for POD_WINE_DOZWOLONE and POD_WINE_NOWY_CEL).
+int sprawdz_pod_wine(const std::wstring& sciezka, std::string* pKoniec, std::wstring* pCel, DWORD* pdwBlad);
 
 #endif

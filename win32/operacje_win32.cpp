@@ -343,9 +343,10 @@ int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, st
     const bool bPodWine = pod_wine();
     // Under Wine the Unix file behind the name is looked at first, with the
     // native program's rules; a link that points nowhere gets its target made.
+    std::string koniec;
     std::wstring nowyCel;
     DWORD dwOdmowy = 0;
-    const int iPodWine = bPodWine ? sprawdz_pod_wine(podana, &nowyCel, &dwOdmowy) : POD_WINE_NIEZNANE;
+    const int iPodWine = bPodWine ? sprawdz_pod_wine(podana, &koniec, &nowyCel, &dwOdmowy) : POD_WINE_NIEZNANE;
     if (iPodWine == POD_WINE_ODMOWA)
         return niedostepne(dwOdmowy);
     if (iPodWine == POD_WINE_NOWY_CEL)
@@ -387,6 +388,15 @@ int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, st
         if (dwKoncowa > 0 && dwKoncowa < 32768)
             sciezka.assign(koncowa, dwKoncowa);
         break;
+    }
+    // The server opened the name by its text after the walk: what it found
+    // must be where the walk ended, walked again, or another user has
+    // swapped a link in meanwhile (a new name in a sticky folder, say).
+    if (iPodWine == POD_WINE_DOZWOLONE) {
+        std::string koniecPo;
+        std::wstring nic;
+        if (sprawdz_pod_wine(sciezka, &koniecPo, &nic, &dwOdmowy) != POD_WINE_DOZWOLONE || koniecPo != koniec)
+            return niedostepne(ERROR_ACCESS_DENIED);
     }
     // The name itself when it is the file; the link's final file otherwise.
     if (ta_sama_sciezka(sciezka, podana))
