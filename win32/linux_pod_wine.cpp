@@ -28,13 +28,26 @@ const int NAJWIECEJ_DOWIAZAN = 40;
 // The kernel's calls on x86-64 Linux, by number: Wine runs a Windows
 // program's code as a process of its own, so a call made here is the
 // process's own, with its own user.
-const long long SYS_STATFS = 137;
-const long long SYS_GETEUID = 107;
-const long long SYS_NEWFSTATAT = 262;
-const long long SYS_READLINKAT = 267;
+const long long NR_OPEN = 2;
+const long long NR_CLOSE = 3;
+const long long NR_FSTAT = 5;
+const long long NR_FCHMOD = 91;
+const long long NR_FCHOWN = 93;
+const long long NR_STATFS = 137;
+const long long NR_GETEUID = 107;
+const long long NR_GETEGID = 108;
+const long long NR_NEWFSTATAT = 262;
+const long long NR_READLINKAT = 267;
 const long long AT_FDCWD_LINUKSA = -100;
 const long long AT_SYMLINK_NOFOLLOW_LINUKSA = 0x100;
+const long long O_WRONLY_LINUKSA = 01;
+const long long O_NOFOLLOW_LINUKSA = 0400000;
+const long long O_CLOEXEC_LINUKSA = 02000000;
+const long long EPERM_LINUKSA = 1;
 const long long ENOENT_LINUKSA = 2;
+const long long EINVAL_LINUKSA = 22;
+const long long ENOSYS_LINUKSA = 38;
+const long long EOPNOTSUPP_LINUKSA = 95;
 const std::uint64_t PROC_SUPER_MAGIC_LINUKSA = 0x9fa0;
 
 const unsigned S_IFMT_LINUKSA = 0170000;
@@ -82,13 +95,13 @@ long long adres(const void* p)
 
 long long lstat_linuksa(const std::string& sciezka, StatLinuksa* pSt)
 {
-    return wywolaj_jadro(SYS_NEWFSTATAT, AT_FDCWD_LINUKSA, adres(sciezka.c_str()), adres(pSt),
+    return wywolaj_jadro(NR_NEWFSTATAT, AT_FDCWD_LINUKSA, adres(sciezka.c_str()), adres(pSt),
                          AT_SYMLINK_NOFOLLOW_LINUKSA);
 }
 
 std::uint32_t euid_linuksa()
 {
-    return static_cast<std::uint32_t>(wywolaj_jadro(SYS_GETEUID, 0, 0, 0, 0));
+    return static_cast<std::uint32_t>(wywolaj_jadro(NR_GETEUID, 0, 0, 0, 0));
 }
 
 // A link of /proc (/proc/self/fd/N, and /dev/stdout through it) is no name
@@ -96,7 +109,7 @@ std::uint32_t euid_linuksa()
 bool w_proc(const std::string& folder)
 {
     StatfsLinuksa st;
-    return wywolaj_jadro(SYS_STATFS, adres(folder.c_str()), adres(&st), 0, 0) == 0 &&
+    return wywolaj_jadro(NR_STATFS, adres(folder.c_str()), adres(&st), 0, 0) == 0 &&
            st.f_type == PROC_SUPER_MAGIC_LINUKSA;
 }
 
@@ -104,7 +117,7 @@ bool czytaj_dowiazanie(const std::string& sciezka, std::string* pCel)
 {
     char cel[4096];
     const long long n =
-        wywolaj_jadro(SYS_READLINKAT, AT_FDCWD_LINUKSA, adres(sciezka.c_str()), adres(cel), sizeof cel);
+        wywolaj_jadro(NR_READLINKAT, AT_FDCWD_LINUKSA, adres(sciezka.c_str()), adres(cel), sizeof cel);
     if (n <= 0 || n >= static_cast<long long>(sizeof cel))
         return false;
     pCel->assign(cel, static_cast<std::size_t>(n));
@@ -198,6 +211,25 @@ bool nazwa_dosowa(const std::string& sciezka, std::wstring* pNazwa)
     return true;
 }
 
+// The regular file the last walk ended at, the one whose owner and mode the
+// replacement takes.
+StatLinuksa g_stKonca;
+bool g_bJestKoniec;
+
+std::uint32_t egid_linuksa()
+{
+    return static_cast<std::uint32_t>(wywolaj_jadro(NR_GETEGID, 0, 0, 0, 0));
+}
+
+// What this system or this file system cannot keep is no failure, as
+// natively: only root may give a file away, an owner a user namespace does
+// not map cannot be given, and a file system without permissions has none.
+bool nie_tutaj(long long iWynik)
+{
+    return iWynik == -EPERM_LINUKSA || iWynik == -EINVAL_LINUKSA || iWynik == -ENOSYS_LINUKSA ||
+           iWynik == -EOPNOTSUPP_LINUKSA;
+}
+
 int odmowa(DWORD dwBlad, DWORD* pdwBlad)
 {
     *pdwBlad = dwBlad;
@@ -224,6 +256,7 @@ int sprawdz_pod_wine(const std::wstring& sciezka, std::string* pKoniec, std::wst
     if (nazwa.empty() || nazwa[0] != '/')
         return POD_WINE_NIEZNANE;
 
+    g_bJestKoniec = false;
     const std::uint32_t euid = euid_linuksa();
     std::vector<std::string> czesci;
     dopisz_czesci(&czesci, nazwa);
@@ -290,6 +323,8 @@ int sprawdz_pod_wine(const std::wstring& sciezka, std::string* pKoniec, std::wst
             return odmowa(ERROR_ACCESS_DENIED, pdwBlad);
         if (uRodzaj == S_IFREG_LINUKSA && zamiana_zabroniona(stFolderu, st.st_uid, euid))
             return odmowa(ERROR_ACCESS_DENIED, pdwBlad);
+        g_stKonca = st;
+        g_bJestKoniec = uRodzaj == S_IFREG_LINUKSA;
         *pKoniec = wpis;
         return POD_WINE_DOZWOLONE;
     }
@@ -301,5 +336,45 @@ int sprawdz_pod_wine(const std::wstring& sciezka, std::string* pKoniec, std::wst
     (void)pCel;
     (void)pdwBlad;
     return POD_WINE_NIEZNANE;
+#endif
+}
+
+int przejmij_pod_wine(HANDLE hPlik, const std::wstring& tymczasowy)
+{
+#if defined(__x86_64__)
+    if (!g_bJestKoniec)
+        return 1;
+    const NazwaUniksowa uniksowa = z_kernel32<NazwaUniksowa>("wine_get_unix_file_name");
+    char* szUniksowa = uniksowa == nullptr ? nullptr : uniksowa(tymczasowy.c_str());
+    if (szUniksowa == nullptr)
+        return 0;
+    const long long fd = wywolaj_jadro(NR_OPEN, adres(szUniksowa),
+                                       O_WRONLY_LINUKSA | O_NOFOLLOW_LINUKSA | O_CLOEXEC_LINUKSA, 0, 0);
+    HeapFree(GetProcessHeap(), 0, szUniksowa);
+    if (fd < 0)
+        return 0;
+    // The file opened by its name must be the one the handle writes.
+    StatLinuksa st;
+    BY_HANDLE_FILE_INFORMATION info;
+    bool bWynik = wywolaj_jadro(NR_FSTAT, fd, adres(&st), 0, 0) == 0 && GetFileInformationByHandle(hPlik, &info) &&
+                  st.st_ino == ((static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow);
+    // The owner first: a change of owner clears bits that the mode then sets.
+    if (bWynik && (g_stKonca.st_uid != euid_linuksa() || g_stKonca.st_gid != egid_linuksa())) {
+        long long iWynik = wywolaj_jadro(NR_FCHOWN, fd, g_stKonca.st_uid, g_stKonca.st_gid, 0);
+        // A member of the old file's group may still give the file that group.
+        if (iWynik != 0 && nie_tutaj(iWynik))
+            iWynik = wywolaj_jadro(NR_FCHOWN, fd, 0xffffffffLL, g_stKonca.st_gid, 0);
+        bWynik = iWynik == 0 || nie_tutaj(iWynik);
+    }
+    if (bWynik) {
+        const long long iWynik = wywolaj_jadro(NR_FCHMOD, fd, g_stKonca.st_mode & 0777, 0, 0);
+        bWynik = iWynik == 0 || nie_tutaj(iWynik);
+    }
+    wywolaj_jadro(NR_CLOSE, fd, 0, 0, 0);
+    return bWynik ? 1 : 0;
+#else
+    (void)hPlik;
+    (void)tymczasowy;
+    return 1;
 #endif
 }

@@ -23,4 +23,10 @@ enum {
 // (for POD_WINE_DOZWOLONE and POD_WINE_NOWY_CEL).
 int sprawdz_pod_wine(const std::wstring& sciezka, std::string* pKoniec, std::wstring* pCel, DWORD* pdwBlad);
 
+// Under Wine on Linux, the temporary file (its handle and full name) given
+// the owner and the permission bits of the regular file the last walk ended
+// at, as the native program gives them, before its first byte; 1 when done
+// or nothing to keep, 0 when it failed.
+int przejmij_pod_wine(HANDLE hPlik, const std::wstring& tymczasowy);
+
 #endif

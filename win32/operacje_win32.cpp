@@ -435,9 +435,11 @@ HANDLE utworz_plik(const char* szNazwa, int* pbIstnieje)
 
 // What a new file can take of the old one here is its attributes: hidden,
 // system, not indexed. Its access rights are those the folder gives a new
-// file.
+// file; under Wine on Linux it takes the old file's Unix owner and mode too.
 int przejmij_tozsamosc(HANDLE hPlik, const char* szWzor)
 {
+    if (!przejmij_pod_wine(hPlik, g_tymczasowy))
+        return niepowodzenie(ERROR_ACCESS_DENIED);
     const DWORD dwAtrybuty = GetFileAttributesW(pelna(szWzor).c_str());
     if (dwAtrybuty == INVALID_FILE_ATTRIBUTES)
         return 1;

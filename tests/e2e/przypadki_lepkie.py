@@ -12,7 +12,7 @@ import subprocess
 
 from przypadki_cli import terminal
 from przypadki_wyjsc import ARG, NOWA, nie_zapisana, zapisana
-from sesja import NIE_MOZNA_ZAPISAC, POTWIERDZENIE, Pominiety, przypadek, sprawdz
+from sesja import NIE_MOZNA_ZAPISAC, POTWIERDZENIE, UZYTKOWNIK, Pominiety, przypadek, sprawdz
 
 ODMOWA = "Odmówiono dostępu."
 BRAK_SCIEZKI = "Nie znaleziono ścieżki."
@@ -72,7 +72,8 @@ def cli_exe_obce_w_lepkim_folderze(s):
     Followed as the kernel follows them: root's own link there, and the
     account's link in a sticky folder of its own (its owner's); the account's
     own link to its own file, pressed by the account. The account's press to
-    root's file in root's sticky folder is refused too (the rename would be)."""
+    root's file in root's sticky folder is refused too (the rename would be).
+    A file replaced keeps its Unix owner and mode."""
     konto = konto_obok_roota(s)
     uid, gid = konto.uid, konto.gid
     os.chmod(s.folder, 0o755)
@@ -128,10 +129,20 @@ def cli_exe_obce_w_lepkim_folderze(s):
             "root's press through the link of the sticky folder's owner")
     sprawdz(terminal_konta(s, konto, *ARG, "-o", "lepki\\swoj"), (0, b"", zapisana(s.folder, "lepki/plik")),
             "the account's press through its own link to its own file")
-    sprawdz({n: w[0] for n, w in stan(tajny).items()}, {"secret.txt": TAJNE, "jego.txt": NOWA, "moj.txt": NOWA},
-            "root's private folder after the presses the rules allow")
-    sprawdz(stan(tajny)["secret.txt"], (TAJNE, 0o600, "root"), "root's secret.txt, its mode and owner")
-    sprawdz(stan(lepki)["plik"][0], NOWA, "the account's file after its own press")
+    sprawdz(stan(tajny), {"secret.txt": (TAJNE, 0o600, "root"), "jego.txt": (NOWA, 0o600, "root"),
+                          "moj.txt": (NOWA, 0o600, "root")},
+            "root's private folder after the presses the rules allow: contents, modes and owners")
+    sprawdz(stan(lepki)["plik"], (NOWA, 0o666, UZYTKOWNIK), "the account's file after its own press")
+    # Replaced, a file keeps its Unix owner and mode, as natively: the
+    # account's file in root's own folder, pressed by root.
+    konta = os.path.join(s.folder, "konta.txt")
+    with open(konta, "wb") as f:
+        f.write(STARE)
+    os.chown(konta, uid, gid)
+    os.chmod(konta, 0o640)
+    sprawdz(terminal(s, *ARG, "-o", "konta.txt"), (0, b"", zapisana(s.folder, "konta.txt")),
+            "root's press to the account's file in root's folder")
+    sprawdz(stan(s.folder)["konta.txt"], (NOWA, 0o640, UZYTKOWNIK), "the account's file, its mode and owner")
     for opcja in ("-k", "-w"):
         subprocess.run(["wineserver", opcja], env=konto.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                        timeout=60, **konto.konto())
