@@ -9,9 +9,11 @@
 // nothing of Unix owners and modes, so the name Wine gives
 // (wine_get_unix_file_name) is walked here with the kernel's own calls, and
 // the native rules are applied to what the walk finds before Windows opens
-// anything. The server then opens the name by its text again: what another
-// user swaps in between is the race the native walk closes with descriptors,
-// and that the server gives no way to close.
+// anything. The server then opens the name by its text again, so what it
+// opened is walked again by its caller and must end where this walk ended;
+// a folder on the way swapped for a link after both walks is the race the
+// native walk closes with descriptors, and that the server gives no way to
+// close.
 #include "linux_pod_wine.h"
 
 #include <cstdint>
@@ -243,6 +245,7 @@ int odmowa(DWORD dwBlad, DWORD* pdwBlad)
 int sprawdz_pod_wine(const std::wstring& sciezka, std::string* pKoniec, std::wstring* pCel, DWORD* pdwBlad)
 {
 #if defined(__x86_64__)
+    g_bJestKoniec = false;
     if (!pod_wine_na_linuksie())
         return POD_WINE_NIEZNANE;
     const NazwaUniksowa uniksowa = z_kernel32<NazwaUniksowa>("wine_get_unix_file_name");
@@ -256,7 +259,6 @@ int sprawdz_pod_wine(const std::wstring& sciezka, std::string* pKoniec, std::wst
     if (nazwa.empty() || nazwa[0] != '/')
         return POD_WINE_NIEZNANE;
 
-    g_bJestKoniec = false;
     const std::uint32_t euid = euid_linuksa();
     std::vector<std::string> czesci;
     dopisz_czesci(&czesci, nazwa);
