@@ -6,9 +6,9 @@ enable_language(RC)
 # The file and memory operations over Win32 (object libraries, so that the
 # table code finds them whatever the link order): the window's names are in
 # the ANSI code page, quorvel-cli's in UTF-8, taken from its wide command line.
-add_library(operacje_win32 OBJECT win32/operacje_win32.cpp)
+add_library(operacje_win32 OBJECT win32/operacje_win32.cpp win32/linux_pod_wine.cpp)
 target_link_libraries(operacje_win32 PUBLIC tabela)
-add_library(operacje_win32_utf8 OBJECT win32/operacje_win32.cpp)
+add_library(operacje_win32_utf8 OBJECT win32/operacje_win32.cpp win32/linux_pod_wine.cpp)
 target_compile_definitions(operacje_win32_utf8 PRIVATE QUORVEL_NAZWY_UTF8)
 target_link_libraries(operacje_win32_utf8 PUBLIC tabela)
 

@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "linux_pod_wine.h"
 #include "operacje_win32.h"
 #include "tabela.h"
 
@@ -340,7 +341,17 @@ int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, st
         return kopiuj_cel(szNazwa, szCel, iMiejsce, piNazwa) ? WYJSCIE_URZADZENIE : WYJSCIE_NIEDOSTEPNE;
     std::wstring sciezka = podana;
     const bool bPodWine = pod_wine();
-    for (int skok = 0;; ++skok) {
+    // Under Wine the Unix file behind the name is looked at first, with the
+    // native program's rules; a link that points nowhere gets its target made.
+    std::string koniec;
+    std::wstring nowyCel;
+    DWORD dwOdmowy = 0;
+    const int iPodWine = bPodWine ? sprawdz_pod_wine(podana, &koniec, &nowyCel, &dwOdmowy) : POD_WINE_NIEZNANE;
+    if (iPodWine == POD_WINE_ODMOWA)
+        return niedostepne(dwOdmowy);
+    if (iPodWine == POD_WINE_NOWY_CEL)
+        sciezka = pelna(nowyCel);
+    for (int skok = 0; iPodWine != POD_WINE_NOWY_CEL; ++skok) {
         const Widziany przed = bPodWine ? widziany_tutaj(sciezka) : Widziany{};
         HANDLE h = CreateFileW(sciezka.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
@@ -377,6 +388,15 @@ int rozpoznaj_wyjscie(const char* szNazwa, char* szCel, std::size_t iMiejsce, st
         if (dwKoncowa > 0 && dwKoncowa < 32768)
             sciezka.assign(koncowa, dwKoncowa);
         break;
+    }
+    // The server opened the name by its text after the walk: what it found
+    // must be where the walk ended, walked again, or another user has
+    // swapped a link in meanwhile (a new name in a sticky folder, say).
+    if (iPodWine == POD_WINE_DOZWOLONE) {
+        std::string koniecPo;
+        std::wstring nic;
+        if (sprawdz_pod_wine(sciezka, &koniecPo, &nic, &dwOdmowy) != POD_WINE_DOZWOLONE || koniecPo != koniec)
+            return niedostepne(ERROR_ACCESS_DENIED);
     }
     // The name itself when it is the file; the link's final file otherwise.
     if (ta_sama_sciezka(sciezka, podana))
@@ -415,9 +435,11 @@ HANDLE utworz_plik(const char* szNazwa, int* pbIstnieje)
 
 // What a new file can take of the old one here is its attributes: hidden,
 // system, not indexed. Its access rights are those the folder gives a new
-// file.
+// file; under Wine on Linux it takes the old file's Unix owner and mode too.
 int przejmij_tozsamosc(HANDLE hPlik, const char* szWzor)
 {
+    if (!przejmij_pod_wine(hPlik, g_tymczasowy))
+        return niepowodzenie(ERROR_ACCESS_DENIED);
     const DWORD dwAtrybuty = GetFileAttributesW(pelna(szWzor).c_str());
     if (dwAtrybuty == INVALID_FILE_ATTRIBUTES)
         return 1;

@@ -18,6 +18,7 @@ import przypadki_awarii  # noqa: F401  (the modules register their cases)
 import przypadki_cli  # noqa: F401
 import przypadki_granic  # noqa: F401
 import przypadki_komunikatow  # noqa: F401
+import przypadki_lepkie  # noqa: F401
 import przypadki_okna  # noqa: F401
 import przypadki_postepu  # noqa: F401
 import przypadki_stron_kodowych  # noqa: F401
