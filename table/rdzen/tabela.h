@@ -166,6 +166,9 @@ extern const char* const NAZWY_BLEDOW_WZORU[ILE_BLEDOW_WZORU];
 int ustaw_krzywa(const char* pWzor, std::size_t dlugosc, std::size_t* piZnak);
 // Nonzero while a formula is set.
 int jest_krzywa();
+// Nonzero when the formula set names the multiplier m: without m, the
+// multiplier's field has no say in its table.
+int krzywa_uzywa_mnoznika();
 
 // The checks of the own curve's values for the table (N, m), level by
 // level from 0 and at each level in the order of the outcomes: the first
