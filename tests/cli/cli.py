@@ -148,9 +148,12 @@ zapisana_tabela("normal_z_rownosciami", ["--speed=normal", "--levels=3", "--mult
 zapisana_tabela("slow_krotkie_sklejone", ["-sslow", "-l10", "-m1"], "slow", 10, 1)
 zapisana_tabela("krotkie_osobno_dowolna_kolejnosc", ["-m", "7", "-l", "12", "-s", "normal"], "normal", 12, 7)
 zapisana_tabela("do_pustego_folderu", ["-s", "fast", "-l", "5", "-m", "2"], "fast", 5, 2, przed={})
-zapisana_tabela("bez_poziomow_i_mnoznika", ["-s", "slow"], "slow", 0, 0)
+# An empty field is the window's empty field; a missing option is a usage
+# error below.
 zapisana_tabela("puste_poziomy_i_mnoznik", ["-s", "fast", "-l", "", "--multiplier="], "fast", 0, 0)
-zapisana_tabela("bez_mnoznika", ["-s", "normal", "-l", "4"], "normal", 4, 0)
+zapisana_tabela("mnoznik_zero", ["-s", "normal", "-l", "4", "-m", "0"], "normal", 4, 0)
+# A formula that never names m needs no multiplier.
+przypadek("krzywa_bez_m_bez_mnoznika", ["--curve", "i^2", "-l", "3"], 0, zapisana(), po={"tabela.txt": tabela("fast", 3, 1)})
 zapisana_tabela("zera_wiodace", ["-s", "fast", "-l", "0003", "-m", "00010"], "fast", 3, 10)
 zapisana_tabela("krotsza_zastepuje_dluzsza", ["-s", "slow", "-l", "1", "-m", "1"], "slow", 1, 1,
                 przed={"tabela.txt": tabela("fast", 300, 1)})
@@ -192,6 +195,14 @@ for nazwa, argumenty, opis, argument in [
     ("szybkosc_dwa_razy", ["-sfast", "-sfast"], "opcja podana dwa razy", "-sfast"),
     ("wartosc_dla_pomocy", ["--help=tak"], "opcja nie przyjmuje wartości", "--help=tak"),
     ("blad_uzycia_przed_sprawdzeniem", ["-l", "x", "--bogus"], "nieznana opcja", "--bogus"),
+    # A forgotten option would make a table of zeros that a script takes for
+    # a good one: the first one missing is named, before any check.
+    ("bez_poziomow_i_mnoznika", ["-s", "slow"], "brak opcji", "--levels"),
+    ("bez_poziomow", ["-m", "2", "-s", "slow"], "brak opcji", "--levels"),
+    ("bez_mnoznika", ["-s", "normal", "-l", "4"], "brak opcji", "--multiplier"),
+    ("bez_mnoznika_przed_sprawdzeniem", ["-s", "normal", "-l", "4x"], "brak opcji", "--multiplier"),
+    ("krzywa_bez_poziomow", ["--curve", "i", "-m", "1"], "brak opcji", "--levels"),
+    ("krzywa_z_m_bez_mnoznika", ["--curve", "i*(m+1)", "-l", "3"], "brak opcji", "--multiplier"),
 ]:
     przypadek(nazwa, argumenty, 2, blad_uzycia(opis, argument))
 
@@ -243,7 +254,7 @@ przypadek("wersja_krotka", ["-V"], 0, "", wyjscie="WERSJA")
 przypadek("wyjscie_do_innego_folderu", ["-s", "normal", "-l", "3", "-m", "10", "-o", "tryb/levels.inc"], 0,
           zapisana("tryb/levels.inc"), przed={"tabela.txt": STARA, "tryb/": None},
           po={"tabela.txt": STARA, "tryb/": None, "tryb/levels.inc": tabela("normal", 3, 10)})
-przypadek("wyjscie_zastepuje_w_innym_folderze", ["--output=tryb/levels.inc", "-s", "fast", "-l", "2"], 0,
+przypadek("wyjscie_zastepuje_w_innym_folderze", ["--output=tryb/levels.inc", "-s", "fast", "-l", "2", "-m0"], 0,
           zapisana("tryb/levels.inc"), przed={"tryb/": None, "tryb/levels.inc": STARA},
           po={"tryb/": None, "tryb/levels.inc": tabela("fast", 2, 0)})
 przypadek("wyjscie_z_polska_nazwa", ["-s", "slow", "-l", "2", "-m", "1", "-o", "poziomy-źdźbło.inc"], 0,
@@ -598,7 +609,7 @@ def argumenty_pelnej_szerokosci(u):
         (["-s", "fast", "-l", "５", "-m", "1"], 1, ZLE_LEVELE),
         (["-s", "fast", "-l", "1", "-m", "１"], 1, ZLY_MNOZNIK),
         (["-s", "ｆａｓｔ", "-l", "1"], 2, blad_uzycia(nieznana_szybkosc(), "ｆａｓｔ")),
-        (["-s", "fast", "-l", "1", "-o", "..＼esc.txt"], 0, zapisana("..＼esc.txt")),
+        (["-s", "fast", "-l", "1", "-m", "0", "-o", "..＼esc.txt"], 0, zapisana("..＼esc.txt")),
     ]:
         sprawdz(uruchom_w(u, argumenty)[:3], (kod, b"", bledy), "exit status, output and message for %r" % argumenty)
     sprawdz(stan(u.folder), {"tabela.txt": STARA, "..＼esc.txt": tabela("fast", 1, 0)}, "folder afterwards")
