@@ -305,6 +305,11 @@ unsigned long long zloz_tekst_tabeli(int iSzybkosc, int iN, int iM, char* pCel, 
 // as escapes). Returns once the user has dismissed it.
 void pokaz_wynik(HWND hWlasciciel, WynikNacisniecia wynik, const char* szNazwa);
 
+// The last byte of the table the last save wrote, 0 for none: a front end
+// that shows the table on a terminal ends the table's line there, where the
+// form does not end it itself.
+extern char cOstatniBajtTabeli;
+
 // Why the last save failed, as the system's own code (errno, GetLastError),
 // for the message to give the system's reason; 0 when the platform gave none.
 // A save starts it at 0, and the platform's operations set it where they

@@ -12,8 +12,11 @@ char szNazwaTabeli[NAJDLUZSZA_NAZWA_TABELI + 1];
 int trwa_nacisniecie;
 SprawdzenieKrzywej sprawdzenieKrzywej;
 
+char cOstatniBajtTabeli;
+
 int zapisz_tekst(HANDLE h, char* pBlok, std::size_t iBlok, unsigned long long len)
 {
+    cOstatniBajtTabeli = 0;
     TekstTabeli tekst;
     zacznij_tekst_tabeli(&tekst, fast, liczba, liczba2, pFormaTabeli, szNazwaTabeli);
     unsigned long long zapisane = 0;
@@ -26,6 +29,7 @@ int zapisz_tekst(HANDLE h, char* pBlok, std::size_t iBlok, unsigned long long le
         if (!zapisz_blok(h, pBlok, static_cast<DWORD>(ile), &dwPrzeczyt) || dwPrzeczyt != ile)
             return 0;
         zapisane += ile;
+        cOstatniBajtTabeli = pBlok[ile - 1];
         postep_zapisu(zapisane, len);
     }
     return 1;

@@ -616,6 +616,55 @@ def argumenty_pelnej_szerokosci(u):
     sprawdz(os.path.exists(os.path.join(os.path.dirname(u.folder), "esc.txt")), False, "esc.txt in the parent folder")
 
 
+def na_terminalu(u, argumenty, bledy_na_terminal=True):
+    """Runs the program with standard output (and standard error, unless told
+    otherwise) on a pseudo-terminal that writes bytes as they come (no CR put
+    before LF); gives exit status, what the terminal got, standard error."""
+    import pty
+    import termios
+    glowny, podrzedny = pty.openpty()
+    tryb = termios.tcgetattr(podrzedny)
+    tryb[1] &= ~termios.OPOST
+    termios.tcsetattr(podrzedny, termios.TCSANOW, tryb)
+    with subprocess.Popen([u.program] + argumenty, cwd=u.folder, stdin=subprocess.DEVNULL, stdout=podrzedny,
+                          stderr=podrzedny if bledy_na_terminal else subprocess.PIPE) as proces:
+        os.close(podrzedny)
+        zapis = b""
+        while True:
+            try:
+                kawalek = os.read(glowny, 65536)
+            except OSError:  # EIO: the program has closed the terminal
+                break
+            if not kawalek:
+                break
+            zapis += kawalek
+        bledy = proces.stderr.read() if proces.stderr is not None else b""
+        kod = proces.wait(timeout=300)
+    os.close(glowny)
+    return kod, zapis, bledy
+
+
+def wyjscie_na_terminal(u):
+    """-o - on a terminal: the table's last line ended there, so the message
+    stands on a line of its own; a form that ends its lines itself gets no
+    empty line. The bytes of a pipe stay the table's (na_standardowe_wyjscie)."""
+    buduj(u.folder, {"tabela.txt": STARA})
+    na_wyjscie = NA_WYJSCIE.encode()
+    sprawdz(na_terminalu(u, ["-s", "normal", "-l", "3", "-m", "10", "-o", "-"]),
+            (0, tabela("normal", 3, 10) + b"\n" + na_wyjscie, b""), "a Pawn table and its message on the terminal")
+    sprawdz(na_terminalu(u, ["-s", "fast", "-l", "46340", "-m", "1", "-o", "-"]),
+            (0, tabela("fast", 46340, 1) + b"\n" + na_wyjscie, b""), "a table of many lines")
+    sprawdz(na_terminalu(u, ["-s", "normal", "-l", "3", "-m", "10", "-o", "-"], bledy_na_terminal=False),
+            (0, tabela("normal", 3, 10) + b"\n", na_wyjscie), "standard error to a pipe: the table's line still ended")
+    for forma in ("csv", "include", "json"):
+        potok = subprocess.run([u.program, "-s", "fast", "-l", "2", "-m", "1", "-f", forma, "-o", "-"], cwd=u.folder,
+                               stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300)
+        sprawdz(potok.stdout.endswith(b"\n"), True, "the %s form ends its last line itself" % forma)
+        sprawdz(na_terminalu(u, ["-s", "fast", "-l", "2", "-m", "1", "-f", forma, "-o", "-"]),
+                (0, potok.stdout + na_wyjscie, b""), "the %s form on the terminal, as through a pipe" % forma)
+    sprawdz(stan(u.folder), {"tabela.txt": STARA}, "folder afterwards")
+
+
 def wyjscie_bezwzgledne(u):
     """An absolute name is named in the confirmation without a claim that it is beside the program."""
     cel = os.path.join(u.folder, "o", "abs.txt")
@@ -629,7 +678,7 @@ for funkcja in PRZYPADKI_FORM + PRZYPADKI_ODPORNOSCI + PRZYPADKI_KOMUNIKATOW + P
 
 for funkcja in (fifo_z_czytelnikiem, stdout_przez_link_do_potoku, niezablokowany_potok, szybka_odmowa,
                 tylko_do_odczytu_jako_uzytkownik, tozsamosc_zachowana, argumenty_pelnej_szerokosci,
-                wyjscie_bezwzgledne):
+                wyjscie_bezwzgledne, wyjscie_na_terminal):
     przypadek(funkcja.__name__, None, None, None, funkcja=funkcja)
 
 
