@@ -182,8 +182,12 @@ struct SprawdzenieKrzywej {
     int bPoza;
 };
 SprawdzenieKrzywej sprawdz_krzywa(int iN, int iM);
-// The check of the last press of the own curve, which the words of its
-// outcome name (slowa_odmowy, teksty.h).
+// The same for a speed (fast 1 .. ILE_SZYBKOSCI): WYNIK_ZA_DUZA with the
+// first level whose value is past a Pawn cell, and that value, or
+// WYNIK_ZAPISANA when every level fits (tabela_miesci_sie).
+SprawdzenieKrzywej sprawdz_szybkosc(int iSzybkosc, int iN, int iM);
+// The check of the last press's values, which the words of its outcome name
+// (slowa_odmowy, teksty.h): the own curve's every check, a speed's size.
 extern SprawdzenieKrzywej sprawdzenieKrzywej;
 
 // ---------------------------------------------------------------------------

@@ -78,6 +78,7 @@ WynikNacisniecia tworz_tabele(HWND hWlasciciel)
         if (sprawdzenieKrzywej.wynik != WYNIK_ZAPISANA)
             return odmowa(hWlasciciel, sprawdzenieKrzywej.wynik);
     } else if (!tabela_miesci_sie(fast, liczba, liczba2)) {
+        sprawdzenieKrzywej = sprawdz_szybkosc(fast, liczba, liczba2);
         return odmowa(hWlasciciel, WYNIK_ZA_DUZA);
     }
     if (!forma_miesci(pFormaTabeli, liczba))

@@ -263,7 +263,8 @@ przypadek("na_standardowe_wyjscie", ["-s", "fast", "-l", "3", "-m", "10", "-o", 
           wyjscie=tabela("fast", 3, 10))
 przypadek("na_standardowe_wyjscie_wiele_linii", ["-o-", "-s", "normal", "-l", "20724", "-m", "1"], 0, NA_WYJSCIE,
           wyjscie=tabela("normal", 20724, 1))
-przypadek("na_standardowe_wyjscie_sprawdzenie", ["-o", "-", "-s", "fast", "-l", "46341", "-m", "1"], 1, ZA_DUZA)
+przypadek("na_standardowe_wyjscie_sprawdzenie", ["-o", "-", "-s", "fast", "-l", "46341", "-m", "1"], 1,
+          teksty_z_danych.za_duza("fast", 1) + "\n")
 
 # Faults a terminal user meets.
 przypadek("wyjscie_jest_folderem", ["-s", "fast", "-l", "3", "-m", "10"], 1, nie_zapisana(blad=errno.EISDIR),

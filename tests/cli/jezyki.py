@@ -71,8 +71,8 @@ WYNIKI = [
         "en": "The multiplier is not valid\n",
         "pl": "Mnożnik jest do niczego\n"}),
     ("za_duza", ["-s", "fast", "-l", "46341", "-m", "1"], {}, 1, {
-        "en": "The table is too large: its values exceed 2147483647\n",
-        "pl": "Tabela jest za duża: wartości przekraczają 2147483647\n"}),
+        "en": "The table is too large: its values exceed 2147483647 (level 46341: 2147488281)\n",
+        "pl": "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 46341: 2147488281)\n"}),
     ("za_duza_dla_formy", ["-s", "fast", "-l", "536870911", "-m", "0", "-f", "include"], {}, 1, {
         "en": "The table is too large for the Pawn compiler: at most 536870910 levels\n",
         "pl": "Tabela jest za duża dla kompilatora Pawn: najwyżej 536870910 poziomów\n"}),
