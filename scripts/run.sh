@@ -9,6 +9,21 @@
 set -euo pipefail
 zrodla="$(cd "$(dirname "$0")/.." && pwd)"
 
+# Wine shows the window on an X display; without one it would build, prepare
+# the prefix and fail with no word of why. Said before anything is installed.
+if [ -z "${DISPLAY:-}" ]; then
+    cat >&2 <<KONIEC
+error: no X display (DISPLAY is not set): the window runs under Wine, which needs a desktop.
+Without one, the same tables come from the terminal program (it needs cmake, make, g++,
+python3-polib and gettext from apt-get):
+    (cd "$zrodla" && cmake --preset native && cmake --build --preset native --target quorvel-cli)
+    "$zrodla/build/native/quorvel-cli" --speed normal --levels 3 --multiplier 10
+or from the page, one file to open in any browser:
+    bash "$zrodla/scripts/web.sh"    # builds $zrodla/build/web/quorvel.html, serves http://127.0.0.1:8000/
+KONIEC
+    exit 1
+fi
+
 bash "$zrodla/scripts/install-deps.sh" --run
 
 if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then

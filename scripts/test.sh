@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian or Ubuntu machine, builds every preset, runs every
-# test and tries the packages, in steps: each prints a header with its name and
-# ends with the time it took, and a failure names its step. The machine is left
-# as it was found where it can be: the .deb is purged again, and what a step
-# leaves behind when it fails (its mounts, its temporary files, the .deb) is
-# undone on the way out. What stays is the test account of the end-to-end
-# cases (see the README).
+# test and tries the packages, in steps (scripts/kroki.sh): every step runs,
+# whatever the ones before it came to; each prints a header with its name and
+# ends with the time it took or its failure, the end lists them all, and the
+# run's exit status is 1 if any failed. The machine is left as it was found
+# where it can be: the .deb is purged again, and what a step leaves behind
+# when it fails (its mounts, its temporary files, the .deb) is undone. What
+# stays is the test account of the end-to-end cases (see the README).
 #
 # A step is a command or a function of this file: krok "NAME" COMMAND [ARGS...].
 set -euo pipefail
@@ -25,47 +26,39 @@ fi
 # ---------------------------------------------------------------------------
 # Steps, and what is undone on the way out.
 
-g_krok=""
-g_poczatek_kroku=$SECONDS
+# shellcheck source=scripts/kroki.sh
+. scripts/kroki.sh
+
 g_poczatek_calosci=$SECONDS
-g_tymczasowe=()        # folders of this script's own, removed on the way out
-g_deb_zainstalowany="" # the package this run installed, purged on the way out
+g_tymczasowe=()        # a step's folders of its own, removed as it ends
+g_deb_zainstalowany="" # the package a step installed, purged as it ends
 g_montowania_przed=$(awk '$3 == "tmpfs" {print $2}' /proc/self/mounts | sort)
 
-czas() {
-    printf '%dm%02ds' $(($1 / 60)) $(($1 % 60))
-}
-
-krok() {
-    g_krok=$1
-    shift
-    g_poczatek_kroku=$SECONDS
-    printf '\n==== %s\n' "$g_krok"
-    "$@"
-    printf '==== %s: done in %s\n' "$g_krok" "$(czas $((SECONDS - g_poczatek_kroku)))"
-    g_krok=""
-}
-
-sprzataj() {
+# What a step leaves behind, undone as it ends (in the step's own subshell,
+# where it was noted), however it ends.
+sprzataj_kroku() {
     local kod=$?
     set +e
     if [ -n "$g_deb_zainstalowany" ]; then
         DEBIAN_FRONTEND=noninteractive $sudo apt-get purge -y -q "$g_deb_zainstalowany" >/dev/null
     fi
-    # A case killed in the middle (a timeout) cannot unmount its tmpfs; only
-    # mounts made in this run's own mount table are undone.
+    local folder
+    for folder in "${g_tymczasowe[@]}"; do
+        rm -rf "$folder"
+    done
+    exit $kod
+}
+
+# A case killed in the middle (a timeout) cannot unmount its tmpfs; only
+# mounts made in this run's own mount table are undone, on the way out.
+sprzataj() {
+    local kod=$?
+    set +e
     if [ -n "${QUORVEL_WLASNE_MONTOWANIA:-}" ]; then
         awk '$3 == "tmpfs" {print $2}' /proc/self/mounts | sort | comm -13 <(echo "$g_montowania_przed") - |
             while read -r punkt; do
                 umount "$punkt" && rmdir "$punkt"
             done
-    fi
-    local folder
-    for folder in "${g_tymczasowe[@]}"; do
-        rm -rf "$folder"
-    done
-    if [ $kod -ne 0 ] && [ -n "$g_krok" ]; then
-        printf '==== %s: FAILED (exit status %d) after %s\n' "$g_krok" $kod "$(czas $((SECONDS - g_poczatek_kroku)))" >&2
     fi
     exit $kod
 }
@@ -278,4 +271,4 @@ krok "windows: end to end under Wine" preset windows
 # Debian's chromium against the native quorvel-cli, from disk and served.
 krok "web: the page in chromium" preset web
 krok "packages" pakiety
-printf '\n==== all steps passed in %s\n' "$(czas $((SECONDS - g_poczatek_calosci)))"
+podsumuj_kroki $((SECONDS - g_poczatek_calosci))

@@ -338,5 +338,13 @@ int parsuj_argumenty(int argc, char* const* argv, Argumenty* pArgumenty, std::st
         return POMOC;
     if (podane[VERSION])
         return WERSJA;
+    // An empty field in the window is in plain sight; a forgotten option on a
+    // command line is not, and its empty field would make a table of zeros
+    // that a build script takes for a good one. -l "" and -m "" are the empty
+    // fields themselves, and keep their meaning.
+    if (pArgumenty->iWybor >= 0 && !podane[LEVELS])
+        return blad(pBlad, pszCo, tekst(TEKST_BRAK_OPCJI), "--levels");
+    if (pArgumenty->iWybor >= 0 && !podane[MULTIPLIER] && (!podane[CURVE] || krzywa_uzywa_mnoznika()))
+        return blad(pBlad, pszCo, tekst(TEKST_BRAK_OPCJI), "--multiplier");
     return URUCHOM;
 }

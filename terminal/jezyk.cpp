@@ -3,8 +3,10 @@
 // LC_ALL, LC_MESSAGES and LANG that is set; in the C (POSIX) locale every
 // program speaks English and LANGUAGE is not looked at; otherwise LANGUAGE,
 // a list of languages by preference (pl:en), has the first of its languages
-// that has a catalogue, and without one of ours the locale's own language
-// decides. Polish is Polish, every other language English.
+// that has a catalogue, and a list with none of ours leaves the texts
+// untranslated, English (the locale's own language is no entry of it);
+// without LANGUAGE the locale's language decides. Polish is Polish, every
+// other language English.
 #include "jezyk.h"
 
 #include <cstring>
@@ -49,6 +51,7 @@ int jezyk_ze_srodowiska(const char* szLanguage, const char* szLcAll, const char*
                 return JEZYK_EN;
             poczatek = koniec + 1;
         }
+        return JEZYK_EN;
     }
     return jezyk_nazwy(szLokalizacja) == "pl" ? JEZYK_PL : JEZYK_EN;
 }

@@ -31,12 +31,17 @@ int main(int argc, char** argv)
             // As a compiler shows it: the formula, and a caret under the place.
             wypisz(BLEDY, ("quorvel-cli: " + blad + "\n  ").c_str());
             wypisz(BLEDY, widoczny(szCo, UKOSNIK_JEST_ZNAKIEM).c_str());
-            wypisz(BLEDY, ("\n" + std::string(argumenty.iZnakWzoru + 1, ' ') + "^\n").c_str());
-        } else {
-            wypisz(BLEDY, ("quorvel-cli: " + blad + ": ").c_str());
-            wypisz(BLEDY, widoczny(szCo, UKOSNIK_JEST_ZNAKIEM).c_str());
-            wypisz(BLEDY, "\n");
+            // The caret stands under the character as it is shown: a
+            // control or a stray byte spelled out takes more than one column.
+            const std::size_t iKolumna = kolumna_znaku(szCo, argumenty.iZnakWzoru, UKOSNIK_JEST_ZNAKIEM);
+            wypisz(BLEDY, ("\n  " + std::string(iKolumna, ' ') + "^\n").c_str());
+            // The options were right; only the formula was not.
+            wypisz(BLEDY, (std::string(TEKSTY[iJezykTerminala][TEKST_WIECEJ]) + "\n").c_str());
+            return 2;
         }
+        wypisz(BLEDY, ("quorvel-cli: " + blad + ": ").c_str());
+        wypisz(BLEDY, widoczny(szCo, UKOSNIK_JEST_ZNAKIEM).c_str());
+        wypisz(BLEDY, "\n");
         wypisz(BLEDY, tekst_uzycia_krotki().c_str());
         return 2;
     default:

@@ -42,5 +42,10 @@ void pokaz_wynik(HWND hWlasciciel, WynikNacisniecia wynik, const char* szNazwa)
 {
     (void)hWlasciciel;
     zetrzyj_postep(); // the one message stands alone on its line
+    // A table on standard output ends as its form ends it, for a file or a
+    // pipe; on a terminal, the message after it would stand on the table's
+    // last line, so the line is ended there.
+    if (wynik == WYNIK_ZAPISANA && szPlikTabeli == nullptr && cOstatniBajtTabeli != '\n' && jest_terminalem(WYJSCIE))
+        wypisz(WYJSCIE, "\n");
     wypisz(BLEDY, (tekst_wyniku(wynik, szNazwa) + "\n").c_str());
 }

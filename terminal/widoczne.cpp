@@ -101,3 +101,19 @@ std::string widoczny(const char* szTekst, bool bUkosnikJakoZnak)
     }
     return wynik;
 }
+
+std::size_t kolumna_znaku(const char* szTekst, std::size_t iZnak, bool bUkosnikJakoZnak)
+{
+    // The bytes before the character: it starts at the iZnak-th byte that
+    // continues no character.
+    std::size_t k = 0;
+    for (std::size_t iZnakow = 1; szTekst[k] != '\0'; ++k) {
+        if ((static_cast<unsigned char>(szTekst[k]) & 0xC0) != 0x80 && iZnakow++ == iZnak)
+            break;
+    }
+    const std::string przed = widoczny(std::string(szTekst, k).c_str(), bUkosnikJakoZnak);
+    std::size_t iKolumn = 0;
+    for (unsigned char b : przed)
+        iKolumn += (b & 0xC0) != 0x80;
+    return iKolumn;
+}

@@ -5,6 +5,7 @@
 #ifndef QUORVEL_TERMINAL_WIDOCZNE_H
 #define QUORVEL_TERMINAL_WIDOCZNE_H
 
+#include <cstddef>
 #include <string>
 
 // szTekst with every C0 control, DEL and C1 control, and every byte that is
@@ -15,5 +16,11 @@
 // it single. Everything else is left as it is, so an ordinary name shows as
 // it was given.
 std::string widoczny(const char* szTekst, bool bUkosnikJakoZnak);
+
+// How many characters widoczny shows for the characters of szTekst before its
+// iZnak-th (1-based, each byte that begins no character one of its own, as
+// the formula's reader counts them): the column, after the text's start, of
+// a caret under that character. An escaped byte takes its four columns.
+std::size_t kolumna_znaku(const char* szTekst, std::size_t iZnak, bool bUkosnikJakoZnak);
 
 #endif

@@ -195,8 +195,19 @@ def argumenty_sprawdzenia(w):
                                                                "-m", tekst_pola(w["mnoznik"])]
 
 
+def za_duza(slowo, m, jezyk="pl"):
+    """A speed's too-large refusal as quorvel-cli and the page give it: the
+    first level whose value is past a Pawn cell, and that value (the model's,
+    krzywa_wzorcowa.py). The window says the plain ZA_DUZA."""
+    import krzywa_wzorcowa
+    poziom = krzywa_wzorcowa.najwiekszy_poziom(slowo, m) + 1
+    return tekst("KRZYWA_ZA_DUZA", jezyk) % (poziom, krzywa_wzorcowa.wartosc_szybkosci(slowo, poziom, m))
+
+
 def odmowa_sprawdzenia(w, jezyk="pl"):
     """The message of a field check's refusal, as quorvel-cli prints it."""
+    if w["wynik"] == "ZA_DUZA":
+        return za_duza(w["szybkosc"], liczba_pola(w["mnoznik"]), jezyk) + "\n"
     return tekst(w["wynik"], jezyk) + "\n"
 
 

@@ -114,6 +114,34 @@ TEST(Granice, MultiplierZeroFitsAtAnyLevelCount)
     }
 }
 
+// A speed's refusal names the first level past a cell and its value, worked
+// out by hand: 46341² = 2147488281, 5 × 20725² = 2147628125, 1291³ =
+// 2151685171; level 1 or 2 where the multiplier alone is large.
+TEST(Granice, FirstLevelPastTheCellOfASpeed)
+{
+    const struct {
+        int iSzybkosc, iN, iM;
+        std::uint32_t iPoziom;
+        long long llWartosc;
+    } przypadki[] = {
+        {1, 46341, 1, 46341, 2147488281LL},       {1, 2147483646, 1, 46341, 2147488281LL},
+        {2, 20725, 1, 20725, 2147628125LL},       {2, 2147483646, 1, 20725, 2147628125LL},
+        {3, 1291, 1, 1291, 2151685171LL},         {3, 2147483646, 1, 1291, 2151685171LL},
+        {1, 5, 2147483647, 2, 8589934588LL},      {2, 1, 2147483647, 1, 10737418235LL},
+        {3, 3, 2147483647, 2, 17179869176LL},     {1, 2147483646, 2147483647, 2, 8589934588LL},
+        {3, 2147483646, 1073741824, 2, 8589934592LL}, {1, 1000, 2147484, 32, 2199023616LL},
+    };
+    for (const auto& p : przypadki) {
+        const SprawdzenieKrzywej s = sprawdz_szybkosc(p.iSzybkosc, p.iN, p.iM);
+        EXPECT_EQ(s.wynik, WYNIK_ZA_DUZA) << p.iSzybkosc << " " << p.iN << " " << p.iM;
+        EXPECT_EQ(s.iPoziom, p.iPoziom) << p.iSzybkosc << " " << p.iN << " " << p.iM;
+        EXPECT_EQ(s.llWartosc, p.llWartosc) << p.iSzybkosc << " " << p.iN << " " << p.iM;
+    }
+    // A table that fits has no such level.
+    EXPECT_EQ(sprawdz_szybkosc(1, 46340, 1).wynik, WYNIK_ZAPISANA);
+    EXPECT_EQ(sprawdz_szybkosc(3, 2147483646, 0).wynik, WYNIK_ZAPISANA);
+}
+
 TEST_F(Tabele, ManyZerosWithMultiplierZero)
 {
     const std::string plik = wygeneruj(szybkosc("slow"), "100000", "0");

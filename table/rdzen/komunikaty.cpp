@@ -162,6 +162,12 @@ std::string slowa_odmowy(WynikNacisniecia wynik, int iJezyk, const SprawdzenieKr
     case WYNIK_KRZYWA_UJEMNA:
     case WYNIK_KRZYWA_ZA_DUZA:
         return wstaw(szTekst, {poziom.c_str(), wartosc(s.llWartosc, s.bPoza, iJezyk).c_str()});
+    case WYNIK_ZA_DUZA:
+        // A speed's first level past the cell, where its check was made, in
+        // the words of a curve's; the window keeps the plain text.
+        if (s.wynik != WYNIK_ZA_DUZA)
+            return szTekst;
+        return wstaw(TEKSTY[iJezyk][TEKST_KRZYWA_ZA_DUZA], {poziom.c_str(), std::to_string(s.llWartosc).c_str()});
     case WYNIK_KRZYWA_MALEJE:
         return wstaw(szTekst, {poziom.c_str(), std::to_string(s.llWartosc).c_str(),
                                std::to_string(s.llPoprzednia).c_str()});

@@ -167,6 +167,9 @@ extern const char* const NAZWY_BLEDOW_WZORU[ILE_BLEDOW_WZORU];
 int ustaw_krzywa(const char* pWzor, std::size_t dlugosc, std::size_t* piZnak);
 // Nonzero while a formula is set.
 int jest_krzywa();
+// Nonzero when the formula set names the multiplier m: without m, the
+// multiplier's field has no say in its table.
+int krzywa_uzywa_mnoznika();
 
 // The checks of the own curve's values for the table (N, m), level by
 // level from 0 and at each level in the order of the outcomes: the first
@@ -182,8 +185,12 @@ struct SprawdzenieKrzywej {
 // A press's checks tell how far they have got to pPostep (postep_sprawdzania).
 SprawdzenieKrzywej sprawdz_krzywa(int iN, int iM,
                                   void (*pPostep)(unsigned long long, unsigned long long) = nullptr);
-// The check of the last press of the own curve, which the words of its
-// outcome name (slowa_odmowy, teksty.h).
+// The same for a speed (fast 1 .. ILE_SZYBKOSCI): WYNIK_ZA_DUZA with the
+// first level whose value is past a Pawn cell, and that value, or
+// WYNIK_ZAPISANA when every level fits (tabela_miesci_sie).
+SprawdzenieKrzywej sprawdz_szybkosc(int iSzybkosc, int iN, int iM);
+// The check of the last press's values, which the words of its outcome name
+// (slowa_odmowy, teksty.h): the own curve's every check, a speed's size.
 extern SprawdzenieKrzywej sprawdzenieKrzywej;
 
 // ---------------------------------------------------------------------------
@@ -304,6 +311,11 @@ unsigned long long zloz_tekst_tabeli(int iSzybkosc, int iN, int iM, char* pCel, 
 // front end's display would act on (a terminal shows its control characters
 // as escapes). Returns once the user has dismissed it.
 void pokaz_wynik(HWND hWlasciciel, WynikNacisniecia wynik, const char* szNazwa);
+
+// The last byte of the table the last save wrote, 0 for none: a front end
+// that shows the table on a terminal ends the table's line there, where the
+// form does not end it itself.
+extern char cOstatniBajtTabeli;
 
 // Why the last save failed, as the system's own code (errno, GetLastError),
 // for the message to give the system's reason; 0 when the platform gave none.

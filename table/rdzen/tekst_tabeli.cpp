@@ -378,6 +378,51 @@ int tabela_miesci_sie(int iSzybkosc, int iN, int iM)
     return v <= static_cast<std::uint64_t>(MAKS_KOMORKI);
 }
 
+namespace {
+
+// The value of level i of speed s with multiplier m, or MAKS_KOMORKI + 1
+// for one past a cell.
+std::uint64_t wartosc_do_granicy(const Szybkosc& s, std::uint64_t i, std::uint64_t m)
+{
+    std::uint64_t v = iloczyn_do_granicy(s.iStala, m);
+    for (unsigned p = 0; p < s.iPotega; ++p)
+        v = iloczyn_do_granicy(v, i);
+    return v;
+}
+
+} // namespace
+
+SprawdzenieKrzywej sprawdz_szybkosc(int iSzybkosc, int iN, int iM)
+{
+    SprawdzenieKrzywej wynik{WYNIK_ZAPISANA, 0, 0, 0, 0};
+    if (iSzybkosc < 1 || iSzybkosc > ILE_SZYBKOSCI || iN < 0 || iM < 0 || iN >= MAKS_KOMORKI ||
+        tabela_miesci_sie(iSzybkosc, iN, iM))
+        return wynik;
+    const Szybkosc& s = SZYBKOSCI[iSzybkosc - 1];
+    const std::uint64_t m = static_cast<std::uint64_t>(iM);
+    const std::uint64_t granica = static_cast<std::uint64_t>(MAKS_KOMORKI);
+    // The values never fall (szybkosci.h): the first level past the cell is
+    // found by halving [od, do], whose upper end is always past it.
+    std::uint64_t od = 0, doPoziomu = static_cast<std::uint64_t>(iN);
+    while (od < doPoziomu) {
+        const std::uint64_t srodek = od + (doPoziomu - od) / 2;
+        if (wartosc_do_granicy(s, srodek, m) > granica)
+            doPoziomu = srodek;
+        else
+            od = srodek + 1;
+    }
+    // The level before it fits, and from level 2 on a level is at most twice
+    // the one before, so its value at most 2^iPotega times a cell's largest;
+    // level 1's is the constant times m. Either fits 64 bits as it is.
+    std::uint64_t v = s.iStala * m;
+    for (unsigned p = 0; p < s.iPotega; ++p)
+        v *= od;
+    wynik.wynik = WYNIK_ZA_DUZA;
+    wynik.iPoziom = static_cast<std::uint32_t>(od);
+    wynik.llWartosc = static_cast<long long>(v);
+    return wynik;
+}
+
 void zacznij_tekst_tabeli(TekstTabeli* pTekst, int iSzybkosc, int iN, int iM, const Forma* pForma,
                           const char* szNazwa)
 {

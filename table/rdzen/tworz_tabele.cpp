@@ -12,6 +12,8 @@ char szNazwaTabeli[NAJDLUZSZA_NAZWA_TABELI + 1];
 int trwa_nacisniecie;
 SprawdzenieKrzywej sprawdzenieKrzywej;
 
+char cOstatniBajtTabeli;
+
 namespace {
 
 // A block is made this much at a time, its progress told after each piece:
@@ -40,6 +42,7 @@ std::size_t zrob_blok(TekstTabeli* pTekst, char* pBlok, std::size_t iBlok, unsig
 
 int zapisz_tekst(HANDLE h, char* pBlok, std::size_t iBlok, unsigned long long len)
 {
+    cOstatniBajtTabeli = 0;
     TekstTabeli tekst;
     zacznij_tekst_tabeli(&tekst, fast, liczba, liczba2, pFormaTabeli, szNazwaTabeli);
     unsigned long long zapisane = 0;
@@ -52,6 +55,7 @@ int zapisz_tekst(HANDLE h, char* pBlok, std::size_t iBlok, unsigned long long le
         if (!zapisz_blok(h, pBlok, static_cast<DWORD>(ile), &dwPrzeczyt) || dwPrzeczyt != ile)
             return 0;
         zapisane += ile;
+        cOstatniBajtTabeli = pBlok[ile - 1];
         postep_zapisu(zapisane, len);
     }
     return 1;
@@ -104,6 +108,7 @@ WynikNacisniecia tworz_tabele(HWND hWlasciciel)
         if (sprawdzenieKrzywej.wynik != WYNIK_ZAPISANA)
             return odmowa(hWlasciciel, sprawdzenieKrzywej.wynik);
     } else if (!tabela_miesci_sie(fast, liczba, liczba2)) {
+        sprawdzenieKrzywej = sprawdz_szybkosc(fast, liczba, liczba2);
         return odmowa(hWlasciciel, WYNIK_ZA_DUZA);
     }
     if (!forma_miesci(pFormaTabeli, liczba))

@@ -541,6 +541,14 @@ int jest_krzywa()
     return g_bJest;
 }
 
+int krzywa_uzywa_mnoznika()
+{
+    for (int k = 0; g_bJest && k < g_iKrokow; ++k)
+        if (g_kroki[k].rozkaz == R_M)
+            return 1;
+    return 0;
+}
+
 const char* tekst_krzywej()
 {
     return g_szTekst;

@@ -148,9 +148,12 @@ zapisana_tabela("normal_z_rownosciami", ["--speed=normal", "--levels=3", "--mult
 zapisana_tabela("slow_krotkie_sklejone", ["-sslow", "-l10", "-m1"], "slow", 10, 1)
 zapisana_tabela("krotkie_osobno_dowolna_kolejnosc", ["-m", "7", "-l", "12", "-s", "normal"], "normal", 12, 7)
 zapisana_tabela("do_pustego_folderu", ["-s", "fast", "-l", "5", "-m", "2"], "fast", 5, 2, przed={})
-zapisana_tabela("bez_poziomow_i_mnoznika", ["-s", "slow"], "slow", 0, 0)
+# An empty field is the window's empty field; a missing option is a usage
+# error below.
 zapisana_tabela("puste_poziomy_i_mnoznik", ["-s", "fast", "-l", "", "--multiplier="], "fast", 0, 0)
-zapisana_tabela("bez_mnoznika", ["-s", "normal", "-l", "4"], "normal", 4, 0)
+zapisana_tabela("mnoznik_zero", ["-s", "normal", "-l", "4", "-m", "0"], "normal", 4, 0)
+# A formula that never names m needs no multiplier.
+przypadek("krzywa_bez_m_bez_mnoznika", ["--curve", "i^2", "-l", "3"], 0, zapisana(), po={"tabela.txt": tabela("fast", 3, 1)})
 zapisana_tabela("zera_wiodace", ["-s", "fast", "-l", "0003", "-m", "00010"], "fast", 3, 10)
 zapisana_tabela("krotsza_zastepuje_dluzsza", ["-s", "slow", "-l", "1", "-m", "1"], "slow", 1, 1,
                 przed={"tabela.txt": tabela("fast", 300, 1)})
@@ -192,6 +195,14 @@ for nazwa, argumenty, opis, argument in [
     ("szybkosc_dwa_razy", ["-sfast", "-sfast"], "opcja podana dwa razy", "-sfast"),
     ("wartosc_dla_pomocy", ["--help=tak"], "opcja nie przyjmuje wartości", "--help=tak"),
     ("blad_uzycia_przed_sprawdzeniem", ["-l", "x", "--bogus"], "nieznana opcja", "--bogus"),
+    # A forgotten option would make a table of zeros that a script takes for
+    # a good one: the first one missing is named, before any check.
+    ("bez_poziomow_i_mnoznika", ["-s", "slow"], "brak opcji", "--levels"),
+    ("bez_poziomow", ["-m", "2", "-s", "slow"], "brak opcji", "--levels"),
+    ("bez_mnoznika", ["-s", "normal", "-l", "4"], "brak opcji", "--multiplier"),
+    ("bez_mnoznika_przed_sprawdzeniem", ["-s", "normal", "-l", "4x"], "brak opcji", "--multiplier"),
+    ("krzywa_bez_poziomow", ["--curve", "i", "-m", "1"], "brak opcji", "--levels"),
+    ("krzywa_z_m_bez_mnoznika", ["--curve", "i*(m+1)", "-l", "3"], "brak opcji", "--multiplier"),
 ]:
     przypadek(nazwa, argumenty, 2, blad_uzycia(opis, argument))
 
@@ -243,7 +254,7 @@ przypadek("wersja_krotka", ["-V"], 0, "", wyjscie="WERSJA")
 przypadek("wyjscie_do_innego_folderu", ["-s", "normal", "-l", "3", "-m", "10", "-o", "tryb/levels.inc"], 0,
           zapisana("tryb/levels.inc"), przed={"tabela.txt": STARA, "tryb/": None},
           po={"tabela.txt": STARA, "tryb/": None, "tryb/levels.inc": tabela("normal", 3, 10)})
-przypadek("wyjscie_zastepuje_w_innym_folderze", ["--output=tryb/levels.inc", "-s", "fast", "-l", "2"], 0,
+przypadek("wyjscie_zastepuje_w_innym_folderze", ["--output=tryb/levels.inc", "-s", "fast", "-l", "2", "-m0"], 0,
           zapisana("tryb/levels.inc"), przed={"tryb/": None, "tryb/levels.inc": STARA},
           po={"tryb/": None, "tryb/levels.inc": tabela("fast", 2, 0)})
 przypadek("wyjscie_z_polska_nazwa", ["-s", "slow", "-l", "2", "-m", "1", "-o", "poziomy-źdźbło.inc"], 0,
@@ -252,7 +263,8 @@ przypadek("na_standardowe_wyjscie", ["-s", "fast", "-l", "3", "-m", "10", "-o", 
           wyjscie=tabela("fast", 3, 10))
 przypadek("na_standardowe_wyjscie_wiele_linii", ["-o-", "-s", "normal", "-l", "20724", "-m", "1"], 0, NA_WYJSCIE,
           wyjscie=tabela("normal", 20724, 1))
-przypadek("na_standardowe_wyjscie_sprawdzenie", ["-o", "-", "-s", "fast", "-l", "46341", "-m", "1"], 1, ZA_DUZA)
+przypadek("na_standardowe_wyjscie_sprawdzenie", ["-o", "-", "-s", "fast", "-l", "46341", "-m", "1"], 1,
+          teksty_z_danych.za_duza("fast", 1) + "\n")
 
 # Faults a terminal user meets.
 przypadek("wyjscie_jest_folderem", ["-s", "fast", "-l", "3", "-m", "10"], 1, nie_zapisana(blad=errno.EISDIR),
@@ -604,11 +616,60 @@ def argumenty_pelnej_szerokosci(u):
         (["-s", "fast", "-l", "５", "-m", "1"], 1, ZLE_LEVELE),
         (["-s", "fast", "-l", "1", "-m", "１"], 1, ZLY_MNOZNIK),
         (["-s", "ｆａｓｔ", "-l", "1"], 2, blad_uzycia(nieznana_szybkosc(), "ｆａｓｔ")),
-        (["-s", "fast", "-l", "1", "-o", "..＼esc.txt"], 0, zapisana("..＼esc.txt")),
+        (["-s", "fast", "-l", "1", "-m", "0", "-o", "..＼esc.txt"], 0, zapisana("..＼esc.txt")),
     ]:
         sprawdz(uruchom_w(u, argumenty)[:3], (kod, b"", bledy), "exit status, output and message for %r" % argumenty)
     sprawdz(stan(u.folder), {"tabela.txt": STARA, "..＼esc.txt": tabela("fast", 1, 0)}, "folder afterwards")
     sprawdz(os.path.exists(os.path.join(os.path.dirname(u.folder), "esc.txt")), False, "esc.txt in the parent folder")
+
+
+def na_terminalu(u, argumenty, bledy_na_terminal=True):
+    """Runs the program with standard output (and standard error, unless told
+    otherwise) on a pseudo-terminal that writes bytes as they come (no CR put
+    before LF); gives exit status, what the terminal got, standard error."""
+    import pty
+    import termios
+    glowny, podrzedny = pty.openpty()
+    tryb = termios.tcgetattr(podrzedny)
+    tryb[1] &= ~termios.OPOST
+    termios.tcsetattr(podrzedny, termios.TCSANOW, tryb)
+    with subprocess.Popen([u.program] + argumenty, cwd=u.folder, stdin=subprocess.DEVNULL, stdout=podrzedny,
+                          stderr=podrzedny if bledy_na_terminal else subprocess.PIPE) as proces:
+        os.close(podrzedny)
+        zapis = b""
+        while True:
+            try:
+                kawalek = os.read(glowny, 65536)
+            except OSError:  # EIO: the program has closed the terminal
+                break
+            if not kawalek:
+                break
+            zapis += kawalek
+        bledy = proces.stderr.read() if proces.stderr is not None else b""
+        kod = proces.wait(timeout=300)
+    os.close(glowny)
+    return kod, zapis, bledy
+
+
+def wyjscie_na_terminal(u):
+    """-o - on a terminal: the table's last line ended there, so the message
+    stands on a line of its own; a form that ends its lines itself gets no
+    empty line. The bytes of a pipe stay the table's (na_standardowe_wyjscie)."""
+    buduj(u.folder, {"tabela.txt": STARA})
+    na_wyjscie = NA_WYJSCIE.encode()
+    sprawdz(na_terminalu(u, ["-s", "normal", "-l", "3", "-m", "10", "-o", "-"]),
+            (0, tabela("normal", 3, 10) + b"\n" + na_wyjscie, b""), "a Pawn table and its message on the terminal")
+    sprawdz(na_terminalu(u, ["-s", "fast", "-l", "46340", "-m", "1", "-o", "-"]),
+            (0, tabela("fast", 46340, 1) + b"\n" + na_wyjscie, b""), "a table of many lines")
+    sprawdz(na_terminalu(u, ["-s", "normal", "-l", "3", "-m", "10", "-o", "-"], bledy_na_terminal=False),
+            (0, tabela("normal", 3, 10) + b"\n", na_wyjscie), "standard error to a pipe: the table's line still ended")
+    for forma in ("csv", "include", "json"):
+        potok = subprocess.run([u.program, "-s", "fast", "-l", "2", "-m", "1", "-f", forma, "-o", "-"], cwd=u.folder,
+                               stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300)
+        sprawdz(potok.stdout.endswith(b"\n"), True, "the %s form ends its last line itself" % forma)
+        sprawdz(na_terminalu(u, ["-s", "fast", "-l", "2", "-m", "1", "-f", forma, "-o", "-"]),
+                (0, potok.stdout + na_wyjscie, b""), "the %s form on the terminal, as through a pipe" % forma)
+    sprawdz(stan(u.folder), {"tabela.txt": STARA}, "folder afterwards")
 
 
 def wyjscie_bezwzgledne(u):
@@ -624,7 +685,7 @@ for funkcja in PRZYPADKI_FORM + PRZYPADKI_ODPORNOSCI + PRZYPADKI_KOMUNIKATOW + P
 
 for funkcja in (fifo_z_czytelnikiem, stdout_przez_link_do_potoku, niezablokowany_potok, szybka_odmowa,
                 tylko_do_odczytu_jako_uzytkownik, tozsamosc_zachowana, argumenty_pelnej_szerokosci,
-                wyjscie_bezwzgledne):
+                wyjscie_bezwzgledne, wyjscie_na_terminal):
     przypadek(funkcja.__name__, None, None, None, funkcja=funkcja)
 
 
@@ -1064,7 +1125,7 @@ def najmniejszy_limit(u):
     dol, gora = 1 << 20, 1 << 30
     while gora - dol > 1 << 16:
         srodek = (dol + gora) // 2
-        kod, _, _ = u.uruchom(["-s", "fast", "-l", "0", "-o", "-"], limit_pamieci=srodek)
+        kod, _, _ = u.uruchom(["-s", "fast", "-l", "0", "-m", "0", "-o", "-"], limit_pamieci=srodek)
         if kod == 0:
             gora = srodek
         else:

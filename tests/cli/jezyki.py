@@ -42,7 +42,10 @@ REGULY = [
     ({"LANGUAGE": "en", "LANG": "pl_PL.UTF-8"}, "en"),
     ({"LANGUAGE": "de:fr:pl", "LANG": "en_US.UTF-8"}, "pl"),
     ({"LANGUAGE": "pl_PL:en", "LANG": "en_US.UTF-8"}, "pl"),
-    ({"LANGUAGE": "de", "LANG": "pl_PL.UTF-8"}, "pl"),
+    # A list of languages none of which has a catalogue leaves the texts
+    # untranslated, as gettext does: the locale's own language is no entry.
+    ({"LANGUAGE": "de", "LANG": "pl_PL.UTF-8"}, "en"),
+    ({"LANGUAGE": "xx:de_AT", "LC_ALL": "pl_PL.UTF-8"}, "en"),
     ({"LANG": "pl_PL"}, "pl"),
     ({"LANG": "pl"}, "pl"),
     ({"LANG": "de_DE.UTF-8"}, "en"),
@@ -61,15 +64,15 @@ WYNIKI = [
     ("bez_szybkosci", ["-l", "3"], {}, 1, {
         "en": "You have not chosen a levelling speed!\n",
         "pl": "Nie wybrałeś rodzaju gry!\n"}),
-    ("zle_poziomy", ["-s", "fast", "-l", "3a"], {}, 1, {
+    ("zle_poziomy", ["-s", "fast", "-l", "3a", "-m", "0"], {}, 1, {
         "en": "The number of levels is not valid\n",
         "pl": "Nie poprawna ilosc leveli\n"}),
     ("zly_mnoznik", ["-s", "fast", "-l", "3", "-m", "-3"], {}, 1, {
         "en": "The multiplier is not valid\n",
         "pl": "Mnożnik jest do niczego\n"}),
     ("za_duza", ["-s", "fast", "-l", "46341", "-m", "1"], {}, 1, {
-        "en": "The table is too large: its values exceed 2147483647\n",
-        "pl": "Tabela jest za duża: wartości przekraczają 2147483647\n"}),
+        "en": "The table is too large: its values exceed 2147483647 (level 46341: 2147488281)\n",
+        "pl": "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 46341: 2147488281)\n"}),
     ("za_duza_dla_formy", ["-s", "fast", "-l", "536870911", "-m", "0", "-f", "include"], {}, 1, {
         "en": "The table is too large for the Pawn compiler: at most 536870910 levels\n",
         "pl": "Tabela jest za duża dla kompilatora Pawn: najwyżej 536870910 poziomów\n"}),
@@ -88,26 +91,26 @@ WYNIKI = [
     ("krzywa_maleje", ["--curve", "1000 - i", "-l", "5"], {}, 1, {
         "en": "The curve falls at level 1: 999 after 1000\n",
         "pl": "Krzywa maleje na poziomie 1: 999 po 1000\n"}),
-    ("zapisana", ["-s", "fast", "-l", "3"], {}, 0, {
+    ("zapisana", ["-s", "fast", "-l", "3", "-m", "0"], {}, 0, {
         "en": "Table generated: {folder}/tabela.txt\n",
         "pl": "Tabela wygenerowana: {folder}/tabela.txt\n"}),
-    ("zapisana_gdzie_indziej", ["-s", "fast", "-l", "3", "-f", "include", "-o", "gm/../gm/levels.inc"],
+    ("zapisana_gdzie_indziej", ["-s", "fast", "-l", "3", "-f", "include", "-o", "gm/../gm/levels.inc", "-m", "0"],
      {"gm/": None}, 0, {
          "en": "Table generated: {folder}/gm/levels.inc\n",
          "pl": "Tabela wygenerowana: {folder}/gm/levels.inc\n"}),
-    ("na_wyjscie", ["-s", "fast", "-l", "3", "-o", "-"], {}, 0, {
+    ("na_wyjscie", ["-s", "fast", "-l", "3", "-o", "-", "-m", "0"], {}, 0, {
         "en": "Table written to standard output\n",
         "pl": "Tabela wygenerowana na standardowe wyjście\n"}),
-    ("brak_folderu", ["-s", "fast", "-l", "3", "-o", "gamemodes/include/levels.inc"], {}, 1, {
+    ("brak_folderu", ["-s", "fast", "-l", "3", "-o", "gamemodes/include/levels.inc", "-m", "0"], {}, 1, {
         "en": "The file gamemodes/include/levels.inc could not be written: No such file or directory\n",
         "pl": "Nie można zapisać pliku gamemodes/include/levels.inc: Nie ma takiego pliku ani katalogu\n"}),
-    ("folder_jako_plik", ["-s", "fast", "-l", "3", "-o", "gm"], {"gm/": None}, 1, {
+    ("folder_jako_plik", ["-s", "fast", "-l", "3", "-o", "gm", "-m", "0"], {"gm/": None}, 1, {
         "en": "The file gm could not be written: Is a directory\n",
         "pl": "Nie można zapisać pliku gm: Jest katalogiem\n"}),
-    ("pelne_urzadzenie", ["-s", "fast", "-l", "3", "-o", "full"], {"full": "<full>"}, 1, {
+    ("pelne_urzadzenie", ["-s", "fast", "-l", "3", "-o", "full", "-m", "0"], {"full": "<full>"}, 1, {
         "en": "The file full could not be written: No space left on device\n",
         "pl": "Nie można zapisać pliku full: Brak miejsca na urządzeniu\n"}),
-    ("zamkniety_potok", ["-s", "fast", "-l", "3", "-o", "-"], {"<potok>": None}, 1, {
+    ("zamkniety_potok", ["-s", "fast", "-l", "3", "-o", "-", "-m", "0"], {"<potok>": None}, 1, {
         "en": "The table could not be written to standard output: Broken pipe\n",
         "pl": "Nie można zapisać tabeli na standardowe wyjście: Przerwany potok\n"}),
     ("nieznana_opcja", ["--bla"], {}, 2, {
@@ -128,11 +131,17 @@ WYNIKI = [
     ("dwa_razy", ["-l", "1", "-l", "2"], {}, 2, {
         "en": "quorvel-cli: the option is given twice: -l\n" + UZYCIE["en"],
         "pl": "quorvel-cli: opcja podana dwa razy: -l\n" + UZYCIE["pl"]}),
+    ("brak_poziomow", ["-s", "fast", "-m", "1"], {}, 2, {
+        "en": "quorvel-cli: missing option: --levels\n" + UZYCIE["en"],
+        "pl": "quorvel-cli: brak opcji: --levels\n" + UZYCIE["pl"]}),
+    ("brak_mnoznika", ["--curve", "m*i", "-l", "3"], {}, 2, {
+        "en": "quorvel-cli: missing option: --multiplier\n" + UZYCIE["en"],
+        "pl": "quorvel-cli: brak opcji: --multiplier\n" + UZYCIE["pl"]}),
     ("zly_wzor", ["--curve", "5*i^2*"], {}, 2, {
         "en": "quorvel-cli: error in the formula at character 7: a number, variable, function or parenthesis is "
-              "missing\n  5*i^2*\n        ^\n" + UZYCIE["en"],
+              "missing\n  5*i^2*\n        ^\nMore: quorvel-cli --help\n",
         "pl": "quorvel-cli: błąd we wzorze przy znaku 7: brak liczby, zmiennej, funkcji albo nawiasu\n"
-              "  5*i^2*\n        ^\n" + UZYCIE["pl"]}),
+              "  5*i^2*\n        ^\nWięcej: quorvel-cli --help\n"}),
     ("szybkosc_i_krzywa", ["--curve", "i", "-s", "fast"], {}, 2, {
         "en": "quorvel-cli: --speed or --curve, not both: -s\n" + UZYCIE["en"],
         "pl": "quorvel-cli: --speed albo --curve, nie obie: -s\n" + UZYCIE["pl"]}),

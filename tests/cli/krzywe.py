@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import krzywa_wzorcowa as wzorcowa  # noqa: E402
 import przypadki  # noqa: E402
 from przypadki import Porazka, sprawdz  # noqa: E402
-from teksty_z_danych import funkcje_wedlug_wartosci, nieznana_nazwa, uzycie  # noqa: E402
+from teksty_z_danych import funkcje_wedlug_wartosci, nieznana_nazwa, tekst, uzycie  # noqa: E402
 
 MAKS = 2147483647
 BEZ_WARTOSCI = wzorcowa.BEZ_WARTOSCI
@@ -181,13 +181,29 @@ ZLE_WZORY = [
 ]
 
 
+# Formulas whose characters before the one pointed at are shown otherwise
+# than they were given: the formula as shown, and the caret's column in it
+# (from 0). A formula past 200 characters is pointed at its 201st, whatever
+# stands before it.
+DLUGI = "i" * 205
+ZLE_WZORY_WIDOCZNE = [
+    ("\x01" + DLUGI, "\\x01" + DLUGI, 4 + 199),
+    ("\x1b[1m" + DLUGI, "\\x1b[1m" + DLUGI, 4 + 3 + 196),
+    ("\t" + DLUGI, "\\t" + DLUGI, 2 + 199),
+    ("\\" + DLUGI, "\\\\" + DLUGI, 2 + 199),
+    ("\u0085" + DLUGI, "\\u0085" + DLUGI, 6 + 199),
+    ("żółw" + DLUGI, "żółw" + DLUGI, 4 + 196),
+    (b"\xff" + DLUGI.encode(), "\\xff" + DLUGI, 4 + 199),
+]
+
+
 def zle_wzory(u):
     """Each formula that cannot be read: exit status 2, the message with the
-    character, the formula and a caret under that character, the short usage,
-    nothing written."""
+    character, the formula and a caret under that character, the line that
+    points to --help (the options were right), nothing written."""
     for wzor, znak, opis in ZLE_WZORY:
         oczekiwane = ("quorvel-cli: błąd we wzorze przy znaku %d: %s\n  %s\n%s^\n" % (znak, opis, wzor, " " * (znak + 1))
-                      + uzycie())
+                      + tekst("WIECEJ") + "\n")
         sprawdz(uruchom(u, "--curve", wzor, "-l", "3"), (2, b"", oczekiwane), "the formula %r" % wzor)
         try:
             wzorcowa.czytaj(wzor)
@@ -195,6 +211,10 @@ def zle_wzory(u):
                 raise Porazka("the model reads %r" % wzor)
         except (ValueError, IndexError, TypeError):
             pass
+    for wzor, widoczny, kolumna in ZLE_WZORY_WIDOCZNE:
+        oczekiwane = ("quorvel-cli: błąd we wzorze przy znaku 201: wzór dłuższy niż 200 znaków\n  %s\n  %s^\n%s\n"
+                      % (widoczny, " " * kolumna, tekst("WIECEJ")))
+        sprawdz(uruchom(u, "--curve", wzor, "-l", "3"), (2, b"", oczekiwane), "the formula %r" % wzor)
     sprawdz(pliki(u), [], "files")
 
 

@@ -98,15 +98,18 @@ def cli_te_same_tabele_co_okno(s):
         if w["wynik"] == "ZAPISANA":
             plik = tabela_wzorcowa(wybor + 1, teksty_z_danych.liczba_pola(w["poziomy"]),
                                    teksty_z_danych.liczba_pola(w["mnoznik"]))
-        prosby.append((wybor, poziomy, mnoznik, komunikaty[w["wynik"]], plik))
-    for wybor, poziomy, mnoznik, komunikat, plik in prosby:
+        # A speed's too-large refusal: the window's plain words; the terminal
+        # programs name the first level past the cell.
+        odmowa_cli = teksty_z_danych.odmowa_sprawdzenia(w).rstrip("\n") if w["wynik"] == "ZA_DUZA" else None
+        prosby.append((wybor, poziomy, mnoznik, komunikaty[w["wynik"]], plik, odmowa_cli))
+    for wybor, poziomy, mnoznik, komunikat, plik, odmowa_cli in prosby:
         opis = "%s %r %r" % (wybor, poziomy, mnoznik)
         for nazwa in ("tabela.txt", "cli.txt", "natywny.txt"):
             s.zapisz(STARA, nazwa)
         sprawdz(s.nacisnij(wybor, poziomy, mnoznik), komunikat, "the window's message for " + opis)
         sprawdz(s.plik(), plik or STARA, "the window's tabela.txt for " + opis)
         kod, wyjscie, bledy = terminal(s, *argumenty(wybor, poziomy, mnoznik), "--output", "cli.txt")
-        sprawdz(bledy, (komunikat_dla(komunikat, pod_wine(s.folder, "cli.txt")) + "\n").encode(),
+        sprawdz(bledy, ((odmowa_cli or komunikat_dla(komunikat, pod_wine(s.folder, "cli.txt"))) + "\n").encode(),
                 "quorvel-cli.exe's message for " + opis)
         sprawdz((kod, wyjscie), (0 if plik else 1, b""), "quorvel-cli.exe's exit status and output for " + opis)
         sprawdz(s.plik("cli.txt"), s.plik(), "quorvel-cli.exe's file against the window's for " + opis)
@@ -115,7 +118,7 @@ def cli_te_same_tabele_co_okno(s):
                                    cwd=s.folder, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300,
                                    env=s.env)
             sprawdz(wynik.stderr.decode(),
-                    komunikat_dla(komunikat, os.path.realpath(s.sciezka("natywny.txt"))) + "\n",
+                    (odmowa_cli or komunikat_dla(komunikat, os.path.realpath(s.sciezka("natywny.txt")))) + "\n",
                     "native quorvel-cli's message for " + opis)
             sprawdz(wynik.returncode, 0 if plik else 1, "native quorvel-cli's exit status for " + opis)
             sprawdz(s.plik("natywny.txt"), s.plik(), "native quorvel-cli's file against the window's for " + opis)
@@ -165,7 +168,10 @@ def cli_exe_komunikaty_utf8(s):
         if w["wynik"] == "ZAPISANA":
             continue
         argumenty_ = teksty_z_danych.argumenty_sprawdzenia(w)
-        sprawdz(terminal(s, *argumenty_), (1, b"", bajty[w["wynik"]]), "exit status, output and message for %s" % w["nazwa"])
+        # A speed's too-large refusal names its first level past the cell.
+        oczekiwane = (teksty_z_danych.odmowa_sprawdzenia(w).encode() if w["wynik"] == "ZA_DUZA"
+                      else bajty[w["wynik"]])
+        sprawdz(terminal(s, *argumenty_), (1, b"", oczekiwane), "exit status, output and message for %s" % w["nazwa"])
         sprawdz(s.plik(), STARA, "old tabela.txt after %s" % w["nazwa"])
 
     # The shared Win32 file operations refuse a folder of the output's name,
@@ -186,18 +192,18 @@ def cli_exe_komunikaty_utf8(s):
 JEZYKI = [
     ([], {}, 1, {"en_US.UTF-8": "You have not chosen a levelling speed!\nMore: quorvel-cli --help\n",
                  "pl_PL.UTF-8": "Nie wybrałeś rodzaju gry!\nWięcej: quorvel-cli --help\n"}),
-    (["-s", "fast", "-l", "536870911", "-f", "include"], {}, 1, {
+    (["-s", "fast", "-l", "536870911", "-f", "include", "-m", "0"], {}, 1, {
         "en_US.UTF-8": "The table is too large for the Pawn compiler: at most 536870910 levels\n",
         "pl_PL.UTF-8": "Tabela jest za duża dla kompilatora Pawn: najwyżej 536870910 poziomów\n"}),
-    (["-s", "fast", "-l", "3"], {}, 0, {"en_US.UTF-8": "Table generated: {plik}\n",
+    (["-s", "fast", "-l", "3", "-m", "0"], {}, 0, {"en_US.UTF-8": "Table generated: {plik}\n",
                                        "pl_PL.UTF-8": "Tabela wygenerowana: {plik}\n"}),
-    (["-s", "fast", "-l", "3", "-o", "gamemodes/include/levels.inc"], {}, 1, {
+    (["-s", "fast", "-l", "3", "-o", "gamemodes/include/levels.inc", "-m", "0"], {}, 1, {
         "en_US.UTF-8": "The file gamemodes/include/levels.inc could not be written: Path not found.\n",
         "pl_PL.UTF-8": "Nie można zapisać pliku gamemodes/include/levels.inc: Nie znaleziono ścieżki.\n"}),
-    (["-s", "fast", "-l", "3", "-o", "gm"], {"gm": None}, 1, {
+    (["-s", "fast", "-l", "3", "-o", "gm", "-m", "0"], {"gm": None}, 1, {
         "en_US.UTF-8": "The file gm could not be written: Access denied.\n",
         "pl_PL.UTF-8": "Nie można zapisać pliku gm: Odmówiono dostępu.\n"}),
-    (["-s", "fast", "-l", "3", "-o", "tylko.txt"], {"tylko.txt": STARA}, 1, {
+    (["-s", "fast", "-l", "3", "-o", "tylko.txt", "-m", "0"], {"tylko.txt": STARA}, 1, {
         "en_US.UTF-8": "The file tylko.txt could not be written: Access denied.\n",
         "pl_PL.UTF-8": "Nie można zapisać pliku tylko.txt: Odmówiono dostępu.\n"}),
     (["--help=x"], {}, 2, {

@@ -39,6 +39,7 @@ struct Przewidziane {
     int iWynik = URUCHOM;
     std::string blad; // a usage error's text, UTF-8
     Miejsce co;       // and what it is about
+    const char* szBrakujaca = nullptr; // or the option it names as missing
     int iWybor = -1;
     int iForma = 0;
     std::string poziomy, mnoznik, wyjscie = "tabela.txt";
@@ -93,6 +94,21 @@ Przewidziane blad_uzycia(const std::string& szTekst, int iArgument, std::size_t 
     p.co.iArgument = iArgument;
     p.co.iOd = iOd;
     return p;
+}
+
+// Whether a formula names the multiplier: m standing alone, neither part of a
+// longer name (max, min, mod) nor of a number. Asked only of a formula the
+// program reads, where such an m is the variable.
+bool nazywa_m(const std::string& wzor)
+{
+    const auto czesc_nazwy = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    };
+    for (std::size_t k = 0; k < wzor.size(); ++k)
+        if (wzor[k] == 'm' && (k == 0 || !czesc_nazwy(wzor[k - 1])) &&
+            (k + 1 == wzor.size() || !czesc_nazwy(wzor[k + 1])))
+            return true;
+    return false;
 }
 
 // The command line read from left to right; the first thing wrong ends it,
@@ -208,6 +224,20 @@ Przewidziane przewiduj(const std::vector<std::string>& argumenty)
         p.mnoznik = wartosci[MNOZNIK];
     if (skad.count(WYJSCIE))
         p.wyjscie = wartosci[WYJSCIE];
+    // A press that is to run with a speed or a curve needs its levels, and
+    // its multiplier where the speed or the formula takes one.
+    if (p.iWynik == URUCHOM && p.iWybor >= 0) {
+        const char* szBrakujaca = !skad.count(POZIOMY) ? "--levels"
+                                  : !skad.count(MNOZNIK) && (!skad.count(KRZYWA) || nazywa_m(wartosci[KRZYWA]))
+                                      ? "--multiplier"
+                                      : nullptr;
+        if (szBrakujaca != nullptr) {
+            const Miejsce krzywa = p.krzywa;
+            p = blad_uzycia("brak opcji", 0);
+            p.szBrakujaca = szBrakujaca;
+            p.krzywa = krzywa;
+        }
+    }
     return p;
 }
 
@@ -277,9 +307,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     const char* szCo = nullptr;
     const int iWynik = parsuj_argumenty(argc, argv.data(), &a, &blad, &szCo);
     const std::string linia = opis_linii(argumenty);
-    if (o.krzywa.iArgument != 0 && o.iWynik != BLAD_UZYCIA && iWynik == BLAD_UZYCIA) {
-        if (blad.compare(0, std::strlen("b\u0142\u0105d we wzorze przy znaku "), "b\u0142\u0105d we wzorze przy znaku ") != 0 ||
-            szCo != argv[o.krzywa.iArgument] + o.krzywa.iOd || a.iZnakWzoru == 0)
+    const bool bBladWzoru =
+        blad.compare(0, std::strlen("b\u0142\u0105d we wzorze przy znaku "), "b\u0142\u0105d we wzorze przy znaku ") == 0;
+    // A formula that cannot be read is told before a missing option.
+    if (o.krzywa.iArgument != 0 && iWynik == BLAD_UZYCIA &&
+        (o.iWynik != BLAD_UZYCIA || (o.szBrakujaca != nullptr && bBladWzoru))) {
+        if (!bBladWzoru || szCo != argv[o.krzywa.iArgument] + o.krzywa.iOd || a.iZnakWzoru == 0)
             niezgodnosc("the usage error \"" + blad + "\" is not one of the formula's for" + linia);
         return 0;
     }
@@ -288,6 +321,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     if (iWynik == BLAD_UZYCIA) {
         if (blad != o.blad)
             niezgodnosc("usage error \"" + blad + "\" instead of \"" + o.blad + "\" for" + linia);
+        if (o.szBrakujaca != nullptr) {
+            if (szCo == nullptr || std::strcmp(szCo, o.szBrakujaca) != 0)
+                niezgodnosc("the usage error \"" + blad + "\" does not name " + o.szBrakujaca + " for" + linia);
+            return 0;
+        }
         // The argument as the system gave it, so that the message names it as typed.
         if (szCo != argv[o.co.iArgument] + o.co.iOd)
             niezgodnosc("the usage error \"" + blad + "\" is not about argument " + std::to_string(o.co.iArgument) +

@@ -155,7 +155,8 @@ test('a formula read as it is typed: the reason and the character the native pro
     const r = rdzen();
     for (const wzor of ['5*i^2*', '5*i^', '5*i', '(i+', 'min(i', 'żółw', 'i)', 'floor i', '2..5', 'i**2', '']) {
         const blad = ustaw(r, wzor);
-        const natywny = cli('--curve', wzor);
+        // The levels and multiplier given, so that a formula read is a table.
+        const natywny = cli('--curve', wzor, '-l', '3', '-m', '1');
         if (blad === 0) {
             assert.notEqual(natywny.kod, 2, wzor);
             assert.equal(r.strona_znak_bledu_wzoru(), 0, wzor);

@@ -161,7 +161,7 @@ test('pole winne: aria-invalid i fokus, zdjete po dobrej tabeli', async ({ page,
         [null, '5', '1', 'Nie wybrałeś rodzaju gry!', 'rodzaj'],
         ['Fast Exp', '5x', '1', 'Nie poprawna ilosc leveli', 'poziomy'],
         ['Fast Exp', '5', '-1', 'Mnożnik jest do niczego', 'mnoznik'],
-        ['Fast Exp', '46341', '1', 'Tabela jest za duża: wartości przekraczają 2147483647', 'poziomy'],
+        ['Fast Exp', '46341', '1', 'Tabela jest za duża: wartości przekraczają 2147483647 (poziom 46341: 2147488281)', 'poziomy'],
     ]) {
         expect(await nacisnij(page, szybkosc, poziomy, mnoznik)).toBe(komunikat);
         for (const [nazwa, pole] of Object.entries(pola)) {
@@ -171,7 +171,7 @@ test('pole winne: aria-invalid i fokus, zdjete po dobrej tabeli', async ({ page,
                 await expect(pole).not.toHaveAttribute('aria-invalid');
         }
         await expect(pola[winne]).toBeFocused();
-        await expect(pola[winne]).toHaveAccessibleDescription(new RegExp(komunikat.replace(/[!]/g, '\\$&')));
+        await expect(pola[winne]).toHaveAccessibleDescription(new RegExp(komunikat.replace(/[!()]/g, '\\$&')));
     }
     expect(await nacisnij(page, 'Fast Exp', '5', '1')).toBe(ZAPISANA);
     for (const pole of Object.values(pola))

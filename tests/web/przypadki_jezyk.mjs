@@ -31,7 +31,7 @@ test.describe('po angielsku', () => {
             [null, '5', '1', 'pawn', 'You have not chosen a levelling speed!'],
             ['Fast Exp', '5x', '1', 'pawn', 'The number of levels is not valid'],
             ['Fast Exp', '5', 'x', 'pawn', 'The multiplier is not valid'],
-            ['Fast Exp', '46341', '1', 'pawn', 'The table is too large: its values exceed 2147483647'],
+            ['Fast Exp', '46341', '1', 'pawn', 'The table is too large: its values exceed 2147483647 (level 46341: 2147488281)'],
             ['Fast Exp', '536870911', '0', 'include', 'The table is too large for the Pawn compiler: at most 536870910 levels'],
         ]) {
             await page.getByLabel('Format').selectOption(forma);
