@@ -167,6 +167,26 @@ int ustaw_krzywa(const char* pWzor, std::size_t dlugosc, std::size_t* piZnak);
 // Nonzero while a formula is set.
 int jest_krzywa();
 
+// The user's own values in place of a formula: the table as written, level
+// 0 first (quorvel-cli --values, the page's "Own values"). While they are
+// set they are the own curve, with its checks level by level; the highest
+// level is their count less one, and the multiplier counts for nothing. A
+// value past 64 bits is held at the nearest 64-bit bound, with bPoza set.
+struct WlasnaWartosc {
+    long long llWartosc;
+    int bPoza;
+};
+// Sets the ile values at p (1 to MAKS_KOMORKI of them) as the own curve, in
+// place of any formula; szPlik is the file they were read from, for the
+// forms that say how to make the table again, or NULL for values given as
+// they are. 0 when there is no memory for them: nothing is set then.
+int ustaw_wartosci(const WlasnaWartosc* p, std::size_t ile, const char* szPlik);
+// Nonzero while own values (not a formula) are the own curve; their count,
+// and the file they came from ("" for none).
+int sa_wlasne_wartosci();
+std::size_t ile_wlasnych_wartosci();
+const char* plik_wlasnych_wartosci();
+
 // The checks of the own curve's values for the table (N, m), level by
 // level from 0 and at each level in the order of the outcomes: the first
 // level that breaks one, with its value and the level's before it. Values
