@@ -88,6 +88,8 @@ const char szUwagi[] =
     "// XP held in a Float: goes through floatround first, as in Get" NAZWA "LevelFromXP(floatround(xp)): a Float: "
     "passed as it is is warning 213, or silently the wrong level.\r\n"
     "/**\r\n"
+    " * <library name=\"" NAZWA "LevelXP\" summary=\"Quorvel's XP table: " NAZWA "LevelXP, MAX_" NAZWA_WIELKIMI
+    "LEVEL and four helpers.\"></library>\r\n"
     " * <summary>The highest level, MAX_" NAZWA_WIELKIMI "LEVEL: " NAZWA "LevelXP holds levels 0 to MAX_" NAZWA_WIELKIMI
     "LEVEL.</summary>\r\n"
     " */\r\n"
@@ -96,6 +98,7 @@ const char szTablica[] =
     ")\r\n"
     "\r\n"
     "/**\r\n"
+    " * <library>" NAZWA "LevelXP</library>\r\n"
     " * <summary>The total XP of each level, " NAZWA "LevelXP[level] for level 0 to MAX_" NAZWA_WIELKIMI
     "LEVEL, never falling.</summary>\r\n"
     " * <remarks>The thresholds are values at run time, not constants: a message puts them in with format "
@@ -108,6 +111,7 @@ constexpr char szPomocnicze[] =
     "};\r\n"
     "\r\n"
     "/**\r\n"
+    " * <library>" NAZWA "LevelXP</library>\r\n"
     " * <summary>The highest level whose XP is at most xp; 0 for any xp below 0.</summary>\r\n"
     " * <param name=\"" PREFIKS "xp\">A player's total XP.</param>\r\n"
     " * <returns>A level from 0 to MAX_" NAZWA_WIELKIMI "LEVEL.</returns>\r\n"
@@ -131,6 +135,7 @@ constexpr char szPomocnicze[] =
     "}\r\n"
     "\r\n"
     "/**\r\n"
+    " * <library>" NAZWA "LevelXP</library>\r\n"
     " * <summary>The total XP a player needs to reach a level.</summary>\r\n"
     " * <param name=\"" PREFIKS "level\">A level; below 0 it counts as 0, past MAX_" NAZWA_WIELKIMI "LEVEL as MAX_"
     NAZWA_WIELKIMI "LEVEL.</param>\r\n"
@@ -148,6 +153,7 @@ constexpr char szPomocnicze[] =
     "}\r\n"
     "\r\n"
     "/**\r\n"
+    " * <library>" NAZWA "LevelXP</library>\r\n"
     " * <summary>The XP still missing from xp to the next level.</summary>\r\n"
     " * <param name=\"" PREFIKS "xp\">A player's total XP.</param>\r\n"
     " * <returns>The XP of the level after xp's, less xp; 0 at MAX_" NAZWA_WIELKIMI "LEVEL.</returns>\r\n"
@@ -163,6 +169,7 @@ constexpr char szPomocnicze[] =
     "}\r\n"
     "\r\n"
     "/**\r\n"
+    " * <library>" NAZWA "LevelXP</library>\r\n"
     " * <summary>The XP that takes a player from level to level + 1, for a gamemode whose XP starts from 0 "
     "at each level.</summary>\r\n"
     " * <param name=\"" PREFIKS "level\">A level; below 0 it counts as 0.</param>\r\n"
