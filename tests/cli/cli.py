@@ -198,7 +198,7 @@ for nazwa, argumenty, opis, argument in [
 # The table's name: a Pawn identifier of 1 to 15 ASCII letters and digits, a
 # letter first. A good one goes into the declaration's name; one that breaks
 # the rule is a usage error that says the rule and names it, before any check.
-ZLA_NAZWA = "niepoprawna nazwa (od 1 do 15 liter A-Z, a-z i cyfr, na początku litera)"
+ZLA_NAZWA = "niepoprawna nazwa (od 1 do 15 liter A-Z, a-z i cyfr, na początku litera; nazwy różne tylko wielkością liter mają wspólne MAX_..._LEVEL)"
 for nazwa, tabeli, dobra in [
     ("nazwa_jedna_litera", "A", True),
     ("nazwa_mala_litera", "police", True),
