@@ -28,6 +28,7 @@ from przypadki import Pominiety, Porazka, uruchom_wszystkie  # noqa: E402
 from przypadki import sprawdz as sprawdz_wprost  # noqa: E402
 from formy import PRZYPADKI_FORM  # noqa: E402
 from krzywe import PRZYPADKI_KRZYWYCH  # noqa: E402
+from wartosci import PRZYPADKI_WARTOSCI  # noqa: E402
 import krzywa_wzorcowa  # noqa: E402
 import teksty_z_danych  # noqa: E402
 from teksty_z_danych import nieznana_szybkosc  # noqa: E402
@@ -613,7 +614,8 @@ def wyjscie_bezwzgledne(u):
     sprawdz(stan(u.folder), {"o/": None, "o/abs.txt": NOWA}, "folder afterwards")
 
 
-for funkcja in PRZYPADKI_FORM + PRZYPADKI_ODPORNOSCI + PRZYPADKI_KOMUNIKATOW + PRZYPADKI_KRZYWYCH:
+for funkcja in (PRZYPADKI_FORM + PRZYPADKI_ODPORNOSCI + PRZYPADKI_KOMUNIKATOW + PRZYPADKI_KRZYWYCH
+                + PRZYPADKI_WARTOSCI):
     przypadek(funkcja.__name__, None, None, None, funkcja=funkcja)
 
 for funkcja in (fifo_z_czytelnikiem, stdout_przez_link_do_potoku, niezablokowany_potok, szybka_odmowa,

@@ -159,11 +159,14 @@ def cale_include(szybkosc, n, m, wersja, nazwa=None):
     """The whole include; with a name, every name as the name's table has it:
     LevelXP, MAX_LEVEL, each helper and the guard take the name in, and the
     line of origin gives --name."""
-    tekst = include(szybkosc, n, m, wersja) + POMOCNICZE
+    return z_nazwa(include(szybkosc, n, m, wersja) + POMOCNICZE, nazwa)
+
+
+def z_nazwa(tekst, nazwa):
+    """The include without a name as the table named nazwa has it (None: as it is)."""
     if nazwa is None:
         return tekst
-    for wzor, zamiana in [
-                          (rb"#define _quorvel_levels_included\r\n\r\n",
+    for wzor, zamiana in [(rb"#define _quorvel_levels_included\r\n\r\n",
                            b"#define _quorvel_levels_included\r\n\r\n#if defined MAX_LEVEL\r\n\t#error MAX_LEVEL is "
                            b"defined already: names equal apart from case, as %s and another table's, share it\r\n"
                            b"#endif\r\n\r\n" % nazwa.encode()),
