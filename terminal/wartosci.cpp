@@ -1,3 +1,7 @@
+// quorvel-cli --values: the list given on the command line goes to the table
+// code as the page's field does; a file (@FILE) is read here, a value a line or
+// the CSV form's rows, and every item that cannot be taken is a usage error
+// that names it.
 #include "wartosci.h"
 
 #include "argumenty.h"
@@ -23,52 +27,20 @@ std::string g_co;
 // The values' highest level, the press's level field.
 std::string g_szPoziomy;
 
-const long long NAJWIEKSZA_64 = 0x7FFFFFFFFFFFFFFFLL;
-
-bool odstep(char z)
-{
-    return z == ' ' || z == '\t';
-}
-
-// The text from a to b without the spaces and tabs around it.
+// The text from a to b without the spaces and tabs around it, as the
+// messages show an item.
 std::string bez_odstepow(const char* a, const char* b)
 {
-    while (a < b && odstep(*a))
+    while (a < b && (*a == ' ' || *a == '\t'))
         ++a;
-    while (b > a && odstep(b[-1]))
+    while (b > a && (b[-1] == ' ' || b[-1] == '\t'))
         --b;
     return std::string(a, b);
 }
 
-// A whole number: an optional sign and decimal digits. One past 64 bits is
-// held at the nearest 64-bit bound, with bPoza set, for the checks to name.
 bool liczba_calkowita(const std::string& s, WlasnaWartosc* pW)
 {
-    std::size_t k = 0;
-    const bool bUjemna = !s.empty() && s[0] == '-';
-    if (!s.empty() && (s[0] == '-' || s[0] == '+'))
-        k = 1;
-    if (k == s.size())
-        return false;
-    unsigned long long v = 0;
-    bool bPoza = false;
-    const unsigned long long granica = bUjemna ? 9223372036854775808ULL : 9223372036854775807ULL;
-    for (; k < s.size(); ++k) {
-        if (s[k] < '0' || s[k] > '9')
-            return false;
-        const unsigned cyfra = static_cast<unsigned>(s[k] - '0');
-        if (bPoza || v > (granica - cyfra) / 10)
-            bPoza = true;
-        else
-            v = v * 10 + cyfra;
-    }
-    if (bPoza)
-        pW->llWartosc = bUjemna ? -NAJWIEKSZA_64 - 1 : NAJWIEKSZA_64;
-    else
-        pW->llWartosc = bUjemna ? (v == granica ? -NAJWIEKSZA_64 - 1 : -static_cast<long long>(v))
-                                : static_cast<long long>(v);
-    pW->bPoza = bPoza;
-    return true;
+    return wartosc_z_tekstu(s.data(), s.size(), pW) != 0;
 }
 
 int blad(std::string* pBlad, const char** pszCo, const std::string& opis, const std::string& co)
@@ -88,26 +60,28 @@ bool dodaj(std::vector<WlasnaWartosc>* pWartosci, const WlasnaWartosc& w)
     return true;
 }
 
-// The list as the command line gives it.
-int z_listy(const char* szLista, std::vector<WlasnaWartosc>* pWartosci, std::string* pBlad, const char** pszCo)
+// The list as the command line gives it, read by the table code as the
+// page's field is.
+int z_listy(const char* szLista, std::string* pBlad, const char** pszCo, std::size_t* piIle)
 {
-    const char* p = szLista;
-    for (std::size_t iPozycja = 1;; ++iPozycja) {
-        const char* pKoniec = std::strchr(p, ',');
-        if (pKoniec == nullptr)
-            pKoniec = p + std::strlen(p);
-        const std::string pozycja = bez_odstepow(p, pKoniec);
-        const std::string numer = std::to_string(iPozycja);
-        WlasnaWartosc w{};
-        if (pozycja.empty())
-            return blad(pBlad, pszCo, wstaw(tekst(TEKST_WARTOSC_PUSTA), {numer.c_str()}), szLista);
-        if (!liczba_calkowita(pozycja, &w))
-            return blad(pBlad, pszCo, wstaw(tekst(TEKST_WARTOSC_NIE_LICZBA), {numer.c_str()}), pozycja);
-        if (!dodaj(pWartosci, w))
-            return blad(pBlad, pszCo, tekst(TEKST_ZA_WIELE_WARTOSCI), pozycja);
-        if (*pKoniec == '\0')
-            return WARTOSCI_DOBRE;
-        p = pKoniec + 1;
+    std::size_t iPozycja = 0, dlPozycji = 0;
+    const char* pPozycja = szLista;
+    const int iBlad = ustaw_liste_wartosci(szLista, std::strlen(szLista), &iPozycja, &pPozycja, &dlPozycji);
+    const std::string numer = std::to_string(iPozycja);
+    const std::string pozycja = bez_odstepow(pPozycja, pPozycja + dlPozycji);
+    switch (iBlad) {
+    case LISTA_DOBRA:
+        *piIle = iPozycja;
+        return WARTOSCI_DOBRE;
+    case LISTA_PUSTA_POZYCJA:
+        return blad(pBlad, pszCo, wstaw(tekst(TEKST_WARTOSC_PUSTA), {numer.c_str()}), szLista);
+    case LISTA_NIE_LICZBA:
+        return blad(pBlad, pszCo, wstaw(tekst(TEKST_WARTOSC_NIE_LICZBA), {numer.c_str()}), pozycja);
+    case LISTA_ZA_DLUGA:
+        return blad(pBlad, pszCo, tekst(TEKST_ZA_WIELE_WARTOSCI), pozycja);
+    default:
+        *pBlad = tekst(TEKST_ZA_MALO_PAMIECI);
+        return WARTOSCI_BEZ_PAMIECI;
     }
 }
 
@@ -185,7 +159,7 @@ int czytaj_wartosci(const char* szArgument, std::string* pBlad, const char** psz
             }
             iWynik = z_pliku(tresc, szArgument, &wartosci, pBlad, pszCo);
         } else {
-            iWynik = z_listy(szArgument, &wartosci, pBlad, pszCo);
+            return z_listy(szArgument, pBlad, pszCo, piIle);
         }
     } catch (const std::bad_alloc&) {
         *pBlad = tekst(TEKST_ZA_MALO_PAMIECI);

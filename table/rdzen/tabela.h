@@ -181,6 +181,25 @@ struct WlasnaWartosc {
 // forms that say how to make the table again, or NULL for values given as
 // they are. 0 when there is no memory for them: nothing is set then.
 int ustaw_wartosci(const WlasnaWartosc* p, std::size_t ile, const char* szPlik);
+// One whole number of a list: an optional sign and decimal digits, with
+// spaces and tabs around them, the dlugosc bytes at p. Nonzero when it is
+// one, and *pW is its value (past 64 bits, the bound, with bPoza).
+int wartosc_z_tekstu(const char* p, std::size_t dlugosc, WlasnaWartosc* pW);
+// Why a list of own values cannot be read.
+enum BladListy {
+    LISTA_DOBRA,
+    LISTA_PUSTA_POZYCJA, // an item with nothing but spaces in it
+    LISTA_NIE_LICZBA,    // an item that is not a whole number
+    LISTA_ZA_DLUGA,      // more items than MAKS_KOMORKI
+    LISTA_BEZ_PAMIECI,   // no memory for them
+};
+// Reads the dlugosc bytes at pLista, whole numbers parted by commas, level 0
+// first, and sets them (ustaw_wartosci, with no file). On LISTA_DOBRA
+// *piPozycja is their count; otherwise the 1-based item that is wrong, and
+// *ppPozycja, *pdlPozycji the item's bytes as given.
+int ustaw_liste_wartosci(const char* pLista, std::size_t dlugosc, std::size_t* piPozycja, const char** ppPozycja,
+                         std::size_t* pdlPozycji);
+
 // Nonzero while own values (not a formula) are the own curve; their count,
 // and the file they came from ("" for none).
 int sa_wlasne_wartosci();
