@@ -540,22 +540,27 @@ def przyklady_readme():
 def readme(p, kompilator):
     """Each Pawn block of the include form's page compiles with the includes
     its commands make, under the strict flags, with nothing said: the first
-    use, the XP that starts from 0 at each level, and two named curves side by
-    side. In front of each, what a SA-MP gamemode has from its own includes:
-    printf and MAX_PLAYERS."""
-    przed = b"#include <console>\n#define MAX_PLAYERS (100)\n"
+    use, the XP that starts from 0 at each level, two named curves side by
+    side, and hand-picked thresholds in a message. In front of each, what a
+    SA-MP gamemode has from its own includes: printf, format and MAX_PLAYERS.
+    The folders the commands write into are the compiler's -i, as the
+    editor's include folder is."""
+    przed = (b"#include <console>\n#define MAX_PLAYERS (100)\n"
+             b"native format(output[], len = sizeof output, const format[], {Float, _}:...);\n")
     bloki = 0
+    katalogi = []
     for rodzaj, tresc in przyklady_readme():
         if rodzaj == "polecenie":
             plik = tresc[tresc.index("-o") + 1]
             os.makedirs(os.path.join(p.folder, os.path.dirname(plik)), exist_ok=True)
+            if "-i" + os.path.dirname(plik) not in katalogi:
+                katalogi.append("-i" + os.path.dirname(plik))
             p.tabela(tresc[:tresc.index("-o")] + tresc[tresc.index("-o") + 2:], plik)
             p.linie_tabeli(plik)
         else:
             bloki += 1
-            p.skrypt(kompilator, "readme%d" % bloki, przed + tresc.encode(), SCISLE + ("-igamemodes/include",),
-                     uruchom=False)
-    sprawdz(bloki, 3, "Pawn blocks in docs/include.md")
+            p.skrypt(kompilator, "readme%d" % bloki, przed + tresc.encode(), SCISLE + tuple(katalogi), uruchom=False)
+    sprawdz(bloki, 4, "Pawn blocks in docs/include.md")
 
 
 # A gamemode's short macros before the include, the way gamemodes write
