@@ -5,7 +5,7 @@
 // sections, which their views fill).
 import { t, jezyk } from '../jezyk.js';
 import { tekst_brzegow } from '../brzegi.js';
-import { stan, na, oglos } from '../stan.js';
+import { stan, na, oglos, wybrane_wartosci } from '../stan.js';
 import { odbieraj, kolejkuj, oddawaj, zapomnij, ZWALNIAJ_OD } from '../kanal.js';
 
 const $ = id => document.getElementById(id);
@@ -75,13 +75,14 @@ const WINNE_POLE = {
     BRAK_SZYBKOSCI: 'rodzaj', ZLE_POZIOMY: 'poziomy', ZLY_MNOZNIK: 'mnoznik', ZA_DUZA: 'poziomy',
     ZA_DUZA_DLA_FORMY: 'poziomy', ZLA_NAZWA: 'nazwa', ZLY_WZOR: 'krzywa', KRZYWA_BEZ_WARTOSCI: 'krzywa',
     KRZYWA_BEZ_WARTOSCI_NA_ZERO: 'krzywa',
-    KRZYWA_UJEMNA: 'krzywa', KRZYWA_ZA_DUZA: 'krzywa', KRZYWA_MALEJE: 'krzywa',
+    KRZYWA_UJEMNA: 'krzywa', KRZYWA_ZA_DUZA: 'krzywa', KRZYWA_MALEJE: 'krzywa', ZLE_WARTOSCI: 'wartosci',
 };
 const OPISY_POL = { rodzaj: '', poziomy: '', mnoznik: 'wskazowka', nazwa: 'blad-nazwy',
-                    krzywa: 'skladnia-krzywej blad-krzywej' };
+                    krzywa: 'skladnia-krzywej blad-krzywej', wartosci: 'skladnia-wartosci' };
 
 function oznacz_winne(wynik) {
-    const winne = WINNE_POLE[wynik];
+    // The own values' refusals at a level are their field's, as the curve's are its formula's.
+    const winne = wybrane_wartosci() && WINNE_POLE[wynik] === 'krzywa' ? 'wartosci' : WINNE_POLE[wynik];
     for (const [id, opis] of Object.entries(OPISY_POL)) {
         const pole = $(id);
         if (id === winne) {
