@@ -106,8 +106,11 @@ int ustaw_liste_wartosci(const char* pLista, std::size_t dlugosc, std::size_t* p
     std::size_t ile = 1;
     for (std::size_t k = 0; k < dlugosc; ++k)
         ile += pLista[k] == ',';
-    // Each item read in turn, so that the first wrong one is named whatever follows.
-    WlasnaWartosc* pWartosci = new (std::nothrow) WlasnaWartosc[ile];
+    // Each item read in turn, so that the first wrong one is named whatever
+    // follows; room for no more than a table takes, past which is the error.
+    const std::size_t iMiejsca =
+        ile > static_cast<unsigned long long>(MAKS_KOMORKI) ? static_cast<std::size_t>(MAKS_KOMORKI) : ile;
+    WlasnaWartosc* pWartosci = new (std::nothrow) WlasnaWartosc[iMiejsca];
     if (pWartosci == nullptr) {
         *piPozycja = 0;
         return LISTA_BEZ_PAMIECI;
