@@ -85,16 +85,48 @@ int z_listy(const char* szLista, std::string* pBlad, const char** pszCo, std::si
     }
 }
 
-const char NAGLOWEK_CSV[] = "level,xp,xp_to_next";
+// A CSV line's fields, parted by commas, without the spaces around each.
+std::vector<std::string> pola_csv(const std::string& linia)
+{
+    std::vector<std::string> pola;
+    for (std::size_t a = 0;;) {
+        const std::size_t b = linia.find(',', a);
+        pola.push_back(bez_odstepow(linia.data() + a, linia.data() + (b == std::string::npos ? linia.size() : b)));
+        if (b == std::string::npos)
+            return pola;
+        a = b + 1;
+    }
+}
 
-// A file's text: a value a line, or the CSV form's rows (level,xp,xp_to_next)
-// under its header. CR LF or LF; a last line break ends the last line, and a
-// UTF-8 byte order mark before the first is not part of it.
+// Where a CSV header names its columns: xp (-1 for none: not a header),
+// and level (-1 for none).
+struct KolumnyCsv {
+    long iXp = -1;
+    long iPoziom = -1;
+};
+
+KolumnyCsv kolumny_csv(const std::string& linia)
+{
+    KolumnyCsv k;
+    const std::vector<std::string> pola = pola_csv(linia);
+    for (std::size_t i = 0; i < pola.size(); ++i) {
+        if (pola[i] == "xp" && k.iXp < 0)
+            k.iXp = static_cast<long>(i);
+        else if (pola[i] == "level" && k.iPoziom < 0)
+            k.iPoziom = static_cast<long>(i);
+    }
+    return k;
+}
+
+// A file's text: a value a line, or a CSV's xp column under a header that
+// names it (level,xp,xp_to_next, as the CSV form writes it); a level column
+// beside it must count the rows from 0. CR LF or LF; a last line break ends
+// the last line, and a UTF-8 byte order mark before the first is not part of it.
 int z_pliku(const std::string& tresc, const char* szArgument, std::vector<WlasnaWartosc>* pWartosci,
             std::string* pBlad, const char** pszCo)
 {
     std::size_t k = tresc.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    bool bCsv = false;
+    KolumnyCsv csv;
     for (std::size_t iLinia = 1; k < tresc.size() || iLinia == 1; ++iLinia) {
         std::size_t koniec = tresc.find('\n', k);
         if (koniec == std::string::npos)
@@ -106,26 +138,24 @@ int z_pliku(const std::string& tresc, const char* szArgument, std::vector<Wlasna
         k = koniec + 1;
         std::string pozycja = bez_odstepow(pLinia, pLinia + dlugosc);
         const std::string numer = std::to_string(iLinia);
-        if (iLinia == 1 && pozycja == NAGLOWEK_CSV) {
-            bCsv = true;
+        WlasnaWartosc w{};
+        if (iLinia == 1 && !liczba_calkowita(pozycja, &w) && kolumny_csv(pozycja).iXp >= 0) {
+            csv = kolumny_csv(pozycja);
             if (k >= tresc.size())
                 return blad(pBlad, pszCo, wstaw(tekst(TEKST_WARTOSC_W_PLIKU_PUSTA), {"2"}), szArgument);
             continue;
         }
         if (pozycja.empty())
             return blad(pBlad, pszCo, wstaw(tekst(TEKST_WARTOSC_W_PLIKU_PUSTA), {numer.c_str()}), szArgument);
-        WlasnaWartosc w{};
-        if (bCsv) {
-            // The row's level must be its place; its xp is the value.
-            const std::size_t p1 = pozycja.find(','), p2 = p1 == std::string::npos ? p1 : pozycja.find(',', p1 + 1);
+        if (csv.iXp >= 0) {
+            // The row's xp is the value; its level, where there is a column of them, its place.
+            const std::vector<std::string> pola = pola_csv(pozycja);
             WlasnaWartosc poziom{};
-            if (p1 == std::string::npos || !liczba_calkowita(bez_odstepow(pozycja.data(), pozycja.data() + p1), &poziom) ||
-                !liczba_calkowita(bez_odstepow(pozycja.data() + p1 + 1, pozycja.data() + (p2 == std::string::npos
-                                                                                                  ? pozycja.size()
-                                                                                                  : p2)),
-                                  &w))
+            const std::size_t iXp = static_cast<std::size_t>(csv.iXp), iPoziom = static_cast<std::size_t>(csv.iPoziom);
+            if (iXp >= pola.size() || !liczba_calkowita(pola[iXp], &w) ||
+                (csv.iPoziom >= 0 && (iPoziom >= pola.size() || !liczba_calkowita(pola[iPoziom], &poziom))))
                 return blad(pBlad, pszCo, wstaw(tekst(TEKST_WARTOSC_W_PLIKU_NIE_LICZBA), {numer.c_str()}), pozycja);
-            if (poziom.bPoza || poziom.llWartosc != static_cast<long long>(pWartosci->size()))
+            if (csv.iPoziom >= 0 && (poziom.bPoza || poziom.llWartosc != static_cast<long long>(pWartosci->size())))
                 return blad(pBlad, pszCo,
                             wstaw(tekst(TEKST_WARTOSC_W_PLIKU_POZIOM),
                                   {numer.c_str(), std::to_string(pWartosci->size()).c_str()}),

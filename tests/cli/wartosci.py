@@ -153,7 +153,7 @@ def bledy_uzycia_wartosci(u):
 def wartosci_z_pliku(u):
     """@FILE: one number a line (CR LF or LF, a byte order mark, spaces
     around), or the CSV that --format csv writes, read back into the table
-    it came from; a file with an empty line, a word, a row whose level is
+    it came from, or another CSV's xp column under its header; a file with an empty line, a word, a row whose level is
     not its place, or nothing, is a usage error naming the line; a file that
     cannot be read is the failure with the system's reason."""
     wyczysc(u)
@@ -170,6 +170,13 @@ def wartosci_z_pliku(u):
             _, oczekiwane, _ = uruchom(u, "-s", szybkosc, "-l", n, "-m", m, "-f", forma, "-o", "-")
             sprawdz(uruchom(u, "--values", "@tabela.csv", "-f", forma, "-o", "-"), (0, oczekiwane, NA_WYJSCIE),
                     "the CSV of %s %s x %s back, --format %s" % (szybkosc, n, m, forma))
+    # A spreadsheet's own CSV: the xp column, wherever it stands, and a level column beside it if any.
+    zapisz(u, "arkusz.csv", b"rank,xp,note\r\nRookie,0,start\r\nCop,100,\r\nChief, 2500 ,top\r\n")
+    sprawdz(uruchom(u, "-v", "@arkusz.csv", "-o", "-"), (0, b"new LevelXP[3] = {0,100,2500}", NA_WYJSCIE),
+            "a CSV's xp column")
+    zapisz(u, "arkusz.csv", b"xp,level\n0,0\n40,1\n")
+    sprawdz(uruchom(u, "-v", "@arkusz.csv", "-o", "-"), (0, b"new LevelXP[2] = {0,40}", NA_WYJSCIE),
+            "a CSV's xp column before its level column")
     zle = [
         (b"0\n10\n\n50\n", "--values, wiersz 3 pliku: pusty", "@zly.txt"),
         (b"", "--values, wiersz 1 pliku: pusty", "@zly.txt"),
@@ -180,6 +187,8 @@ def wartosci_z_pliku(u):
         (b"level,xp,xp_to_next\r\n0,0,5\r\n2,5,\r\n", "--values, wiersz 3 pliku: poziom to nie 1", "2,5,"),
         (b"level,xp,xp_to_next\r\n0,0,5\r\n1,abc,\r\n", "--values, wiersz 3 pliku: to nie liczba całkowita", "1,abc,"),
         (b"level,xp,xp_to_next\r\n0\r\n", "--values, wiersz 2 pliku: to nie liczba całkowita", "0"),
+        (b"xp,level\n5,0\n9,2\n", "--values, wiersz 3 pliku: poziom to nie 1", "9,2"),
+        (b"name,score\n0\n", "--values, wiersz 1 pliku: to nie liczba całkowita", "name,score"),
     ]
     for tresc, opis, co in zle:
         zapisz(u, "zly.txt", tresc)
