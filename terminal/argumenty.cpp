@@ -259,24 +259,6 @@ int opcje_wartosci(const bool* podane, const int* iKolejnosc, const char* const*
     return URUCHOM;
 }
 
-// The include form's file of a named table when no --output is given: the
-// name in lower case (police.inc), so that two tables never write over each
-// other by default; without a name, or in another form, the form's own.
-char g_szPlikNazwy[NAJDLUZSZA_NAZWA_TABELI + sizeof ".inc"];
-
-const char* domyslny_plik(int iForma, const char* szNazwa)
-{
-    const Forma* pForma = FORMY[iForma];
-    if (szNazwa == nullptr || std::strcmp(pForma->szNazwa, "include") != 0)
-        return pForma->szDomyslnyPlik;
-    std::size_t k = 0;
-    for (; szNazwa[k] != '\0' && k < NAJDLUZSZA_NAZWA_TABELI; ++k)
-        g_szPlikNazwy[k] = szNazwa[k] >= 'A' && szNazwa[k] <= 'Z' ? static_cast<char>(szNazwa[k] - 'A' + 'a')
-                                                                 : szNazwa[k];
-    std::memcpy(g_szPlikNazwy + k, ".inc", sizeof ".inc");
-    return g_szPlikNazwy;
-}
-
 } // namespace
 
 int parsuj_argumenty(int argc, char* const* argv, Argumenty* pArgumenty, std::string* pBlad, const char** pszCo)
@@ -378,7 +360,8 @@ int parsuj_argumenty(int argc, char* const* argv, Argumenty* pArgumenty, std::st
         pArgumenty->szPoziomy = wartosci[LEVELS];
     if (podane[MULTIPLIER])
         pArgumenty->szMnoznik = wartosci[MULTIPLIER];
-    pArgumenty->szWyjscie = podane[OUTPUT] ? wartosci[OUTPUT] : domyslny_plik(pArgumenty->iForma, pArgumenty->szNazwa);
+    pArgumenty->szWyjscie =
+        podane[OUTPUT] ? wartosci[OUTPUT] : domyslny_plik_tabeli(FORMY[pArgumenty->iForma], pArgumenty->szNazwa);
     if (podane[HELP])
         return POMOC;
     if (podane[VERSION])

@@ -276,6 +276,13 @@ extern const Forma FORMA_PAWN;
 extern const Forma* const FORMY[];
 extern const int ILE_FORM;
 
+// The file a table in pForma goes to when no other is given: the form's
+// own, or for the include of a table named szNazwa (NULL or "" for none)
+// the name's own in lower case (police.inc), so that two tables never write
+// over each other, nor a generic name shadow another package's file on a
+// shared include path. Valid until the next call.
+const char* domyslny_plik_tabeli(const Forma* pForma, const char* szNazwa);
+
 // As for the speeds (szybkosci.h): how many forms the front end iPokaz
 // offers, and the row in FORMY of its iPozycja-th (0 the first), -1 past
 // its last.

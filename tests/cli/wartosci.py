@@ -81,6 +81,19 @@ def kazda_forma_z_wartosciami(u):
                         "%s as %r to standard output" % (opis, inne))
 
 
+def plik_z_nazwy(u):
+    """Without --output the include of a named table goes to the name's own
+    file, in lower case, digits as they are; every other form, and the
+    include without a name, to the form's own."""
+    for argumenty, plik in ((["-f", "include", "-n", "RoBbery2"], "robbery2.inc"), (["-f", "include"], "tabela.inc"),
+                            (["-f", "pawn", "-n", "Police"], "tabela.txt"), (["-f", "csv", "-n", "Police"], "tabela.csv"),
+                            (["-f", "json", "-n", "Police"], "tabela.json")):
+        wyczysc(u)
+        kod, _, bledy = uruchom(u, "-v", "0,1", *argumenty)
+        sprawdz((kod, bledy, list(pliki(u))), (0, "Tabela wygenerowana: %s\n" % os.path.join(
+            os.path.realpath(u.folder), plik), [plik]), " ".join(argumenty))
+
+
 def z_modelu_szybkosci(u):
     """A speed's values written out as a list give the speed's bytes in every
     form but JSON, which names the speed; one value is a table of level 0."""
@@ -234,5 +247,5 @@ def include_z_wartosciami(u):
             "a file's name a shell would act on")
 
 
-PRZYPADKI_WARTOSCI = [kazda_forma_z_wartosciami, z_modelu_szybkosci, odmowy_wartosci, bledy_uzycia_wartosci,
+PRZYPADKI_WARTOSCI = [kazda_forma_z_wartosciami, plik_z_nazwy, z_modelu_szybkosci, odmowy_wartosci, bledy_uzycia_wartosci,
                       wartosci_z_pliku, include_z_wartosciami]
