@@ -66,8 +66,8 @@ const char szStrazNazwy[] =
     "#define _quorvel_" NAZWA "_levels\r\n"
     "\r\n"
     "#if defined MAX_" NAZWA_WIELKIMI "LEVEL\r\n"
-    "\t#error MAX_" NAZWA_WIELKIMI "LEVEL is defined already: names equal apart from case, as " NAZWA
-    " and another table's, share it\r\n"
+    "\t#error MAX_" NAZWA_WIELKIMI "LEVEL is defined already, by the script or by a table whose name equals " NAZWA
+    " apart from case\r\n"
     "#endif\r\n"
     "\r\n";
 // The longest Pawn names made of a name: the guard, and the longest helper.

@@ -168,7 +168,7 @@ def z_nazwa(tekst, nazwa):
         return tekst
     for wzor, zamiana in [(rb"#define _quorvel_levels_included\r\n\r\n",
                            b"#define _quorvel_levels_included\r\n\r\n#if defined MAX_LEVEL\r\n\t#error MAX_LEVEL is "
-                           b"defined already: names equal apart from case, as %s and another table's, share it\r\n"
+                           b"defined already, by the script or by a table whose name equals %s apart from case\r\n"
                            b"#endif\r\n\r\n" % nazwa.encode()),
                           (rb"\bLevelXP\b", b"%sLevelXP" % nazwa.encode()),
                           (rb"\bMAX_LEVEL\b", b"MAX_%s_LEVEL" % nazwa.upper().encode()),

@@ -573,7 +573,8 @@ MAKRA = (b"#define xp PlayerInfo[playerid][pXP]\n#define level PlayerInfo[player
 def wielkosc_liter(p, kompilator):
     """Names equal apart from case (Police, police) have one MAX_POLICE_LEVEL:
     the second include stops the compile with its own #error saying so, in
-    either order, not with "redefinition of constant/macro"."""
+    either order, not with "redefinition of constant/macro"; and so does a
+    named include after the script's own constant of its name."""
     p.tabela(["-s", "fast", "-l", "5", "-m", "1", "-f", "include", "--name", "Police"], "Police.inc")
     p.tabela(["--values", PROGI, "-f", "include", "--name", "police"], "police2.inc")
     for pierwszy, drugi, nazwa in (("Police.inc", "police2.inc", "police"), ("police2.inc", "Police.inc", "Police")):
@@ -581,8 +582,14 @@ def wielkosc_liter(p, kompilator):
             pierwszy.encode(), drugi.encode())
         kod, said, _ = p.kompiluj(kompilator, "wielkosc", skrypt, SCISLE)
         sprawdz((kod != 0, [l for l in said if " error " in l]), (True, ["%s(7) : fatal error 111: user error: MAX_POLICE_LEVEL is defined "
-                                              "already: names equal apart from case, as %s and another table's, "
-                                              "share it" % (drugi, nazwa)]), "%s after %s" % (drugi, pierwszy))
+                                              "already, by the script or by a table whose name equals %s apart from "
+                                              "case" % (drugi, nazwa)]), "%s after %s" % (drugi, pierwszy))
+    # The script's own constant of that name is told the same way.
+    skrypt = b"#include <console>\n#define MAX_POLICE_LEVEL (5)\n#include \"Police.inc\"\n\nmain()\n{\n}\n"
+    kod, said, _ = p.kompiluj(kompilator, "wlasna_stala", skrypt, SCISLE)
+    sprawdz((kod != 0, [l for l in said if " error " in l]), (True, [
+        "Police.inc(7) : fatal error 111: user error: MAX_POLICE_LEVEL is defined already, by the script or by a "
+        "table whose name equals Police apart from case"]), "the script's own MAX_POLICE_LEVEL")
 
 
 # open.mp's gamemodes: the flags its editor passes (its
