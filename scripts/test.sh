@@ -86,6 +86,12 @@ if [ -n "${QUORVEL_PAWN_SOURCE:-}" ]; then
     [ -f "$QUORVEL_PAWN_SOURCE" ] || { echo "QUORVEL_PAWN_SOURCE=$QUORVEL_PAWN_SOURCE is not a file" >&2; exit 1; }
     pawn=(-DQUORVEL_PAWN_SOURCE="$QUORVEL_PAWN_SOURCE")
 fi
+# open.mp's standard includes as source, the same way: the Pawn cases then
+# compile the include in open.mp gamemodes too.
+if [ -n "${QUORVEL_OMP_SOURCE:-}" ]; then
+    [ -f "$QUORVEL_OMP_SOURCE" ] || { echo "QUORVEL_OMP_SOURCE=$QUORVEL_OMP_SOURCE is not a file" >&2; exit 1; }
+    pawn+=(-DQUORVEL_OMP_SOURCE="$QUORVEL_OMP_SOURCE")
+fi
 
 # What a user gets without the test packages: GoogleTest, Google Benchmark and
 # Python hidden from the configure, and with testing off, the programs still

@@ -125,7 +125,8 @@ std::string linia_uzycia()
 {
     const std::string poczatek = poczatek_uzycia();
     return zawin(poczatek,
-                 {"--speed " + slowa_szybkosci("|", "|") + "|--curve " + tekst(TEKST_WZOR), "--levels N",
+                 {"--speed " + slowa_szybkosci("|", "|") + "|--curve " + tekst(TEKST_WZOR) + "|--values " + tekst(TEKST_LISTA),
+                  "--levels N",
                   "--multiplier M", "[--format " + nazwy_form("|", "|") + "]",
                   std::string("[--name ") + tekst(TEKST_NAZWA) + "]", std::string("[--output ") + tekst(TEKST_PLIK) + "]"},
                  znaki(poczatek) + 1);
@@ -188,6 +189,7 @@ std::string tekst_uzycia()
     return linia_uzycia() + wciecie + "quorvel-cli --help\n" + wciecie + "quorvel-cli --version\n\n" +
            tekst(TEKST_POMOC_OPIS) + "\n\n" + opis_szybkosci() +
            linia_opcji(std::string("  -c, --curve ") + tekst(TEKST_WZOR), tekst(TEKST_POMOC_KRZYWA)) +
+           linia_opcji(std::string("  -v, --values ") + tekst(TEKST_LISTA), tekst(TEKST_POMOC_WARTOSCI)) +
            linia_opcji("  -l, --levels N", tekst(TEKST_POMOC_POZIOMY)) +
            linia_opcji("  -m, --multiplier M", tekst(TEKST_POMOC_MNOZNIK)) + opis_form() +
            linia_opcji(std::string("  -n, --name ") + tekst(TEKST_NAZWA), tekst(TEKST_POMOC_NAZWA)) +
@@ -209,8 +211,9 @@ const Opcja OPCJE[] = {
     {"speed", 's', true}, {"levels", 'l', true}, {"multiplier", 'm', true},
     {"output", 'o', true}, {"help", 'h', false}, {"version", 'V', false},
     {"format", 'f', true}, {"name", 'n', true}, {"curve", 'c', true},
+    {"values", 'v', true},
 };
-enum { SPEED, LEVELS, MULTIPLIER, OUTPUT, HELP, VERSION, FORMAT, NAME, CURVE };
+enum { SPEED, LEVELS, MULTIPLIER, OUTPUT, HELP, VERSION, FORMAT, NAME, CURVE, VALUES };
 const int ILE_OPCJI = sizeof OPCJE / sizeof OPCJE[0];
 
 int blad(std::string* pBlad, const char** pszCo, const std::string& opis, const char* szCo)
@@ -236,6 +239,24 @@ int szybkosc(const char* szNazwa)
         if (std::strcmp(szNazwa, szybkosc_terminala(k).szSlowo) == 0)
             return wiersz_szybkosci(POKAZ_TERMINAL, k);
     return -1;
+}
+
+// --values in place of --speed and --curve, and without --multiplier: a
+// usage error named by the later of the two options, as for --speed and
+// --curve. The values themselves are read once the command line is
+// (wartosci.h), as reading a file is the system's.
+int opcje_wartosci(const bool* podane, const int* iKolejnosc, const char* const* szArgumenty, const char* szWartosci,
+                   Argumenty* pArgumenty, std::string* pBlad, const char** pszCo)
+{
+    for (int iInna : {SPEED, CURVE})
+        if (podane[iInna])
+            return blad(pBlad, pszCo, wstaw(tekst(TEKST_WARTOSCI_ALBO), {iInna == SPEED ? "--speed" : "--curve"}),
+                        szArgumenty[iKolejnosc[iInna] > iKolejnosc[VALUES] ? iInna : VALUES]);
+    if (podane[MULTIPLIER])
+        return blad(pBlad, pszCo, tekst(TEKST_WARTOSCI_BEZ_MNOZNIKA), szArgumenty[MULTIPLIER]);
+    pArgumenty->szWartosci = szWartosci;
+    pArgumenty->bPoziomyPodane = podane[LEVELS];
+    return URUCHOM;
 }
 
 } // namespace
@@ -300,6 +321,12 @@ int parsuj_argumenty(int argc, char* const* argv, Argumenty* pArgumenty, std::st
         return blad(pBlad, pszCo, tekst(TEKST_SPEED_ALBO_CURVE),
                     szArgumenty[iKolejnosc[SPEED] > iKolejnosc[CURVE] ? SPEED : CURVE]);
 
+    if (podane[VALUES]) {
+        const int iWynik = opcje_wartosci(podane, iKolejnosc, szArgumenty, wartosci[VALUES], pArgumenty, pBlad, pszCo);
+        if (iWynik != URUCHOM)
+            return iWynik;
+    }
+
     if (podane[SPEED]) {
         pArgumenty->iWybor = szybkosc(wartosci[SPEED]);
         if (pArgumenty->iWybor < 0)
@@ -333,7 +360,8 @@ int parsuj_argumenty(int argc, char* const* argv, Argumenty* pArgumenty, std::st
         pArgumenty->szPoziomy = wartosci[LEVELS];
     if (podane[MULTIPLIER])
         pArgumenty->szMnoznik = wartosci[MULTIPLIER];
-    pArgumenty->szWyjscie = podane[OUTPUT] ? wartosci[OUTPUT] : FORMY[pArgumenty->iForma]->szDomyslnyPlik;
+    pArgumenty->szWyjscie =
+        podane[OUTPUT] ? wartosci[OUTPUT] : domyslny_plik_tabeli(FORMY[pArgumenty->iForma], pArgumenty->szNazwa);
     if (podane[HELP])
         return POMOC;
     if (podane[VERSION])

@@ -16,9 +16,13 @@ struct Argumenty {
     const char* szNazwa = nullptr;        // the table's name (a good one), NULL without --name
     const char* szKrzywa = nullptr;       // --curve's formula, set as the own curve (iWybor then picks it)
     std::size_t iZnakWzoru = 0;           // on a formula that cannot be read: the character it went wrong at
+    const char* szWartosci = nullptr;     // --values' argument, read by czytaj_wartosci_z_argumentow (wartosci.h)
+    bool bPoziomyPodane = false;          // --levels given, which own values must then agree with
 };
 
-enum WynikArgumentow { URUCHOM, POMOC, WERSJA, BLAD_UZYCIA };
+// BLAD_WARTOSCI: --values' file could not be read (or held in memory), a
+// message of its own, not a usage error.
+enum WynikArgumentow { URUCHOM, POMOC, WERSJA, BLAD_UZYCIA, BLAD_WARTOSCI };
 
 // Reads argv[1] .. argv[argc - 1]. On BLAD_UZYCIA, *pBlad says what is wrong
 // (UTF-8) and *pszCo is the argument it is about (as the system gave it); for

@@ -6,6 +6,7 @@
 #include "tabela.h"
 #include "terminal.h"
 #include "teksty.h"
+#include "wartosci.h"
 #include "widoczne.h"
 
 #include <cstring>
@@ -19,7 +20,10 @@ int main(int argc, char** argv)
     Argumenty argumenty;
     std::string blad;
     const char* szCo = "";
-    switch (parsuj_argumenty(argc, argv, &argumenty, &blad, &szCo)) {
+    int iWynik = parsuj_argumenty(argc, argv, &argumenty, &blad, &szCo);
+    if (iWynik == URUCHOM)
+        iWynik = czytaj_wartosci_z_argumentow(&argumenty, &blad, &szCo);
+    switch (iWynik) {
     case POMOC:
         wypisz(WYJSCIE, tekst_uzycia().c_str());
         return 0;
@@ -44,6 +48,9 @@ int main(int argc, char** argv)
         wypisz(BLEDY, "\n");
         wypisz(BLEDY, tekst_uzycia_krotki().c_str());
         return 2;
+    case BLAD_WARTOSCI:
+        wypisz(BLEDY, (blad + "\n").c_str());
+        return 1;
     default:
         break;
     }

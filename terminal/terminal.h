@@ -46,6 +46,10 @@ std::string pelna_nazwa(const char* szNazwa);
 // UTF-8, in language iJezyk where the system has them; empty for none.
 std::string powod_bledu(unsigned long ulKod, int iJezyk);
 
+// The whole of the file szNazwa (as the command line gave it) into *pTresc;
+// nonzero on success, else the system's failure code in *pulKod (0 for none).
+int czytaj_plik(const char* szNazwa, std::string* pTresc, unsigned long* pulKod);
+
 // Milliseconds from some fixed moment; never goes back, whatever the clock on
 // the wall does.
 unsigned long long milisekundy();

@@ -6,6 +6,7 @@
 #include "katalog_tekstow.h"
 #include "operacje_posix.h"
 
+#include <cerrno>
 #include <climits>
 #include <clocale>
 #include <csignal>
@@ -120,6 +121,33 @@ std::string pelna_nazwa(const char* szNazwa)
     std::string wynik = szPelna;
     std::free(szPelna);
     return wynik;
+}
+
+int czytaj_plik(const char* szNazwa, std::string* pTresc, unsigned long* pulKod)
+{
+    *pulKod = 0;
+    const int fd = open(szNazwa, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        *pulKod = static_cast<unsigned long>(errno);
+        return 0;
+    }
+    pTresc->clear();
+    char bufor[65536];
+    for (;;) {
+        const ssize_t n = read(fd, bufor, sizeof bufor);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            *pulKod = static_cast<unsigned long>(errno);
+            close(fd);
+            return 0;
+        }
+        pTresc->append(bufor, static_cast<std::size_t>(n));
+    }
+    close(fd);
+    return 1;
 }
 
 // glibc's reasons come in the language of the locale's messages (and of

@@ -208,6 +208,32 @@ std::string pelna_nazwa(const char* szNazwa)
     return utf8(pelna.c_str());
 }
 
+int czytaj_plik(const char* szNazwa, std::string* pTresc, unsigned long* pulKod)
+{
+    *pulKod = 0;
+    HANDLE h = CreateFileW(szeroki(szNazwa).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        *pulKod = GetLastError();
+        return 0;
+    }
+    pTresc->clear();
+    char bufor[65536];
+    for (;;) {
+        DWORD dwPrzeczytane = 0;
+        if (!ReadFile(h, bufor, sizeof bufor, &dwPrzeczytane, nullptr)) {
+            *pulKod = GetLastError();
+            CloseHandle(h);
+            return 0;
+        }
+        if (dwPrzeczytane == 0)
+            break;
+        pTresc->append(bufor, dwPrzeczytane);
+    }
+    CloseHandle(h);
+    return 1;
+}
+
 // The system's words in the language asked for where Windows has that
 // language's messages, else in its own default; without the line break
 // FormatMessage ends them with.

@@ -145,7 +145,7 @@ def linie_uzycia(jezyk="pl"):
     """The usage, broken only between one option and the next."""
     poczatek = tekst("UZYCIE", jezyk) + " quorvel-cli"
     return zawin(poczatek, [
-        "--speed " + "|".join(slowa_szybkosci()) + "|--curve " + tekst("WZOR", jezyk),
+        "--speed " + "|".join(slowa_szybkosci()) + "|--curve " + tekst("WZOR", jezyk) + "|--values " + tekst("LISTA", jezyk),
         "--levels N",
         "--multiplier M",
         "[--format " + "|".join(nazwy_form()) + "]",

@@ -431,6 +431,44 @@ TEST(Krzywa, SixtyFourBitFractionsAgreeWithTheExactWayNearTheirEdge)
     EXPECT_GT(iWMalych, 5000);
 }
 
+TEST(WlasneWartosci, AreTheTableAsWrittenWithTheCurvesChecksUntilAFormulaTakesTheirPlace)
+{
+    const WlasnaWartosc progi[] = {{0, 0}, {10, 0}, {50, 0}, {50, 0}, {7000, 0}};
+    ASSERT_TRUE(ustaw_wartosci(progi, 5, nullptr));
+    EXPECT_TRUE(jest_krzywa());
+    EXPECT_TRUE(sa_wlasne_wartosci());
+    EXPECT_EQ(ile_wlasnych_wartosci(), 5u);
+    EXPECT_EQ(sprawdz_krzywa(4, 0).wynik, WYNIK_ZAPISANA);
+    EXPECT_EQ(tekst(SZYBKOSC_KRZYWEJ, 4, 0), "new LevelXP[5] = {0,10,50,50,7000}");
+    EXPECT_EQ(tekst(SZYBKOSC_KRZYWEJ, 4, 0, FORMY[3]), "{\"highest_level\":4,\"xp\":[0,10,50,50,7000]}\n");
+
+    // Each check in the curve's order, naming the level, in the values' own words.
+    const struct {
+        WlasnaWartosc w[3];
+        WynikNacisniecia wynik;
+        std::uint32_t iPoziom;
+        const char* szSlowa;
+    } odmowy[] = {
+        {{{0, 0}, {5, 0}, {3, 0}}, WYNIK_KRZYWA_MALEJE, 2, "Wartości maleją na poziomie 2: 3 po 5"},
+        {{{0, 0}, {-4, 0}, {3, 0}}, WYNIK_KRZYWA_UJEMNA, 1, "Wartości schodzą poniżej 0 na poziomie 1: -4"},
+        {{{0, 0}, {1, 0}, {0x7FFFFFFFFFFFFFFFLL, 1}}, WYNIK_KRZYWA_ZA_DUZA, 2,
+         "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 2: ponad 9223372036854775807)"},
+    };
+    for (const auto& o : odmowy) {
+        SCOPED_TRACE(o.szSlowa);
+        ASSERT_TRUE(ustaw_wartosci(o.w, 3, nullptr));
+        const SprawdzenieKrzywej s = sprawdz_krzywa(2, 0);
+        EXPECT_EQ(std::make_pair(s.wynik, s.iPoziom), std::make_pair(o.wynik, o.iPoziom));
+        EXPECT_EQ(slowa_odmowy(s.wynik, JEZYK_PL, s), o.szSlowa);
+    }
+
+    ASSERT_TRUE(ustaw("5*i^2*m"));
+    EXPECT_FALSE(sa_wlasne_wartosci());
+    EXPECT_EQ(tekst(SZYBKOSC_KRZYWEJ, 3, 10), "new LevelXP[4] = {0,50,200,450}");
+    EXPECT_EQ(slowa_odmowy(WYNIK_KRZYWA_MALEJE, JEZYK_PL, SprawdzenieKrzywej{WYNIK_KRZYWA_MALEJE, 1, 7, 8, 0}),
+              "Krzywa maleje na poziomie 1: 7 po 8");
+}
+
 class Odmowy : public WFolderze {};
 
 TEST_F(Odmowy, EachCheckNamesItsLevelAndNothingIsWritten)

@@ -29,12 +29,19 @@ export function ustaw_widok(parametry, widok) {
 // the view, and the language when the entry shown names one.
 export function adres_nacisniecia(pola, { lista, formy, wyborKrzywej }, widok, jezyk) {
     const parametry = new URLSearchParams();
+    // The own values, the item after the curve's, are the table as written:
+    // no level count nor multiplier goes with them, as with quorvel-cli --values.
+    const bWartosci = wyborKrzywej >= 0 && pola.wybor === wyborKrzywej + 1;
     if (wyborKrzywej >= 0 && pola.wybor === wyborKrzywej)
         parametry.set('curve', pola.krzywa);
+    else if (bWartosci)
+        parametry.set('values', pola.wartosci ?? '');
     else if (pola.wybor >= 0 && pola.wybor < lista.length)
         parametry.set('speed', lista[pola.wybor].slowo);
-    parametry.set('levels', pola.poziomy);
-    parametry.set('multiplier', pola.mnoznik);
+    if (!bWartosci) {
+        parametry.set('levels', pola.poziomy);
+        parametry.set('multiplier', pola.mnoznik);
+    }
     if (pola.forma > 0)
         parametry.set('format', formy[pola.forma].nazwa);
     if (pola.nazwa !== '')
@@ -103,13 +110,24 @@ export function czytaj_adres(zapytanie, { lista, formy, wyborKrzywej }, widok) {
         nowy.porownaj = porownac;
     if (parametry.has('lang') && !['pl', 'en'].includes(parametry.get('lang')))
         nieuzyte.push(['lang', parametry.get('lang')]);
-    if (!['speed', 'curve', 'levels', 'multiplier'].some(p => parametry.has(p)))
+    if (!['speed', 'curve', 'values', 'levels', 'multiplier'].some(p => parametry.has(p)))
         return { widok: nowy, pola: null, nieuzyte };
     const pola = {};
-    // The own curve in place of a speed, its formula as it stands, for the
-    // press to refuse one the module cannot read; a speed beside it is one
-    // the page does not use, as quorvel-cli takes only one of the two.
-    if (parametry.has('curve')) {
+    // The own values in place of a speed or a curve, as they stand, for the
+    // press to refuse an item the module cannot read; what goes beside them
+    // is what the page does not use, as quorvel-cli refuses it beside --values.
+    if (parametry.has('values')) {
+        for (const p of ['speed', 'curve', 'levels', 'multiplier'])
+            if (parametry.has(p))
+                nieuzyte.push([p, parametry.get(p)]);
+        pola.wybor = wyborKrzywej + 1;
+        pola.wartosci = parametry.get('values');
+        pola.poziomy = '';
+        pola.mnoznik = '';
+    } else if (parametry.has('curve')) {
+        // The own curve in place of a speed, its formula as it stands, for the
+        // press to refuse one the module cannot read; a speed beside it is one
+        // the page does not use, as quorvel-cli takes only one of the two.
         if (parametry.has('speed'))
             nieuzyte.push(['speed', parametry.get('speed')]);
         pola.wybor = wyborKrzywej;
@@ -123,7 +141,8 @@ export function czytaj_adres(zapytanie, { lista, formy, wyborKrzywej }, widok) {
     // A number past its field's bound is told too, and still goes into the
     // field, for the press to refuse as the window would (left out, the empty
     // field would be taken as 0 and make a table).
-    for (const [pole, klucz, granica] of [['poziomy', 'levels', NAJWIECEJ_POZIOMOW], ['mnoznik', 'multiplier', MAKS]]) {
+    for (const [pole, klucz, granica] of parametry.has('values') ? []
+        : [['poziomy', 'levels', NAJWIECEJ_POZIOMOW], ['mnoznik', 'multiplier', MAKS]]) {
         pola[pole] = parametry.get(klucz) ?? '';
         if (/^[0-9]+$/.test(pola[pole]) && BigInt(pola[pole]) > granica)
             nieuzyte.push([klucz, pola[pole]]);

@@ -378,7 +378,7 @@ EKSPORT(strona_kawalek) std::size_t strona_kawalek(char* pCel, std::size_t ile)
 EKSPORT(strona_ustaw_krzywa) int strona_ustaw_krzywa(const char* pWzor, DWORD dlWzor)
 {
     const std::string wzor(pWzor == nullptr ? "" : pWzor, pWzor == nullptr ? 0 : dlWzor);
-    if (jest_krzywa() && g_iBladWzoru == WZOR_DOBRY && wzor == g_wzor)
+    if (jest_krzywa() && !sa_wlasne_wartosci() && g_iBladWzoru == WZOR_DOBRY && wzor == g_wzor)
         return WZOR_DOBRY;
     g_bSprawdzona = false;
     g_wzor = wzor;
@@ -500,4 +500,75 @@ EKSPORT(strona_opisz_sprawdzenie) void strona_opisz_sprawdzenie(int iJezyk)
 EKSPORT(strona_poziom_odmowy) int strona_poziom_odmowy()
 {
     return static_cast<int>(g_iPoziomOdmowy);
+}
+
+// The own values ("Own values" in the page's list, after the own curve's
+// item): strona_ustaw_wartosci reads the field's UTF-8 bytes, whole numbers
+// parted by commas, level 0 first, as quorvel-cli --values does, and makes
+// them this instance's own curve: LISTA_DOBRA (0), or why not, with the
+// 1-based item in strona_pozycja_bledu_wartosci and the words, naming it, from
+// strona_opisz_blad_wartosci. A press of strona_wybor_krzywej() then makes
+// their table: its highest level is strona_ile_wartosci() less one, and its
+// multiplier 0, which counts for nothing. The same list as the one set is
+// kept as it is, as the formula is.
+namespace {
+
+int g_iBladWartosci = LISTA_DOBRA;
+std::size_t g_iPozycjaBleduWartosci;
+std::string g_pozycjaBleduWartosci;
+std::string g_wartosci;
+
+} // namespace
+
+EKSPORT(strona_ustaw_wartosci) int strona_ustaw_wartosci(const char* pLista, DWORD dlLista)
+{
+    const std::string lista(pLista == nullptr ? "" : pLista, pLista == nullptr ? 0 : dlLista);
+    if (sa_wlasne_wartosci() && g_iBladWartosci == LISTA_DOBRA && lista == g_wartosci)
+        return LISTA_DOBRA;
+    g_bSprawdzona = false;
+    g_wartosci = lista;
+    // A formula read after these is read afresh.
+    g_wzor.clear();
+    const char* pPozycja = lista.data();
+    std::size_t dlPozycji = 0;
+    g_iBladWartosci = ustaw_liste_wartosci(lista.data(), lista.size(), &g_iPozycjaBleduWartosci, &pPozycja, &dlPozycji);
+    // The item as the message shows it: without the spaces around it.
+    std::size_t a = 0, b = dlPozycji;
+    while (a < b && (pPozycja[a] == ' ' || pPozycja[a] == '\t'))
+        ++a;
+    while (b > a && (pPozycja[b - 1] == ' ' || pPozycja[b - 1] == '\t'))
+        --b;
+    g_pozycjaBleduWartosci.assign(pPozycja + a, b - a);
+    return g_iBladWartosci;
+}
+
+EKSPORT(strona_ile_wartosci) int strona_ile_wartosci()
+{
+    return sa_wlasne_wartosci() ? static_cast<int>(ile_wlasnych_wartosci()) : 0;
+}
+
+EKSPORT(strona_pozycja_bledu_wartosci) int strona_pozycja_bledu_wartosci()
+{
+    return static_cast<int>(g_iPozycjaBleduWartosci);
+}
+
+// Why the list read last cannot be read, in language iJezyk, into
+// strona_komunikat: the field's note and its press's refusal.
+EKSPORT(strona_opisz_blad_wartosci) void strona_opisz_blad_wartosci(int iJezyk)
+{
+    zacznij_komunikat();
+    if (iJezyk >= 0 && iJezyk < ILE_JEZYKOW && g_iBladWartosci != LISTA_DOBRA) {
+        const std::string pozycja = std::to_string(g_iPozycjaBleduWartosci);
+        const char* const* teksty = TEKSTY[iJezyk];
+        if (g_iBladWartosci == LISTA_PUSTA_POZYCJA)
+            dopisz_tekst(wstaw(teksty[TEKST_WARTOSCI_STRONY_PUSTA], {pozycja.c_str()}));
+        else if (g_iBladWartosci == LISTA_NIE_LICZBA)
+            dopisz_tekst(wstaw(teksty[TEKST_WARTOSCI_STRONY_NIE_LICZBA], {pozycja.c_str(),
+                                                                          g_pozycjaBleduWartosci.c_str()}));
+        else if (g_iBladWartosci == LISTA_ZA_DLUGA)
+            dopisz_tekst(teksty[TEKST_WARTOSCI_STRONY_ZA_DLUGIE]);
+        else
+            dopisz_tekst(teksty[TEKST_ZA_MALO_PAMIECI]);
+    }
+    zakoncz_komunikat();
 }

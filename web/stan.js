@@ -12,9 +12,13 @@ export const stan = {
     formy: [],
     wyborKrzywej: -1,
     szybkoscKrzywej: -1,
+    // The own values' item, the page's own after the curve's (-1 until the
+    // list is in): the module takes their table as the own curve's.
+    wyborWartosci: -1,
     // The request's fields: the list's item (-1: none chosen), the own
-    // curve's formula, the level count, the multiplier, the form, the name.
-    pola: { wybor: -1, krzywa: '', poziomy: '', mnoznik: '', forma: 0, nazwa: '' },
+    // curve's formula, the level count, the multiplier, the form, the name,
+    // the own values' list.
+    pola: { wybor: -1, krzywa: '', poziomy: '', mnoznik: '', forma: 0, nazwa: '', wartosci: '' },
     // How the table is looked at: the log scale, the XP per hour field's text,
     // the speeds compared.
     widok: { log: false, godziny: '', porownaj: false },
@@ -56,6 +60,11 @@ export function oglos(zdarzenie, szczegoly) {
 // The own curve chosen in the list.
 export function wybrana_krzywa() {
     return stan.wyborKrzywej >= 0 && stan.pola.wybor === stan.wyborKrzywej;
+}
+
+// The own values chosen in the list.
+export function wybrane_wartosci() {
+    return stan.wyborWartosci >= 0 && stan.pola.wybor === stan.wyborWartosci;
 }
 
 // The formula field's text, as the module read it, when it could (else null).

@@ -25,6 +25,8 @@
 // A request about the own curve's table carries its formula (krzywa), which
 // is read again before the module's values are asked for: the instance
 // holds one curve, and the formula field's checks as it is typed replace it.
+// The own values' table is the module's own curve too: its krzywa is
+// { wartosci: the list }, read again the same way.
 'use strict';
 
 let obietnicaModulu = null;
@@ -126,13 +128,30 @@ function ustaw_krzywa(r, wzor) {
     return blad;
 }
 
-// Before the values of a table are asked for: the curve's formula, for a
-// request about the curve's table (a speed's carries none). That table is
-// one a press has made, so it passed the curve's checks for its (n, m):
-// the instance is told so, and walks no level again to check it.
+// The own values' list read into the instance: LISTA_DOBRA (0) or why not.
+function ustaw_wartosci(r, lista) {
+    const [p, dl] = nazwa_w_pamieci(r, lista);
+    const blad = r.strona_ustaw_wartosci(p, dl);
+    r.strona_zwolnij(p);
+    return blad;
+}
+
+// A request's own curve: a formula, own values ({ wartosci }), or none (null).
+function jest_krzywa_prosby(o) {
+    return typeof o.krzywa === 'string' || (o.krzywa != null && typeof o.krzywa.wartosci === 'string');
+}
+
+// Before the values of a table are asked for: the curve's formula or the
+// own values, for a request about the curve's table (a speed's carries none).
 function krzywa_prosby(r, o) {
-    if (typeof o.krzywa === 'string' && ustaw_krzywa(r, o.krzywa) === 0)
-        r.strona_krzywa_sprawdzona(o.n, o.m);
+    if (typeof o.krzywa === 'string') {
+        // That table is one a press has made, so it passed the curve's
+        // checks for its (n, m): the instance is told so, and walks no level
+        // again to check it.
+        if (ustaw_krzywa(r, o.krzywa) === 0)
+            r.strona_krzywa_sprawdzona(o.n, o.m);
+    } else if (jest_krzywa_prosby(o))
+        ustaw_wartosci(r, o.krzywa.wartosci);
 }
 
 // The message strona_komunikat holds, in each of the module's languages as
@@ -257,9 +276,20 @@ function generuj(o) {
                            komunikaty, msRdzenia: 0, pamiec: r.memory.buffer.byteLength });
         return;
     }
+    // The own values, the page's item after the curve's: their list read
+    // first, as quorvel-cli reads --values before the press, and their table
+    // pressed as the curve's, of their own highest level and no multiplier.
+    const bWartosci = o.wybor === r.strona_wybor_krzywej() + 1;
+    if (bWartosci && ustaw_wartosci(r, o.wartosci || '') !== 0) {
+        const komunikaty = zdaniem(w_kazdym_jezyku(r, j => r.strona_opisz_blad_wartosci(j)));
+        wyslij_odpowiedz({ rodzaj: 'generuj', id: o.id, wynik: 'ZLE_WARTOSCI', tabela: null, komunikat: komunikaty.pl,
+                           komunikaty, msRdzenia: 0, pamiec: r.memory.buffer.byteLength });
+        return;
+    }
+    const wybor = bWartosci ? r.strona_wybor_krzywej() : o.wybor;
     const koder = new TextEncoder();
-    const poziomy = koder.encode(o.poziomy);
-    const mnoznik = koder.encode(o.mnoznik);
+    const poziomy = koder.encode(bWartosci ? String(r.strona_ile_wartosci() - 1) : o.poziomy);
+    const mnoznik = koder.encode(bWartosci ? '0' : o.mnoznik);
     const pPoziomy = do_pamieci(r, poziomy);
     const pMnoznik = do_pamieci(r, mnoznik);
     const [pNazwa, dlNazwa] = nazwa_w_pamieci(r, o.nazwa);
@@ -270,7 +300,7 @@ function generuj(o) {
     let wynik;
     try {
         wynik = tekst(r, r.strona_nazwa_wyniku(
-            r.strona_generuj(o.wybor, pPoziomy, poziomy.length, pMnoznik, mnoznik.length, o.forma, pNazwa, dlNazwa)));
+            r.strona_generuj(wybor, pPoziomy, poziomy.length, pMnoznik, mnoznik.length, o.forma, pNazwa, dlNazwa)));
     } finally {
         postepProsby = 0;
     }
@@ -294,7 +324,8 @@ function generuj(o) {
         odpowiedz.m = r.strona_mnoznik();
         odpowiedz.forma = o.forma;
         odpowiedz.nazwa = o.nazwa || '';
-        odpowiedz.krzywa = odpowiedz.szybkosc === r.strona_szybkosc_krzywej() ? o.krzywa : null;
+        odpowiedz.krzywa = odpowiedz.szybkosc !== r.strona_szybkosc_krzywej() ? null
+            : bWartosci ? { wartosci: o.wartosci } : o.krzywa;
         odpowiedz.dlugosc = Number(r.strona_dlugosc_tekstu(odpowiedz.szybkosc, odpowiedz.n, odpowiedz.m, o.forma,
                                                            pNazwa, dlNazwa));
         // The last level's value and the step before it: the widest numbers
@@ -354,7 +385,7 @@ function porownywane(r, o) {
     const szybkosci = [];
     for (let s = 1; s <= r.strona_ile_szybkosci(); ++s)
         szybkosci.push(s);
-    if (typeof o.krzywa === 'string')
+    if (jest_krzywa_prosby(o))
         szybkosci.push(r.strona_szybkosc_krzywej());
     return szybkosci;
 }

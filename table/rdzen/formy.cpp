@@ -2,6 +2,8 @@
 // default. A new form is its file and its line here.
 #include "tabela.h"
 
+#include <cstring>
+
 extern const Forma FORMA_INCLUDE;
 extern const Forma FORMA_CSV;
 extern const Forma FORMA_JSON;
@@ -28,4 +30,16 @@ int wiersz_formy(unsigned iPokaz, int iPozycja)
         if ((FORMY[k]->iPokaz & iPokaz) != 0 && iPozycja-- == 0)
             return k;
     return -1;
+}
+
+const char* domyslny_plik_tabeli(const Forma* pForma, const char* szNazwa)
+{
+    static char szPlik[NAJDLUZSZA_NAZWA_TABELI + sizeof ".inc"];
+    if (pForma != &FORMA_INCLUDE || szNazwa == nullptr || *szNazwa == '\0')
+        return pForma->szDomyslnyPlik;
+    std::size_t k = 0;
+    for (; szNazwa[k] != '\0' && k < NAJDLUZSZA_NAZWA_TABELI; ++k)
+        szPlik[k] = szNazwa[k] >= 'A' && szNazwa[k] <= 'Z' ? static_cast<char>(szNazwa[k] - 'A' + 'a') : szNazwa[k];
+    std::memcpy(szPlik + k, ".inc", sizeof ".inc");
+    return szPlik;
 }

@@ -21,12 +21,13 @@ int tekst_odmowy(WynikNacisniecia wynik)
         return TEKST_KRZYWA_BEZ_WARTOSCI_NA_ZERO;
     case WYNIK_KRZYWA_NIEOBLICZALNA:
         return TEKST_KRZYWA_NIEOBLICZALNA;
+    // Own values were written, not worked out: the words say so.
     case WYNIK_KRZYWA_UJEMNA:
-        return TEKST_KRZYWA_UJEMNA;
+        return sa_wlasne_wartosci() ? TEKST_WARTOSCI_UJEMNE : TEKST_KRZYWA_UJEMNA;
     case WYNIK_KRZYWA_ZA_DUZA:
         return TEKST_KRZYWA_ZA_DUZA;
     case WYNIK_KRZYWA_MALEJE:
-        return TEKST_KRZYWA_MALEJE;
+        return sa_wlasne_wartosci() ? TEKST_WARTOSCI_MALEJA : TEKST_KRZYWA_MALEJE;
     case WYNIK_ZA_DUZA:
         return TEKST_ZA_DUZA;
     case WYNIK_ZA_DUZA_DLA_FORMY:

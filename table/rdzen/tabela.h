@@ -171,6 +171,45 @@ int jest_krzywa();
 // multiplier's field has no say in its table.
 int krzywa_uzywa_mnoznika();
 
+// The user's own values in place of a formula: the table as written, level
+// 0 first (quorvel-cli --values, the page's "Own values"). While they are
+// set they are the own curve, with its checks level by level; the highest
+// level is their count less one, and the multiplier counts for nothing. A
+// value past 64 bits is held at the nearest 64-bit bound, with bPoza set.
+struct WlasnaWartosc {
+    long long llWartosc;
+    int bPoza;
+};
+// Sets the ile values at p (1 to MAKS_KOMORKI of them) as the own curve, in
+// place of any formula; szPlik is the file they were read from, for the
+// forms that say how to make the table again, or NULL for values given as
+// they are. 0 when there is no memory for them: nothing is set then.
+int ustaw_wartosci(const WlasnaWartosc* p, std::size_t ile, const char* szPlik);
+// One whole number of a list: an optional sign and decimal digits, with
+// spaces and tabs around them, the dlugosc bytes at p. Nonzero when it is
+// one, and *pW is its value (past 64 bits, the bound, with bPoza).
+int wartosc_z_tekstu(const char* p, std::size_t dlugosc, WlasnaWartosc* pW);
+// Why a list of own values cannot be read.
+enum BladListy {
+    LISTA_DOBRA,
+    LISTA_PUSTA_POZYCJA, // an item with nothing but spaces in it
+    LISTA_NIE_LICZBA,    // an item that is not a whole number
+    LISTA_ZA_DLUGA,      // more items than MAKS_KOMORKI
+    LISTA_BEZ_PAMIECI,   // no memory for them
+};
+// Reads the dlugosc bytes at pLista, whole numbers parted by commas, level 0
+// first, and sets them (ustaw_wartosci, with no file). On LISTA_DOBRA
+// *piPozycja is their count; otherwise the 1-based item that is wrong, and
+// *ppPozycja, *pdlPozycji the item's bytes as given.
+int ustaw_liste_wartosci(const char* pLista, std::size_t dlugosc, std::size_t* piPozycja, const char** ppPozycja,
+                         std::size_t* pdlPozycji);
+
+// Nonzero while own values (not a formula) are the own curve; their count,
+// and the file they came from ("" for none).
+int sa_wlasne_wartosci();
+std::size_t ile_wlasnych_wartosci();
+const char* plik_wlasnych_wartosci();
+
 // The checks of the own curve's values for the table (N, m), level by
 // level from 0 and at each level in the order of the outcomes: the first
 // level that breaks one, with its value and the level's before it. Values
@@ -246,6 +285,13 @@ extern const Forma FORMA_PAWN;
 // The default is offered by every front end that offers forms.
 extern const Forma* const FORMY[];
 extern const int ILE_FORM;
+
+// The file a table in pForma goes to when no other is given: the form's
+// own, or for the include of a table named szNazwa (NULL or "" for none)
+// the name's own in lower case (police.inc), so that two tables never write
+// over each other, nor a generic name shadow another package's file on a
+// shared include path. Valid until the next call.
+const char* domyslny_plik_tabeli(const Forma* pForma, const char* szNazwa);
 
 // As for the speeds (szybkosci.h): how many forms the front end iPokaz
 // offers, and the row in FORMY of its iPozycja-th (0 the first), -1 past

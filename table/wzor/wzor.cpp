@@ -490,13 +490,20 @@ const char* const NAZWY_BLEDOW_WZORU[ILE_BLEDOW_WZORU] = {
     "LOG_BEZ_PODSTAWY", "PRZECINEK_DZIESIETNY",
 };
 
-int ustaw_krzywa(const char* pWzor, std::size_t dlugosc, std::size_t* piZnak)
+void zapomnij_wzor()
 {
     g_bJest = false;
     ++g_iWersjaWzoru;
     zapomnij_wielomian();
     g_iKrokow = 0;
     g_stale.clear();
+    g_szTekst[0] = '\0';
+}
+
+int ustaw_krzywa(const char* pWzor, std::size_t dlugosc, std::size_t* piZnak)
+{
+    zapomnij_wartosci();
+    zapomnij_wzor();
     *piZnak = 0;
     if (znak_w_tekscie(pWzor, dlugosc) - 1 > NAJDLUZSZY_WZOR) {
         *piZnak = NAJDLUZSZY_WZOR + 1;
@@ -538,7 +545,7 @@ int ustaw_krzywa(const char* pWzor, std::size_t dlugosc, std::size_t* piZnak)
 
 int jest_krzywa()
 {
-    return g_bJest;
+    return g_bJest || sa_wlasne_wartosci();
 }
 
 int krzywa_uzywa_mnoznika()
@@ -556,12 +563,14 @@ const char* tekst_krzywej()
 
 int krzywa_zalezy_od_poziomu()
 {
-    return g_bZPoziomem;
+    return g_bZPoziomem || sa_wlasne_wartosci();
 }
 
 int wartosc_krzywej(std::uint32_t i, std::uint32_t n, std::uint32_t m, long long* pWartosc, int* pbPoza)
 {
     *pbPoza = 0;
+    if (sa_wlasne_wartosci())
+        return wlasna_wartosc(i, pWartosc, pbPoza);
     if (jako_wielomian_tabeli(n, m) && i <= n) {
         *pWartosc = wartosc_wielomianu(i);
         return WARTOSC_JEST;
@@ -576,7 +585,7 @@ int wartosc_krzywej(std::uint32_t i, std::uint32_t n, std::uint32_t m, long long
 
 void wartosci_krzywej(std::uint32_t a, std::uint32_t ile, std::uint32_t n, std::uint32_t m, std::uint32_t* pWartosci)
 {
-    if (jako_wielomian_tabeli(n, m)) {
+    if (!sa_wlasne_wartosci() && jako_wielomian_tabeli(n, m)) {
         partia_wielomianu(a, ile, pWartosci);
         return;
     }
@@ -590,14 +599,14 @@ void wartosci_krzywej(std::uint32_t a, std::uint32_t ile, std::uint32_t n, std::
 
 int krzywa_jest_wielomianem(std::uint32_t n, std::uint32_t m, int* piStopien)
 {
-    const int bJest = jako_wielomian_tabeli(n, m);
+    const int bJest = !sa_wlasne_wartosci() && jako_wielomian_tabeli(n, m);
     *piStopien = bJest ? stopien_wielomianu() : -1;
     return bJest;
 }
 
 int wartosci_wielomianu(std::uint32_t a, std::uint32_t ile, std::uint32_t n, std::uint32_t m, long long* pWartosci)
 {
-    if (!jako_wielomian_tabeli(n, m))
+    if (sa_wlasne_wartosci() || !jako_wielomian_tabeli(n, m))
         return 0;
     partia_wielomianu(a, ile, pWartosci);
     return 1;

@@ -88,4 +88,11 @@ void partia_wielomianu(std::uint32_t a, std::uint32_t ile, long long* pWartosci)
 // Forgets it, for a new formula.
 void zapomnij_wielomian();
 
+// The own values (wartosci_wlasne.cpp) and the formula give way to each
+// other: setting one forgets the other.
+void zapomnij_wzor();
+void zapomnij_wartosci();
+// Level i of the own values, which are set; past their last, the last.
+int wlasna_wartosc(std::uint32_t i, long long* pWartosc, int* pbPoza);
+
 #endif

@@ -28,6 +28,7 @@ from przypadki import Pominiety, Porazka, uruchom_wszystkie  # noqa: E402
 from przypadki import sprawdz as sprawdz_wprost  # noqa: E402
 from formy import PRZYPADKI_FORM  # noqa: E402
 from krzywe import PRZYPADKI_KRZYWYCH  # noqa: E402
+from wartosci import PRZYPADKI_WARTOSCI  # noqa: E402
 import krzywa_wzorcowa  # noqa: E402
 import teksty_z_danych  # noqa: E402
 from teksty_z_danych import nieznana_szybkosc  # noqa: E402
@@ -209,7 +210,7 @@ for nazwa, argumenty, opis, argument in [
 # The table's name: a Pawn identifier of 1 to 15 ASCII letters and digits, a
 # letter first. A good one goes into the declaration's name; one that breaks
 # the rule is a usage error that says the rule and names it, before any check.
-ZLA_NAZWA = "niepoprawna nazwa (od 1 do 15 liter A-Z, a-z i cyfr, na początku litera)"
+ZLA_NAZWA = "niepoprawna nazwa (od 1 do 15 liter A-Z, a-z i cyfr, na początku litera; nazwy różne tylko wielkością liter mają wspólne MAX_..._LEVEL)"
 for nazwa, tabeli, dobra in [
     ("nazwa_jedna_litera", "A", True),
     ("nazwa_mala_litera", "police", True),
@@ -680,7 +681,8 @@ def wyjscie_bezwzgledne(u):
     sprawdz(stan(u.folder), {"o/": None, "o/abs.txt": NOWA}, "folder afterwards")
 
 
-for funkcja in PRZYPADKI_FORM + PRZYPADKI_ODPORNOSCI + PRZYPADKI_KOMUNIKATOW + PRZYPADKI_KRZYWYCH:
+for funkcja in (PRZYPADKI_FORM + PRZYPADKI_ODPORNOSCI + PRZYPADKI_KOMUNIKATOW + PRZYPADKI_KRZYWYCH
+                + PRZYPADKI_WARTOSCI):
     przypadek(funkcja.__name__, None, None, None, funkcja=funkcja)
 
 for funkcja in (fifo_z_czytelnikiem, stdout_przez_link_do_potoku, niezablokowany_potok, szybka_odmowa,

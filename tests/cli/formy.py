@@ -48,18 +48,31 @@ BAJTY = {
 }
 
 
-def include(szybkosc, n, m, wersja):
-    """The include form up to its helpers, written out the plain way."""
-    v = wartosci(szybkosc, n, m)
+def include(szybkosc, n, m, wersja, v=None, zrodlo=None):
+    """The include form up to its helpers, written out the plain way; for own
+    values, v and what the line of origin says of them (zrodlo: --values ...)."""
+    if v is None:
+        v = wartosci(szybkosc, n, m)
+        zrodlo = "--speed %s --levels %d --multiplier %d" % (szybkosc, n, m)
     linie = ["#if defined _quorvel_levels_included", "\t#endinput", "#endif", "#define _quorvel_levels_included", "",
-             "// Quorvel %s: quorvel-cli --speed %s --levels %d --multiplier %d --format include"
-             % (wersja, szybkosc, n, m),
+             "// Quorvel %s: quorvel-cli %s --format include" % (wersja, zrodlo),
              "// Levels 0 to MAX_LEVEL (%d); the highest value, LevelXP[MAX_LEVEL], is %d." % (n, v[-1]),
              "// Values from about 2^27 (134217728) on can bring warning 232 about compact encoding, an error under "
              "-E: compile with -C- or put #pragma compress 0 in the script.",
              "// XP held in a Float: goes through floatround first, as in GetLevelFromXP(floatround(xp)): a Float: "
              "passed as it is is warning 213, or silently the wrong level.",
-             "#define MAX_LEVEL (%d)" % n, "", "new const LevelXP[MAX_LEVEL + 1] = {"]
+             "/**",
+             ' * <library name="LevelXP" summary="Quorvel\'s XP table: LevelXP, MAX_LEVEL and four helpers."></library>',
+             " * <summary>The highest level, MAX_LEVEL: LevelXP holds levels 0 to MAX_LEVEL.</summary>",
+             " */",
+             "#define MAX_LEVEL (%d)" % n, "",
+             "/**",
+             " * <library>LevelXP</library>",
+             " * <summary>The total XP of each level, LevelXP[level] for level 0 to MAX_LEVEL, never falling.</summary>",
+             " * <remarks>The thresholds are values at run time, not constants: a message puts them in with format (%d), "
+             "never with # in a string.</remarks>",
+             " */",
+             "new const LevelXP[MAX_LEVEL + 1] = {"]
     wiersze = lamane(["%d," % wartosc for wartosc in v])
     linie += wiersze[:-1] + [wiersze[-1][:-1], "};"]
     return "\r\n".join(linie).encode() + b"\r\n"
@@ -69,67 +82,75 @@ def include(szybkosc, n, m, wersja):
 # the documentation comment the compiler's -r reports.
 POMOCNICZE = """
 /**
+ * <library>LevelXP</library>
  * <summary>The highest level whose XP is at most xp; 0 for any xp below 0.</summary>
- * <param name="xp">A player's total XP.</param>
+ * <param name="quorvel_xp">A player's total XP.</param>
  * <returns>A level from 0 to MAX_LEVEL.</returns>
+ * <remarks>LevelXP's values are read at run time: a message puts them in with format (%d), not with #.</remarks>
  */
-stock GetLevelFromXP(xp)
+stock GetLevelFromXP(quorvel_xp)
 {
-\tif (xp < 0)
+\tif (quorvel_xp < 0)
 \t\treturn 0;
-\tnew lo = 0, hi = MAX_LEVEL;
-\twhile (lo < hi)
+\tnew quorvel_lo = 0, quorvel_hi = MAX_LEVEL;
+\twhile (quorvel_lo < quorvel_hi)
 \t{
-\t\tnew mid = lo + (hi - lo + 1) / 2;
-\t\tif (LevelXP[mid] <= xp)
-\t\t\tlo = mid;
+\t\tnew quorvel_mid = quorvel_lo + (quorvel_hi - quorvel_lo + 1) / 2;
+\t\tif (LevelXP[quorvel_mid] <= quorvel_xp)
+\t\t\tquorvel_lo = quorvel_mid;
 \t\telse
-\t\t\thi = mid - 1;
+\t\t\tquorvel_hi = quorvel_mid - 1;
 \t}
-\treturn lo;
+\treturn quorvel_lo;
 }
 
 /**
+ * <library>LevelXP</library>
  * <summary>The total XP a player needs to reach a level.</summary>
- * <param name="level">A level; below 0 it counts as 0, past MAX_LEVEL as MAX_LEVEL.</param>
+ * <param name="quorvel_level">A level; below 0 it counts as 0, past MAX_LEVEL as MAX_LEVEL.</param>
  * <returns>LevelXP[level], the level held within 0 .. MAX_LEVEL.</returns>
+ * <remarks>LevelXP's values are read at run time: a message puts them in with format (%d), not with #.</remarks>
  */
-stock GetXPForLevel(level)
+stock GetXPForLevel(quorvel_level)
 {
-\tif (level < 0)
-\t\tlevel = 0;
-\telse if (level > MAX_LEVEL)
-\t\tlevel = MAX_LEVEL;
-\treturn LevelXP[level];
+\tif (quorvel_level < 0)
+\t\tquorvel_level = 0;
+\telse if (quorvel_level > MAX_LEVEL)
+\t\tquorvel_level = MAX_LEVEL;
+\treturn LevelXP[quorvel_level];
 }
 
 /**
+ * <library>LevelXP</library>
  * <summary>The XP still missing from xp to the next level.</summary>
- * <param name="xp">A player's total XP.</param>
+ * <param name="quorvel_xp">A player's total XP.</param>
  * <returns>The XP of the level after xp's, less xp; 0 at MAX_LEVEL.</returns>
+ * <remarks>LevelXP's values are read at run time: a message puts them in with format (%d), not with #.</remarks>
  */
-stock GetXPToNextLevel(xp)
+stock GetXPToNextLevel(quorvel_xp)
 {
-\tnew level = GetLevelFromXP(xp);
-\tif (level >= MAX_LEVEL)
+\tnew quorvel_level = GetLevelFromXP(quorvel_xp);
+\tif (quorvel_level >= MAX_LEVEL)
 \t\treturn 0;
-\treturn LevelXP[level + 1] - xp;
+\treturn LevelXP[quorvel_level + 1] - quorvel_xp;
 }
 
 /**
+ * <library>LevelXP</library>
  * <summary>The XP that takes a player from level to level + 1, for a gamemode whose XP starts from 0 at each \
 level.</summary>
- * <param name="level">A level; below 0 it counts as 0.</param>
+ * <param name="quorvel_level">A level; below 0 it counts as 0.</param>
  * <returns>LevelXP[level + 1] - LevelXP[level]; cellmax at MAX_LEVEL and past it, where no level follows, so that \
 a loop taking each step off the XP stops at MAX_LEVEL.</returns>
+ * <remarks>LevelXP's values are read at run time: a message puts them in with format (%d), not with #.</remarks>
  */
-stock GetLevelUpXP(level)
+stock GetLevelUpXP(quorvel_level)
 {
-\tif (level < 0)
-\t\tlevel = 0;
-\tif (level >= MAX_LEVEL)
+\tif (quorvel_level < 0)
+\t\tquorvel_level = 0;
+\tif (quorvel_level >= MAX_LEVEL)
 \t\treturn cellmax;
-\treturn LevelXP[level + 1] - LevelXP[level];
+\treturn LevelXP[quorvel_level + 1] - LevelXP[quorvel_level];
 }
 """.replace("\n", "\r\n").encode()
 
@@ -138,12 +159,21 @@ def cale_include(szybkosc, n, m, wersja, nazwa=None):
     """The whole include; with a name, every name as the name's table has it:
     LevelXP, MAX_LEVEL, each helper and the guard take the name in, and the
     line of origin gives --name."""
-    tekst = include(szybkosc, n, m, wersja) + POMOCNICZE
+    return z_nazwa(include(szybkosc, n, m, wersja) + POMOCNICZE, nazwa)
+
+
+def z_nazwa(tekst, nazwa):
+    """The include without a name as the table named nazwa has it (None: as it is)."""
     if nazwa is None:
         return tekst
-    for wzor, zamiana in [(rb"\bLevelXP\b", b"%sLevelXP" % nazwa.encode()),
+    for wzor, zamiana in [(rb"#define _quorvel_levels_included\r\n\r\n",
+                           b"#define _quorvel_levels_included\r\n\r\n#if defined MAX_LEVEL\r\n\t#error MAX_LEVEL is "
+                           b"defined already, by the script or by a table whose name equals %s apart from case\r\n"
+                           b"#endif\r\n\r\n" % nazwa.encode()),
+                          (rb"\bLevelXP\b", b"%sLevelXP" % nazwa.encode()),
                           (rb"\bMAX_LEVEL\b", b"MAX_%s_LEVEL" % nazwa.upper().encode()),
                           (rb"\bGet(LevelFromXP|XPForLevel|XPToNextLevel|LevelUpXP)\b", b"Get%s\\1" % nazwa.encode()),
+                          (rb"\bquorvel_(xp|level|lo|hi|mid)\b", b"quorvel_%s_\\1" % nazwa.encode()),
                           (rb"\b_quorvel_levels_included\b", b"_quorvel_%s_levels" % nazwa.encode()),
                           (rb"--format include\r\n", b"--format include --name %s\r\n" % nazwa.encode())]:
         tekst = re.sub(wzor, zamiana, tekst)
@@ -181,8 +211,8 @@ BAJTY_Z_NAZWA = {
 
 def kazda_forma_z_nazwa(u):
     """Each form of the table named Police, byte for byte, in its own file
-    and to standard output."""
-    for forma, (plik, bajty) in list(BAJTY_Z_NAZWA.items()) + [("include", ("tabela.inc", None))]:
+    (the include's is the name's, police.inc) and to standard output."""
+    for forma, (plik, bajty) in list(BAJTY_Z_NAZWA.items()) + [("include", ("police.inc", None))]:
         if bajty is None:
             bajty = cale_include("normal", 3, 10, u.opcje.wersja, "Police")
         wyczysc(u)

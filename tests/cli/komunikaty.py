@@ -13,7 +13,7 @@ TABELA = b"new LevelXP[4] = {0,1,4,9}"
 UZYCIE = uzycie().encode()
 SZYBKOSC = nieznana_szybkosc().encode()
 FORMAT = nieznany_format().encode()
-NAZWA = "niepoprawna nazwa (od 1 do 15 liter A-Z, a-z i cyfr, na początku litera)".encode()
+NAZWA = "niepoprawna nazwa (od 1 do 15 liter A-Z, a-z i cyfr, na początku litera; nazwy różne tylko wielkością liter mają wspólne MAX_..._LEVEL)".encode()
 
 
 def nie_zapisana(pokazana, blad):

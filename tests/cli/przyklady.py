@@ -22,17 +22,19 @@ from przypadki import Porazka, sprawdz  # noqa: E402
 # (each file's first bytes) and the start of what it prints on standard output.
 PRZYKLADY = {
     ("quorvel-cli -s normal -l 3 -m 10 -o -",): ({}, b"new LevelXP[4] = {0,50,200,450}"),
-    ("mkdir -p gamemodes/include",
-     "quorvel-cli -s normal -l 100 -m 3 -f include -o gamemodes/include/levels.inc"):
-        ({"gamemodes/include/levels.inc": b"#if defined _quorvel_levels_included\r\n"}, b""),
+    ("mkdir -p qawno/include",
+     "quorvel-cli -s normal -l 100 -m 3 -f include -o qawno/include/levels.inc"):
+        ({"qawno/include/levels.inc": b"#if defined _quorvel_levels_included\r\n"}, b""),
     ("quorvel-cli -s fast -l 50 -m 10 -f csv -o curve.csv",): ({"curve.csv": b"level,xp,xp_to_next\r\n0,0,10\r\n"}, b""),
     ("quorvel-cli -s slow -l 1000 -m 2 -f json -o - | python3 -c 'import json,sys; "
      "print(json.load(sys.stdin)[\"xp\"][10])'",): ({}, b"2000\n"),
-    ("mkdir -p gamemodes/include",
-     "quorvel-cli -s normal -l 50 -m 10 -f include --name Police -o gamemodes/include/police.inc",
-     "quorvel-cli -s slow -l 50 -m 2 -f include --name Robbery -o gamemodes/include/robbery.inc"):
-        ({"gamemodes/include/police.inc": b"#if defined _quorvel_Police_levels\r\n",
-          "gamemodes/include/robbery.inc": b"#if defined _quorvel_Robbery_levels\r\n"}, b""),
+    ("mkdir -p qawno/include",
+     "quorvel-cli -s normal -l 50 -m 10 -f include --name Police -o qawno/include/police.inc",
+     "quorvel-cli -s slow -l 50 -m 2 -f include --name Robbery -o qawno/include/robbery.inc"):
+        ({"qawno/include/police.inc": b"#if defined _quorvel_Police_levels\r\n",
+          "qawno/include/robbery.inc": b"#if defined _quorvel_Robbery_levels\r\n"}, b""),
+    ('quorvel-cli --values "0, 10, 50, 100, 250, 600, 1000, 7000" -o -   # new LevelXP[8] = '
+     '{0,10,50,100,250,600,1000,7000}',): ({}, b"new LevelXP[8] = {0,10,50,100,250,600,1000,7000}"),
     ("mkdir -p include",
      "quorvel-cli -s slow -l 500 -m 7 -f include -o include/levels.inc || exit 1"):
         ({"include/levels.inc": b"#if defined _quorvel_levels_included\r\n"}, b""),
@@ -46,7 +48,7 @@ PRZYKLADY = {
 
 # An example line: indented in a code block, running the program or making
 # a folder for it. The usage lines (--speed with its words parted by |,
-# --curve FORMULA) are not examples.
+# --curve FORMULA, --values LIST) are not examples.
 LINIA = re.compile(r"^ {4,6}((?:quorvel-cli|mkdir) .*)$")
 
 
@@ -56,7 +58,7 @@ def bloki(readme):
     with open(readme, encoding="utf-8") as f:
         for linia in f.read().splitlines():
             m = LINIA.match(linia)
-            if m and not re.search(r"--speed \S*\|", m.group(1)) and "--curve FORMULA" not in m.group(1) and "--help" != m.group(1).split()[-1] \
+            if m and not re.search(r"--speed \S*\|", m.group(1)) and "--curve FORMULA" not in m.group(1) and "--values LIST" not in m.group(1) and "--help" != m.group(1).split()[-1] \
                     and "--version" != m.group(1).split()[-1]:
                 blok.append(m.group(1))
                 continue

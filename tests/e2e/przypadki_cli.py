@@ -307,9 +307,9 @@ def cli_exe_bledy_uzycia(s):
         (["-l", "1", "--levels=2"], "opcja podana dwa razy: --levels=2"),
         # A table's name past the rule, an ASCII one and one the console's wide arguments bring.
         (["-s", "fast", "--name", "1st"],
-         "niepoprawna nazwa (od 1 do 15 liter A-Z, a-z i cyfr, na początku litera): 1st"),
+         "niepoprawna nazwa (od 1 do 15 liter A-Z, a-z i cyfr, na początku litera; nazwy różne tylko wielkością liter mają wspólne MAX_..._LEVEL): 1st"),
         (["-s", "fast", "-nZłodziej"],
-         "niepoprawna nazwa (od 1 do 15 liter A-Z, a-z i cyfr, na początku litera): Złodziej"),
+         "niepoprawna nazwa (od 1 do 15 liter A-Z, a-z i cyfr, na początku litera; nazwy różne tylko wielkością liter mają wspólne MAX_..._LEVEL): Złodziej"),
     ]:
         sprawdz(terminal(s, *argumenty_), (2, b"", ("quorvel-cli: %s\n" % blad + UZYCIE).encode()),
                 "exit status, output and message for %r" % argumenty_)

@@ -46,9 +46,10 @@ struct Przewidziane {
     bool bNazwa = false;
     std::string nazwa;
     Miejsce krzywa; // where --curve's formula was given, if it was
+    Miejsce wartosci; // where --values' list was given, if it was (read after the command line)
 };
 
-enum { SZYBKOSC, POZIOMY, MNOZNIK, WYJSCIE, POMOC_OPCJA, WERSJA_OPCJA, FORMA, NAZWA, KRZYWA };
+enum { SZYBKOSC, POZIOMY, MNOZNIK, WYJSCIE, POMOC_OPCJA, WERSJA_OPCJA, FORMA, NAZWA, KRZYWA, WARTOSCI };
 
 // The forms and the speeds of the tests' table (przypadki.json).
 const int ILE_FORM_DANYCH = sizeof FORMY_DANYCH / sizeof FORMY_DANYCH[0];
@@ -79,11 +80,13 @@ const std::map<std::string, OpisOpcji> DLUGIE = {
     {"speed", {SZYBKOSC, true}},     {"levels", {POZIOMY, true}}, {"multiplier", {MNOZNIK, true}},
     {"output", {WYJSCIE, true}},     {"help", {POMOC_OPCJA, false}}, {"version", {WERSJA_OPCJA, false}},
     {"format", {FORMA, true}},       {"name", {NAZWA, true}},     {"curve", {KRZYWA, true}},
+    {"values", {WARTOSCI, true}},
 };
 const std::map<char, OpisOpcji> KROTKIE = {
     {'s', {SZYBKOSC, true}}, {'l', {POZIOMY, true}}, {'m', {MNOZNIK, true}},
     {'o', {WYJSCIE, true}},  {'h', {POMOC_OPCJA, false}}, {'V', {WERSJA_OPCJA, false}},
     {'f', {FORMA, true}},    {'n', {NAZWA, true}},        {'c', {KRZYWA, true}},
+    {'v', {WARTOSCI, true}},
 };
 
 Przewidziane blad_uzycia(const std::string& szTekst, int iArgument, std::size_t iOd = 0)
@@ -172,6 +175,18 @@ Przewidziane przewiduj(const std::vector<std::string>& argumenty)
     Przewidziane p;
     if (skad.count(SZYBKOSC) && skad.count(KRZYWA))
         return blad_uzycia("--speed albo --curve, nie obie", std::max(gdzie[SZYBKOSC], gdzie[KRZYWA]));
+    if (skad.count(WARTOSCI)) {
+        // The own values in place of the other two, and with no multiplier.
+        for (int iInna : {SZYBKOSC, KRZYWA})
+            if (skad.count(iInna))
+                return blad_uzycia(std::string(iInna == SZYBKOSC ? "--speed" : "--curve") + " albo --values, nie obie",
+                                   std::max(gdzie[iInna], gdzie[WARTOSCI]));
+        if (skad.count(MNOZNIK))
+            return blad_uzycia("--multiplier nie idzie z --values (warto\u015bci s\u0105 tabel\u0105, jak j\u0105 "
+                               "napisano)",
+                               gdzie[MNOZNIK]);
+        p.wartosci = skad[WARTOSCI];
+    }
     if (skad.count(SZYBKOSC)) {
         const std::string& s = wartosci[SZYBKOSC];
         for (int k = 0; k < ILE_SZYBKOSCI_DANYCH; ++k)
@@ -201,7 +216,7 @@ Przewidziane przewiduj(const std::vector<std::string>& argumenty)
             dobra = dobra && (litera || (k > 0 && c >= '0' && c <= '9'));
         }
         if (!dobra)
-            return blad_uzycia("niepoprawna nazwa (od 1 do 15 liter A-Z, a-z i cyfr, na początku litera)",
+            return blad_uzycia("niepoprawna nazwa (od 1 do 15 liter A-Z, a-z i cyfr, na początku litera; nazwy różne tylko wielkością liter mają wspólne MAX_..._LEVEL)",
                                skad[NAZWA].iArgument, skad[NAZWA].iOd);
         p.bNazwa = true;
         p.nazwa = s;
@@ -214,6 +229,12 @@ Przewidziane przewiduj(const std::vector<std::string>& argumenty)
         p.krzywa = skad[KRZYWA];
     }
     p.wyjscie = FORMY_DANYCH[p.iForma].szPlik;
+    // A named include's own file: the name in lower case.
+    if (p.bNazwa && std::string(FORMY_DANYCH[p.iForma].szNazwa) == "include") {
+        p.wyjscie = p.nazwa + ".inc";
+        for (char& c : p.wyjscie)
+            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
     if (skad.count(POMOC_OPCJA))
         p.iWynik = POMOC;
     else if (skad.count(WERSJA_OPCJA))
@@ -343,13 +364,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
         niezgodnosc("output [" + std::string(a.szWyjscie) + "] instead of [" + o.wyjscie + "] for" + linia);
     if (a.iForma != o.iForma)
         niezgodnosc("form " + std::to_string(a.iForma) + " instead of " + std::to_string(o.iForma) + " for" + linia);
+    const char* szWartosci = o.wartosci.iArgument != 0 ? argv[o.wartosci.iArgument] + o.wartosci.iOd : nullptr;
+    if (a.szWartosci != szWartosci)
+        niezgodnosc("--values' list not taken from where it was given for" + linia);
     if ((a.szNazwa != nullptr) != o.bNazwa || (o.bNazwa && a.szNazwa != o.nazwa))
         niezgodnosc("name [" + std::string(a.szNazwa != nullptr ? a.szNazwa : "(none)") + "] instead of [" +
                     (o.bNazwa ? o.nazwa : "(none)") + "] for" + linia);
     // The model of the press knows the Pawn declaration of the speeds; the
     // other forms' texts and the curves have tests of their own against the
     // programs that read them.
-    if (o.iForma != 0 || o.krzywa.iArgument != 0)
+    if (o.iForma != 0 || o.krzywa.iArgument != 0 || o.wartosci.iArgument != 0)
         return 0;
 
     Nacisniecie n;

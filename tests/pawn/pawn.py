@@ -156,13 +156,16 @@ class Przebieg:
             if len(linia) > 500:
                 raise Porazka("%s: line %d holds %d characters, more than 500" % (plik, numer, len(linia)))
 
-    def kompiluj(self, kompilator, nazwa, tekst, opcje=("-C-",)):
+    def kompiluj(self, kompilator, nazwa, tekst, opcje=("-C-",), katalogi=None):
         """Compiles nazwa.pwn with the options; gives pawncc's exit status and what it said
-        beside its banner, and whether the banner came once."""
+        beside its banner, and whether the banner came once. The include folders are
+        the compiler's own unless katalogi names others (open.mp's)."""
         zrodlo = os.path.join(self.folder, nazwa + ".pwn")
         with open(zrodlo, "wb") as f:
             f.write(tekst)
-        polecenie = self.opcje.emulator + [kompilator.pawncc, nazwa + ".pwn", "-i" + kompilator.include] + list(opcje) + ["-o" + nazwa + ".amx"]
+        katalogi = [kompilator.include] if katalogi is None else katalogi
+        polecenie = (self.opcje.emulator + [kompilator.pawncc, nazwa + ".pwn"] + ["-i" + k for k in katalogi]
+                     + list(opcje) + ["-o" + nazwa + ".amx"])
         wynik = subprocess.run(polecenie, cwd=self.folder, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                stderr=subprocess.PIPE, timeout=300)
         # Its banner goes to standard output, what it finds to standard error.
@@ -174,7 +177,7 @@ class Przebieg:
                         and not ROZMIARY.match(l)]
         return wynik.returncode, poza_banerem, len(banery) == 1
 
-    def skrypt(self, kompilator, nazwa, tekst, opcje=("-C-",), uruchom=True):
+    def skrypt(self, kompilator, nazwa, tekst, opcje=("-C-",), uruchom=True, katalogi=None):
         """Compiles nazwa.pwn, which must compile with nothing said but the banner, runs it
         and gives what it printed before pawnruns' closing line.
 
@@ -182,7 +185,7 @@ class Przebieg:
         grows in the packing, unpacks it again saying so (warning 232); that is
         about the compiled file, not the source the tests are about (and the
         include's own comment says so; compresja_232 checks it)."""
-        kod, poza_banerem, baner = self.kompiluj(kompilator, nazwa, tekst, opcje)
+        kod, poza_banerem, baner = self.kompiluj(kompilator, nazwa, tekst, opcje, katalogi)
         if kod != 0 or poza_banerem or not baner:
             raise Porazka("pawncc (%s) %s.pwn: exit status %d, said %r" % (kompilator.nazwa, nazwa, kod,
                                                                           poza_banerem[:20]))
@@ -219,6 +222,11 @@ def tablica(nazwa, liczby):
 # ---------------------------------------------------------------------------
 # The cases.
 
+# A table whose speed reads "wartosci:LIST" is own values, as written: a
+# gamemode's hand-typed ranks, which no formula gives, with two equal steps.
+WARTOSCI = "wartosci:"
+PROGI = "0,10,50,100,250,250,600,1000,7000"
+
 # Each speed small and at its largest with multiplier 1: the values' tables
 # and the helpers' share them.
 TABELE_SZYBKOSCI = {
@@ -236,6 +244,7 @@ TABELE = dict(TABELE_SZYBKOSCI, **{
     "krzywa_potega": ("krzywa:100*i^1.5 + m", "600", "3"),
     "krzywa_wykladnicza": ("krzywa:floor(100*1.1^i) - 100", "150", "0"),
     "zera_wiodace": ("normal", "007", "0003"),
+    "wartosci": (WARTOSCI + PROGI, "", ""),
     "jeden_poziom": ("fast", "0", "5"),
     "dziesiec_tysiecy": ("normal", "10000", "4"),
 })
@@ -244,6 +253,8 @@ TABELE = dict(TABELE_SZYBKOSCI, **{
 TABELE_POMOCNICZYCH = dict(TABELE_SZYBKOSCI, **{
     "krzywa_potega": ("krzywa:100*i^1.5 + m", "600", "3"),
     "mnoznik_zero": ("slow", "25", "0"),
+    "wartosci": (WARTOSCI + PROGI, "", ""),
+    "wartosc_jedna": (WARTOSCI + "500", "", ""),
     "poziom_zero": ("normal", "0", "3"),
     "poziom_jeden": ("normal", "1", "3"),
 })
@@ -256,6 +267,8 @@ KRZYWA = "krzywa:"
 
 def model(tabela):
     szybkosc, n, m = tabela
+    if szybkosc.startswith(WARTOSCI):
+        return [int(x) for x in szybkosc[len(WARTOSCI):].split(",")]
     if szybkosc.startswith(KRZYWA):
         v = krzywa_wzorcowa.wartosci(szybkosc[len(KRZYWA):], int(n, 10), int(m, 10))
         assert all(isinstance(x, int) for x in v), szybkosc
@@ -265,6 +278,8 @@ def model(tabela):
 
 def argumenty(tabela, forma):
     szybkosc, n, m = tabela
+    if szybkosc.startswith(WARTOSCI):
+        return ["--values", szybkosc[len(WARTOSCI):], "-f", forma]
     if szybkosc.startswith(KRZYWA):
         return ["--curve", szybkosc[len(KRZYWA):], "-l", n, "-m", m, "-f", forma]
     return ["-s", szybkosc, "-l", n, "-m", m, "-f", forma]
@@ -294,19 +309,19 @@ def wartosci_include(p, kompilator, tabela):
     p.linie_tabeli("poziomy.inc")
 
 
-def pomocnicze(p, kompilator, tabela, dwa_razy=False, nazwa=None):
+def pomocnicze(p, kompilator, tabela, dwa_razy=False, nazwa=None, przed=b""):
     """The four helpers at every boundary: XP -1 and 0, each threshold less one
     and each threshold, the last value, the largest cell; levels below 0, each
     level, past MAX_LEVEL and the largest cell. The script prints, for each XP,
     its level and what is left to the next, and for each level its XP and the
     XP of its step up. Under the strict flags, with the include's own names or
-    those of a table named nazwa."""
+    those of a table named nazwa, after what the gamemode has before it (przed)."""
     p.tabela(argumenty(tabela, "include") + (["--name", nazwa] if nazwa else []), "poziomy.inc")
     v = model(tabela)
     xp = sorted(set([-1, 0, v[-1], CELLMAX] + [x for t in v[1:] for x in (t - 1, t)]))
     poziomy = [-100, -1] + list(range(len(v))) + [len(v), len(v) + 1, CELLMAX]
     dolaczenie = b"#include \"poziomy.inc\"\n"
-    skrypt = (b"#include <console>\n" + dolaczenie * (2 if dwa_razy else 1) + b"\n"
+    skrypt = (b"#include <console>\n" + przed + dolaczenie * (2 if dwa_razy else 1) + b"\n"
               + tablica("Xp", xp).encode() + tablica("Poziomy", poziomy).encode() +
               ("\nmain()\n{\n"
                "\tfor (new i = 0; i < sizeof Xp; i++)\n"
@@ -391,7 +406,10 @@ def wlasne_nazwy(p, kompilator):
 def raport_xml(p, kompilator):
     """-r on a script that uses the include, named and not: the XML report
     (which an XML parser reads) lists each of the four helpers with its
-    summary, its parameter and what it returns."""
+    library, summary, parameter (by its own prefixed name), what it returns
+    and that the thresholds are run-time values; the array with its library,
+    summary and remarks; and, in the report's general part, where a #define
+    goes, each table's <library> and the summary of its MAX_..._LEVEL."""
     p.tabela(["-s", "fast", "-l", "5", "-m", "1", "-f", "include"], "levels.inc")
     p.tabela(["-s", "fast", "-l", "5", "-m", "1", "-f", "include", "--name", "Police"], "police.inc")
     skrypt = b"#include <console>\n#include \"levels.inc\"\n#include \"police.inc\"\n\nmain()\n{\n"
@@ -405,19 +423,35 @@ def raport_xml(p, kompilator):
     except xml.etree.ElementTree.ParseError as e:
         raise Porazka("the report is not XML: %s" % e)
     czlonkowie = {c.get("name"): c for c in korzen.iter("member")}
+    tekst = lambda e: " ".join("".join(e.itertext()).split()) if e is not None else None
+    ogolne = korzen.find("general")
     for nazwa in (None, "Police"):
         n = nazwy(nazwa)
         maksimum = n["MAX_LEVEL"]
+        prefiks = "quorvel_%s" % (nazwa + "_" if nazwa else "")
+        biblioteki = {b.get("name"): b.get("summary") for b in ogolne.iter("library")} if ogolne is not None else {}
+        sprawdz(biblioteki.get(n["LevelXP"]), "Quorvel's XP table: %s, %s and four helpers." % (n["LevelXP"], maksimum),
+                "the library of %s in the general part" % n["LevelXP"])
+        sprawdz("The highest level, %s: %s holds levels 0 to %s." % (maksimum, n["LevelXP"], maksimum)
+                in [tekst(e) for e in ogolne.iter("summary")], True, "the summary of " + maksimum)
+        tablica_ = czlonkowie.get("F:" + n["LevelXP"])
+        if tablica_ is None:
+            raise Porazka("the report has no member F:%s" % n["LevelXP"])
+        sprawdz((tekst(tablica_.find("library")), tekst(tablica_.find("summary")), tekst(tablica_.find("remarks"))),
+                (n["LevelXP"], "The total XP of each level, %s[level] for level 0 to %s, never falling."
+                 % (n["LevelXP"], maksimum), "The thresholds are values at run time, not constants: a message puts "
+                 "them in with format (%d), never with # in a string."), "the array in the report")
         oczekiwane = {
             n["GetLevelFromXP"]: ("The highest level whose XP is at most xp; 0 for any xp below 0.",
-                                  "xp", "A player's total XP.", "A level from 0 to %s." % maksimum),
-            n["GetXPForLevel"]: ("The total XP a player needs to reach a level.", "level",
+                                  prefiks + "xp", "A player's total XP.", "A level from 0 to %s." % maksimum),
+            n["GetXPForLevel"]: ("The total XP a player needs to reach a level.", prefiks + "level",
                                  "A level; below 0 it counts as 0, past %s as %s." % (maksimum, maksimum),
                                  "%s[level], the level held within 0 .. %s." % (n["LevelXP"], maksimum)),
-            n["GetXPToNextLevel"]: ("The XP still missing from xp to the next level.", "xp", "A player's total XP.",
+            n["GetXPToNextLevel"]: ("The XP still missing from xp to the next level.", prefiks + "xp",
+                                    "A player's total XP.",
                                     "The XP of the level after xp's, less xp; 0 at %s." % maksimum),
             n["GetLevelUpXP"]: ("The XP that takes a player from level to level + 1, for a gamemode whose XP "
-                                "starts from 0 at each level.", "level", "A level; below 0 it counts as 0.",
+                                "starts from 0 at each level.", prefiks + "level", "A level; below 0 it counts as 0.",
                                 "%s[level + 1] - %s[level]; cellmax at %s and past it, where no level follows, "
                                 "so that a loop taking each step off the XP stops at %s."
                                 % (n["LevelXP"], n["LevelXP"], maksimum, maksimum)),
@@ -426,8 +460,10 @@ def raport_xml(p, kompilator):
             c = czlonkowie.get("M:" + funkcja)
             if c is None:
                 raise Porazka("the report has no member M:%s" % funkcja)
-            tekst = lambda e: " ".join("".join(e.itertext()).split()) if e is not None else None
             sprawdz(tekst(c.find("summary")), streszczenie, "the summary of " + funkcja)
+            sprawdz((tekst(c.find("library")), tekst(c.find("remarks"))),
+                    (n["LevelXP"], "%s's values are read at run time: a message puts them in with format (%%d), not "
+                     "with #." % n["LevelXP"]), "the library and remarks of " + funkcja)
             sprawdz(tekst(c.find("param[@name='%s']" % parametr)), opis, "the parameter of " + funkcja)
             sprawdz(tekst(c.find("returns")), zwraca, "what %s returns" % funkcja)
 
@@ -504,22 +540,107 @@ def przyklady_readme():
 def readme(p, kompilator):
     """Each Pawn block of the include form's page compiles with the includes
     its commands make, under the strict flags, with nothing said: the first
-    use, the XP that starts from 0 at each level, and two named curves side by
-    side. In front of each, what a SA-MP gamemode has from its own includes:
-    printf and MAX_PLAYERS."""
-    przed = b"#include <console>\n#define MAX_PLAYERS (100)\n"
+    use, the XP that starts from 0 at each level, two named curves side by
+    side, and hand-picked thresholds in a message. In front of each, what a
+    SA-MP gamemode has from its own includes: printf, format and MAX_PLAYERS.
+    The folders the commands write into are the compiler's -i, as the
+    editor's include folder is."""
+    przed = (b"#include <console>\n#define MAX_PLAYERS (100)\n"
+             b"native format(output[], len = sizeof output, const format[], {Float, _}:...);\n")
     bloki = 0
+    katalogi = []
     for rodzaj, tresc in przyklady_readme():
         if rodzaj == "polecenie":
             plik = tresc[tresc.index("-o") + 1]
             os.makedirs(os.path.join(p.folder, os.path.dirname(plik)), exist_ok=True)
+            if "-i" + os.path.dirname(plik) not in katalogi:
+                katalogi.append("-i" + os.path.dirname(plik))
             p.tabela(tresc[:tresc.index("-o")] + tresc[tresc.index("-o") + 2:], plik)
             p.linie_tabeli(plik)
         else:
             bloki += 1
-            p.skrypt(kompilator, "readme%d" % bloki, przed + tresc.encode(), SCISLE + ("-igamemodes/include",),
-                     uruchom=False)
-    sprawdz(bloki, 3, "Pawn blocks in docs/include.md")
+            p.skrypt(kompilator, "readme%d" % bloki, przed + tresc.encode(), SCISLE + tuple(katalogi), uruchom=False)
+    sprawdz(bloki, 4, "Pawn blocks in docs/include.md")
+
+
+# A gamemode's short macros before the include, the way gamemodes write
+# them: were a helper's parameter or local one of these words, the compiler
+# would read PlayerInfo[playerid][pXP] in its place ("undefined symbol").
+MAKRA = (b"#define xp PlayerInfo[playerid][pXP]\n#define level PlayerInfo[playerid][pLevel]\n"
+         b"#define lo 0\n#define hi 1\n#define mid (lo + hi)\n")
+
+
+def wielkosc_liter(p, kompilator):
+    """Names equal apart from case (Police, police) have one MAX_POLICE_LEVEL:
+    the second include stops the compile with its own #error saying so, in
+    either order, not with "redefinition of constant/macro"; and so does a
+    named include after the script's own constant of its name."""
+    p.tabela(["-s", "fast", "-l", "5", "-m", "1", "-f", "include", "--name", "Police"], "Police.inc")
+    p.tabela(["--values", PROGI, "-f", "include", "--name", "police"], "police2.inc")
+    for pierwszy, drugi, nazwa in (("Police.inc", "police2.inc", "police"), ("police2.inc", "Police.inc", "Police")):
+        skrypt = b"#include <console>\n#include \"%s\"\n#include \"%s\"\n\nmain()\n{\n}\n" % (
+            pierwszy.encode(), drugi.encode())
+        kod, said, _ = p.kompiluj(kompilator, "wielkosc", skrypt, SCISLE)
+        sprawdz((kod != 0, [l for l in said if " error " in l]), (True, ["%s(7) : fatal error 111: user error: MAX_POLICE_LEVEL is defined "
+                                              "already, by the script or by a table whose name equals %s apart from "
+                                              "case" % (drugi, nazwa)]), "%s after %s" % (drugi, pierwszy))
+    # The script's own constant of that name is told the same way.
+    skrypt = b"#include <console>\n#define MAX_POLICE_LEVEL (5)\n#include \"Police.inc\"\n\nmain()\n{\n}\n"
+    kod, said, _ = p.kompiluj(kompilator, "wlasna_stala", skrypt, SCISLE)
+    sprawdz((kod != 0, [l for l in said if " error " in l]), (True, [
+        "Police.inc(7) : fatal error 111: user error: MAX_POLICE_LEVEL is defined already, by the script or by a "
+        "table whose name equals Police apart from case"]), "the script's own MAX_POLICE_LEVEL")
+
+
+# open.mp's gamemodes: the flags its editor passes (its
+# documentation/readme-beginner.md), with and without -E, and the modes a
+# gamemode picks by a #define before #include <open.mp>. Under VOID_TAGS
+# open.mp calls every native, printf too, through a native of another name
+# that only its server has, so pawnruns cannot run that script: it is
+# compiled, and the other modes run the same helpers.
+FLAGI_OMP = ("-;+", "-(+", "-\\", "-Z-", "-d0", "-O2", "-t4")
+TRYBY_OMP = {
+    "zwykly": (b"", ()),
+    "zwykly_E": (b"", ("-E",)),
+}
+for tryb in ("STRONG_TAGS", "NO_TAGS", "SAMP_COMPAT", "VOID_TAGS", "MIXED_SPELLINGS"):
+    TRYBY_OMP[tryb + "_E"] = (b"#define %s\n" % tryb.encode(), ("-E",))
+
+
+def gamemode_omp(p, kompilator, tryb):
+    """Two named includes, one of own values, in open.mp's include folder (as
+    qawno/include is) beside open.mp's own, #included by name after the
+    gamemode's macros, in an open.mp gamemode of that mode: compiled with
+    nothing said, and both tables' helpers give what the model does."""
+    if p.opcje.omp is None:
+        raise Pominiety("no open.mp includes: " + p.opcje.bez_omp)
+    definicja, flagi = TRYBY_OMP[tryb]
+    os.makedirs(os.path.join(p.folder, "include"))
+    tabele = [("Police", (WARTOSCI + PROGI, "", "")), ("Robbery", ("normal", "30", "3"))]
+    skrypt = definicja + b"#include <open.mp>\n" + MAKRA
+    for nazwa, tabela in tabele:
+        p.tabela(argumenty(tabela, "include") + ["--name", nazwa], "include/%s.inc" % nazwa.lower())
+        skrypt += b"#include <%s>\n" % nazwa.lower().encode()
+    skrypt += b"\nmain()\n{\n"
+    oczekiwane = ""
+    for nazwa, tabela in tabele:
+        v = model(tabela)
+        xp = sorted(set([-1, 0, CELLMAX] + [x for t in v for x in (t - 1, t)]))
+        skrypt += (tablica("%sXp" % nazwa, xp).replace("new const", "\tstatic const").encode() +
+                   ("\tfor (new i = 0; i < sizeof %(n)sXp; i++)\n"
+                    "\t\tprintf(\"%%d %%d %%d\\n\", %(n)sXp[i], %(GetLevelFromXP)s(%(n)sXp[i]), "
+                    "%(GetXPToNextLevel)s(%(n)sXp[i]));\n"
+                    "\tfor (new i = -1; i <= %(MAX_LEVEL)s + 1; i++)\n"
+                    "\t\tprintf(\"%%d %%d %%d\\n\", i, %(GetXPForLevel)s(i), %(GetLevelUpXP)s(i));\n"
+                    % dict(nazwy(nazwa), n=nazwa)).encode())
+        oczekiwane += "".join("%d %d %d\n" % (x, poziom_z_xp(v, x), do_nastepnego(v, x)) for x in xp)
+        oczekiwane += "".join("%d %d %d\n" % (L, xp_poziomu(v, L), krok_w_gore(v, L)) for L in range(-1, len(v) + 1))
+    skrypt += b"}\n"
+    uruchom = tryb != "VOID_TAGS_E"
+    wynik = p.skrypt(kompilator, "gamemode", skrypt, FLAGI_OMP + flagi, uruchom=uruchom,
+                     katalogi=[p.opcje.omp, "include"])
+    if uruchom:
+        sprawdz(wynik, oczekiwane.encode(), "what the %s gamemode printed" % tryb)
 
 
 PRZYPADKI_KOMPILATORA = {}
@@ -541,6 +662,13 @@ PRZYPADKI_KOMPILATORA["raport_xml"] = raport_xml
 PRZYPADKI_KOMPILATORA["kompresja_232"] = kompresja_232
 PRZYPADKI_KOMPILATORA["readme"] = readme
 PRZYPADKI_KOMPILATORA["float_213"] = float_213
+# The gamemode's macros before the include, with its own names and a table's of own values.
+PRZYPADKI_KOMPILATORA["pomocnicze.po_makrach"] = lambda p, k: pomocnicze(p, k, ("fast", "30", "2"), przed=MAKRA)
+PRZYPADKI_KOMPILATORA["pomocnicze.po_makrach_z_nazwa"] = lambda p, k: pomocnicze(
+    p, k, (WARTOSCI + PROGI, "", ""), nazwa="Police", przed=MAKRA)
+PRZYPADKI_KOMPILATORA["nazwy.wielkosc_liter"] = wielkosc_liter
+# open.mp's includes have lines past 511 characters: only the current compiler reads them.
+PRZYPADKI_OMP = {"omp.%s" % tryb: (lambda p, k, t=tryb: gamemode_omp(p, k, t)) for tryb in TRYBY_OMP}
 
 KOMPILATORY = ("4095", "511")
 
@@ -635,7 +763,8 @@ PRZYPADKI_GRANICY = {
 
 
 def lista():
-    return ["%s.%s" % (k, nazwa) for k in KOMPILATORY for nazwa in PRZYPADKI_KOMPILATORA] + list(PRZYPADKI_GRANICY)
+    return (["%s.%s" % (k, nazwa) for k in KOMPILATORY for nazwa in PRZYPADKI_KOMPILATORA] +
+            ["4095.%s" % nazwa for nazwa in PRZYPADKI_OMP] + list(PRZYPADKI_GRANICY))
 
 
 def uruchom_przypadek(nazwa, opcje):
@@ -649,7 +778,7 @@ def uruchom_przypadek(nazwa, opcje):
             raise Pominiety("the Pawn compiler is a 32-bit program: " + opcje.bez_32)
         if k is None:
             raise Pominiety("no Pawn compiler (configure with -DQUORVEL_PAWN_SOURCE=.../pawn-compiler-3.10.10.tar.gz)")
-        PRZYPADKI_KOMPILATORA[przypadek](p, k)
+        (PRZYPADKI_OMP.get(przypadek) or PRZYPADKI_KOMPILATORA[przypadek])(p, k)
     finally:
         p.sprzataj()
 
@@ -664,6 +793,8 @@ def main():
     parser.add_argument("--emulator", action="append", default=[],
                         help="a word of the command that starts the 32-bit compiler and runner (qemu-i386, -L, /)")
     parser.add_argument("--bez-32", help="why no 32-bit program starts here: the cases that compile are skipped")
+    parser.add_argument("--omp", help="the folder of open.mp's includes (open.mp.inc), for its gamemodes' cases")
+    parser.add_argument("--bez-omp", default="no --omp given", help="why there are no open.mp includes")
     parser.add_argument("--lista", action="store_true")
     parser.add_argument("przypadki", nargs="*")
     opcje = parser.parse_args()

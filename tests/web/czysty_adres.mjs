@@ -104,3 +104,20 @@ test('a value told is cut to its first 40 characters, whole ones', () => {
     assert.equal(skrocona('x'.repeat(39) + '😀😀'), 'x'.repeat(39) + '😀…');
     assert.equal(skrocona(''), '');
 });
+
+test('the own values, the item after the curve\'s: &values= alone, as quorvel-cli --values takes it, and back', () => {
+    for (const [pola, adres] of [
+        [{ wybor: 3, wartosci: '0, 10,50' }, '?values=0%2C+10%2C50'],
+        [{ wybor: 3, wartosci: '' }, '?values='],
+        [{ wybor: 3, wartosci: '0,7', forma: 1, nazwa: 'Rank' }, '?values=0%2C7&format=include&name=Rank'],
+    ])
+        assert.equal(adres_nacisniecia({ ...POLA, ...pola }, LISTA, WIDOK, null), adres);
+    const odczyt = czytaj_adres('?values=0%2C+10%2C50&format=include&name=Rank', LISTA, WIDOK);
+    assert.deepEqual(odczyt.pola, { wybor: 3, wartosci: '0, 10,50', poziomy: '', mnoznik: '', forma: 1, nazwa: 'Rank' });
+    assert.deepEqual(odczyt.nieuzyte, []);
+    // What goes beside them is named as not used, as quorvel-cli refuses it there.
+    const obok = czytaj_adres('?speed=fast&values=1,2&levels=1&multiplier=3&curve=i', LISTA, WIDOK);
+    assert.equal(obok.pola.wybor, 3);
+    assert.equal(obok.pola.wartosci, '1,2');
+    assert.deepEqual(obok.nieuzyte, [['speed', 'fast'], ['curve', 'i'], ['levels', '1'], ['multiplier', '3']]);
+});

@@ -13,7 +13,8 @@ import { DANE, FORMY, SZYBKOSCI as SZYBKOSCI_STRONY, legenda_szybkosci, odczyt_s
 // own words, written out here rather than taken from the page.
 const JEZYKI = {
     pl: {
-        locale: 'pl-PL', rodzaj: 'Rodzaj bicia expa', pozycja: 'Własna krzywa', pole: 'Wzór krzywej',
+        locale: 'pl-PL', rodzaj: 'Rodzaj bicia expa', pozycja: 'Własna krzywa', wartosci: 'Własne wartości',
+        pole: 'Wzór krzywej',
         poziomy: 'Ile leveli', mnoznik: 'Mnożnik', generuj: 'Generuj Tabele', porownaj: 'Porównaj prędkości',
         cel: 'XP na najwyższym poziomie', uzyj: 'Użyj', pobierz: 'Pobierz', skok: 'Przejdź do poziomu',
         // Inside parentheses no-break spaces: a group stays on one line.
@@ -35,7 +36,8 @@ const JEZYKI = {
         zlePoziomy: 'Nie poprawna ilosc leveli',
     },
     en: {
-        locale: 'en-US', rodzaj: 'Levelling speed', pozycja: 'Custom curve', pole: 'Curve formula',
+        locale: 'en-US', rodzaj: 'Levelling speed', pozycja: 'Custom curve', wartosci: 'Own values',
+        pole: 'Curve formula',
         poziomy: 'Highest level', mnoznik: 'Multiplier', generuj: 'Generate table', porownaj: 'Compare speeds',
         cel: 'XP at the highest level', uzyj: 'Use', pobierz: 'Download', skok: 'Go to level',
         skladnia: 'i the level, n the highest level, m the multiplier; numbers (100,\u00a01.5), + - * / ^, (\u00a0), ' +
@@ -106,8 +108,8 @@ for (const [jezyk, J] of Object.entries(JEZYKI)) {
                 void zadania, naruszenia;
                 await otworz(page, adres);
                 await expect(pole(page)).toBeHidden();
-                // The module's place for it: right after the speeds.
-                expect((await page.locator('#rodzaj option').allTextContents()).slice(1)).toEqual([...SZYBKOSCI, J.pozycja]);
+                // The module's place for it: right after the speeds, and the own values after it.
+                expect((await page.locator('#rodzaj option').allTextContents()).slice(1)).toEqual([...SZYBKOSCI, J.pozycja, J.wartosci]);
                 await page.getByLabel(J.rodzaj).selectOption({ label: J.pozycja });
                 await expect(pole(page)).toBeVisible();
                 await expect(pole(page)).toHaveAccessibleDescription(J.skladnia);

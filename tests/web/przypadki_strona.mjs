@@ -232,8 +232,9 @@ const W_ADRESIE = [
         ustaw: (page, v) => page.getByLabel('Porównaj prędkości').setChecked(v === '1'),
         sprawdz: async (page, v) => {
             await expect(page.getByLabel('Porównaj prędkości')).toBeChecked({ checked: v === '1' });
-            // The speeds of the list (the own curve, its last item, is compared only with a table of its own).
-            const nazwy = (await page.locator('#rodzaj option').allTextContents()).slice(1, -1);
+            // The speeds of the list (the own curve and the own values, its last items, are compared only
+            // with a table of their own).
+            const nazwy = (await page.locator('#rodzaj option').allTextContents()).slice(1, -2);
             await expect(page.locator('#wykres')).toHaveAttribute('data-serie', JSON.stringify(v === '1' ? nazwy : ['Normal Exp']));
         },
     },

@@ -18,9 +18,10 @@ function wartosci(szybkosc, poziomy, mnoznik) {
 }
 
 // The speeds of the list, as the module gave them to the page: between
-// "none chosen" and the own curve, which a speed's table is not compared with.
+// "none chosen" and the own curve and own values, which a speed's table is
+// not compared with.
 async function szybkosci(page) {
-    return (await page.locator('#rodzaj option').allTextContents()).slice(1, -1);
+    return (await page.locator('#rodzaj option').allTextContents()).slice(1, -2);
 }
 
 test('porownanie: jedna seria na kazda predkosc i legenda z ich nazwami', async ({ page, adres, zadania, naruszenia }) => {

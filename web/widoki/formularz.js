@@ -3,7 +3,7 @@
 // kept in the page's state as it is changed; "Generuj" presses. Once the
 // list is in, the page is ready.
 import { t } from '../jezyk.js';
-import { stan, na, oglos, dobry_wzor } from '../stan.js';
+import { stan, na, oglos, dobry_wzor, wybrane_wartosci } from '../stan.js';
 import { odbieraj } from '../kanal.js';
 
 const $ = id => document.getElementById(id);
@@ -14,6 +14,8 @@ function zbierz() {
     stan.pola.poziomy = $('poziomy').value;
     stan.pola.mnoznik = $('mnoznik').value;
     stan.pola.forma = $('format').selectedIndex;
+    // Own values give their own highest level, and take no multiplier.
+    $('poziomy').disabled = $('mnoznik').disabled = wybrane_wartosci();
 }
 
 function po_szybkosciach(o) {
@@ -38,6 +40,14 @@ function po_szybkosciach(o) {
     krzywa.dataset.t = 'wlasnaKrzywa';
     krzywa.textContent = t('wlasnaKrzywa');
     rodzaj.append(krzywa);
+    // The own values right after it: the page's own item, whose table the
+    // module makes as the curve's.
+    stan.wyborWartosci = o.wyborKrzywej + 1;
+    const wartosci = document.createElement('option');
+    wartosci.value = 'values';
+    wartosci.dataset.t = 'wlasneWartosci';
+    wartosci.textContent = t('wlasneWartosci');
+    rodzaj.append(wartosci);
     for (const f of o.formy) {
         const opcja = document.createElement('option');
         opcja.value = f.nazwa;

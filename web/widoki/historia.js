@@ -10,7 +10,7 @@ import { adres_nacisniecia, adres_widoku, czytaj_adres, skrocona } from '../adre
 import { stan, na, oglos } from '../stan.js';
 
 const $ = id => document.getElementById(id);
-const POLA = ['wybor', 'krzywa', 'poziomy', 'mnoznik', 'forma', 'nazwa'];
+const POLA = ['wybor', 'krzywa', 'poziomy', 'mnoznik', 'forma', 'nazwa', 'wartosci'];
 
 // The values of the address the page could not use, to be told in the status
 // region (as text: the address is anyone's to write).
@@ -53,7 +53,7 @@ function po_historii() {
     if (z_adresu()) {
         oglos('nacisnij', false);
     } else {
-        Object.assign(stan.pola, { wybor: -1, krzywa: '', poziomy: '', mnoznik: '', forma: 0, nazwa: '' });
+        Object.assign(stan.pola, { wybor: -1, krzywa: '', poziomy: '', mnoznik: '', forma: 0, nazwa: '', wartosci: '' });
         oglos('pola', POLA);
         oglos('bez_nacisniecia');
     }

@@ -6,7 +6,7 @@
 // views fill). A long table from the address waits to be asked for.
 import { t, jezyk, ulamek } from '../jezyk.js';
 import { tekst_brzegow } from '../brzegi.js';
-import { stan, na, oglos, wybrana_krzywa } from '../stan.js';
+import { stan, na, oglos, wybrana_krzywa, wybrane_wartosci } from '../stan.js';
 import { popros, odbieraj, kolejkuj, oddawaj, zapomnij, zatrzymaj, ZWALNIAJ_OD } from '../kanal.js';
 
 const $ = id => document.getElementById(id);
@@ -131,13 +131,14 @@ const WINNE_POLE = {
     BRAK_SZYBKOSCI: 'rodzaj', ZLE_POZIOMY: 'poziomy', ZLY_MNOZNIK: 'mnoznik', ZA_DUZA: 'poziomy',
     ZA_DUZA_DLA_FORMY: 'poziomy', ZLA_NAZWA: 'nazwa', ZLY_WZOR: 'krzywa', KRZYWA_BEZ_WARTOSCI: 'krzywa',
     KRZYWA_BEZ_WARTOSCI_NA_ZERO: 'krzywa', KRZYWA_NIEOBLICZALNA: 'krzywa',
-    KRZYWA_UJEMNA: 'krzywa', KRZYWA_ZA_DUZA: 'krzywa', KRZYWA_MALEJE: 'krzywa',
+    KRZYWA_UJEMNA: 'krzywa', KRZYWA_ZA_DUZA: 'krzywa', KRZYWA_MALEJE: 'krzywa', ZLE_WARTOSCI: 'wartosci',
 };
 const OPISY_POL = { rodzaj: '', poziomy: '', mnoznik: 'wskazowka', nazwa: 'blad-nazwy',
-                    krzywa: 'skladnia-krzywej blad-krzywej' };
+                    krzywa: 'skladnia-krzywej blad-krzywej', wartosci: 'skladnia-wartosci' };
 
 function oznacz_winne(wynik) {
-    const winne = WINNE_POLE[wynik];
+    // The own values' refusals at a level are their field's, as the curve's are its formula's.
+    const winne = wybrane_wartosci() && WINNE_POLE[wynik] === 'krzywa' ? 'wartosci' : WINNE_POLE[wynik];
     for (const [id, opis] of Object.entries(OPISY_POL)) {
         const pole = $(id);
         if (id === winne) {
