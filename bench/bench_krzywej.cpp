@@ -52,7 +52,7 @@ const Para RZECZYWISTE[] = {
     {"pow_0.5_1M", "i^2/500", "1000*i^0.5", 1000000, 0},
     {"pow_1.05_3400", "i^2/500", "floor(100*1.05^(i/10))", 3400, 0},
     {"ln_1M", "i^2/500", "floor(1000*ln(i+1))", 1000000, 0},
-    {"skill_sum_3000", "i^2/500", "floor(sum(k, 1, i, floor(k + 300*2^(k/7)))/4)", 3000, 0},
+    {"skill_sum_140", "i^2/500", "floor(sum(k, 1, i-1, floor(k + 300*2^(k/7)))/4)", 140, 0},
 };
 
 void ustaw(const char* szWzor)

@@ -140,7 +140,7 @@ bool iloraz_s(const Szybka& a, const Szybka& b, Szybka* w)
 // ln 2 lies between these two neighbouring doubles.
 const double LN2_DOL = 0x1.62e42fefa39efp-1, LN2_GORA = 0x1.62e42fefa39f0p-1;
 
-// e × ln 2 for an integer e of at most 2^11 in size (exact).
+// e × ln 2 for an integer e.
 Szybka razy_ln2(double e)
 {
     return e >= 0 ? przedzial_z(e * LN2_DOL, e * LN2_GORA) : przedzial_z(e * LN2_GORA, e * LN2_DOL);
@@ -240,6 +240,97 @@ Szybka exp_punktu(double x)
     return Szybka{p.d * dwa_do_k, p.g * dwa_do_k, false};
 }
 
+// The quick ways' tables, from the long series above once a process:
+// ln(1 + j/128) for j = 0 .. 128, and 2^(j/128) for j = 0 .. 127.
+Szybka g_lnTablicy[129], g_potegiDwojki[128];
+// The short series' coefficients.
+Szybka g_wspLnKrotki[4], g_wspExpKrotki[7];
+bool g_bTablice = false;
+
+void tablice()
+{
+    if (g_bTablice)
+        return;
+    wspolczynniki();
+    for (int j = 0; j <= 128; ++j)
+        g_lnTablicy[j] = ln_punktu(1 + j / 128.0); // 1 + j/128 is exact
+    for (int j = 0; j < 128; ++j) {
+        // j ln 2 / 128 lies in [x, y]; e^ rises.
+        const Szybka x = razy_ln2(j);
+        g_potegiDwojki[j] = j == 0 ? dokladna(1) : Szybka{exp_punktu(x.d / 128).d, exp_punktu(x.g / 128).g, false};
+    }
+    for (int j = 0; j < 4; ++j)
+        g_wspLnKrotki[j] = g_wspLn[j];
+    for (int j = 0; j < 7; ++j)
+        g_wspExpKrotki[j] = g_wspExp[j];
+    g_bTablice = true;
+}
+
+// ln x for one double x (2^-1000 <= x <= 2^1000), quickly: x = f 2^e with
+// f in [1, 2), c = 1 + j/128 the nearest such to f, ln f = ln c + 2 atanh(s)
+// for s = (f-c)/(f+c), |s| <= 2^-9, as 2(s + s^3/3 + s^5/5 + s^7/7), whose
+// tail is below 2|s|^9 / (9 (1 - s^2)) < |s| 2^-72.
+Szybka ln_szybko(double x)
+{
+    std::uint64_t b = 0;
+    std::memcpy(&b, &x, sizeof b);
+    const int e = static_cast<int>((b >> 52) & 0x7FF) - 1023;
+    const std::uint64_t mantysa = b & 0x000FFFFFFFFFFFFFull;
+    const int j = static_cast<int>((mantysa + (1ull << 44)) >> 45); // 0 .. 128
+    b = mantysa | 0x3FF0000000000000ull;
+    double f = 0;
+    std::memcpy(&f, &b, sizeof b);
+    const double c = 1 + j / 128.0;
+    const double t = f - c; // exact: f and c are within a factor of 2
+    Szybka lnF = g_lnTablicy[j];
+    if (t != 0) {
+        const Szybka u = przedzial_z(f + c, f + c);
+        const double t1 = t < 0 ? -t : t;
+        const Szybka s = przedzial_z(t1 / u.g, t1 / u.d);
+        Szybka z = przedzial_z(s.d * s.d, s.g * s.g);
+        if (z.d < 0)
+            z.d = 0;
+        Szybka p = g_wspLnKrotki[3];
+        for (int k = 2; k >= 0; --k)
+            p = krok_hornera(p, z, g_wspLnKrotki[k]);
+        Szybka at = przedzial_z(2 * (s.d * p.d), 2 * (s.g * p.g));
+        at.g = wyzej(at.g + s.g * 0x1p-72);
+        if (t < 0)
+            at = przeciwna_s(at);
+        lnF = j == 0 ? at : przedzial_z(lnF.d + at.d, lnF.g + at.g);
+    }
+    if (e == 0)
+        return lnF;
+    const Szybka lnE = razy_ln2(e);
+    return przedzial_z(lnE.d + lnF.d, lnE.g + lnF.g);
+}
+
+// e^x for one double x, |x| <= 700, quickly: x = (128q + j) ln 2 / 128 + r
+// with 0 <= j < 128 and |r| <= 0.0028, e^x = 2^q 2^(j/128) e^r, e^r as
+// Taylor's series to r^6/6!, whose tail is below
+// 0.0028^7/7! × 1/(1 - 0.0028/8) < 2^-70; false where r is past 0.0028.
+bool exp_szybko(double x, Szybka* w)
+{
+    const double k = std::floor(x * 184.66496523378731 + 0.5); // 128 / ln 2: any k does; this one makes r small
+    const double q = std::floor(k / 128); // k / 128 is exact
+    const int j = static_cast<int>(k - 128 * q);
+    const Szybka kl = razy_ln2(k);
+    const Szybka r = przedzial_z(x - kl.g / 128, x - kl.d / 128);
+    if (!(r.d >= -0.0028 && r.g <= 0.0028))
+        return false;
+    Szybka p = g_wspExpKrotki[6];
+    for (int i = 5; i >= 0; --i)
+        p = krok_hornera(p, r, g_wspExpKrotki[i]);
+    const Szybka t = g_potegiDwojki[j];
+    p = przedzial_z(p.d - 0x1p-70, p.g + 0x1p-70);
+    p = przedzial_z(p.d * t.d, p.g * t.g);
+    const std::uint64_t bits = static_cast<std::uint64_t>(static_cast<int>(q) + 1023) << 52;
+    double dwa_do_q = 0;
+    std::memcpy(&dwa_do_q, &bits, sizeof bits);
+    *w = Szybka{p.d * dwa_do_q, p.g * dwa_do_q, false};
+    return true;
+}
+
 // ln over an interval whose lower bound is above 0: ln rises.
 bool ln_s(const Szybka& a, Szybka* w)
 {
@@ -249,16 +340,14 @@ bool ln_s(const Szybka& a, Szybka* w)
     }
     if (!(a.d >= NAJMNIEJSZA_DODATNIA) || !(a.g <= NAJWIEKSZA))
         return false;
-    wspolczynniki();
-    const Szybka d = ln_punktu(a.d);
-    if (a.d == a.g) {
-        *w = Szybka{d.d, d.g, false};
-        return true;
-    }
-    *w = Szybka{d.d, ln_punktu(a.g).g, false};
+    tablice();
+    const Szybka d = ln_szybko(a.d);
+    *w = Szybka{d.d, a.d == a.g ? d.g : ln_szybko(a.g).g, false};
     return true;
 }
 
+// e^ over an interval: e^ rises. A narrow one's top comes from its bottom,
+// e^g = e^d e^(g-d) <= e^d (1 + 2(g-d)) for g - d <= 1.
 bool exp_s(const Szybka& a, Szybka* w)
 {
     if (a.bDokladna && a.d == 0) {
@@ -267,9 +356,19 @@ bool exp_s(const Szybka& a, Szybka* w)
     }
     if (!(a.d >= -700) || !(a.g <= 700))
         return false;
-    wspolczynniki();
-    const Szybka d = exp_punktu(a.d);
-    *w = Szybka{d.d, a.d == a.g ? d.g : exp_punktu(a.g).g, false};
+    tablice();
+    Szybka d;
+    if (!exp_szybko(a.d, &d))
+        return false;
+    const double h = wyzej(a.g - a.d);
+    if (h <= 0x1p-20) {
+        *w = Szybka{d.d, wyzej(d.g * wyzej(1 + 2 * h)), false};
+    } else {
+        Szybka g;
+        if (!exp_szybko(a.g, &g))
+            return false;
+        *w = Szybka{d.d, g.g, false};
+    }
     if (w->d < 0)
         w->d = 0;
     return true;
