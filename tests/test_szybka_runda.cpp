@@ -4,12 +4,16 @@
 // widened by exactly one double; and it takes the usual fractional formulas'
 // values at nearly every level.
 #include "przypadki_danych.h"
+#include "tabela.h"
 #include "wzor.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -69,6 +73,27 @@ TEST(SzybkaRunda, WhereItIsSureTheExactWaysAgreeOnEveryCaseCurve)
         const std::uint32_t n = static_cast<std::uint32_t>(k.n), m = static_cast<std::uint32_t>(k.m);
         porownaj_z_dokladnym(k.szWzor, n, m, od_do(0, n));
     }
+}
+
+// The fuzz target's seeds: two bytes for the highest level (0 to 63) and
+// the multiplier, then the formula.
+TEST(SzybkaRunda, WhereItIsSureTheExactWaysAgreeOnTheFuzzTargetsFormulas)
+{
+    int iWzorow = 0;
+    for (const auto& plik : std::filesystem::directory_iterator(KORPUS_WZOROW)) {
+        std::ifstream f(plik.path(), std::ios::binary);
+        const std::string dane((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        ASSERT_GE(dane.size(), 2u) << plik.path();
+        const std::string wzor = dane.substr(2);
+        if (!ustaw(wzor))
+            continue;
+        ++iWzorow;
+        const std::uint32_t n = static_cast<unsigned char>(dane[0]) & 63u, m = static_cast<unsigned char>(dane[1]);
+        porownaj_z_dokladnym(wzor, n, m, od_do(0, n));
+        // And on a larger table of the same formula.
+        porownaj_z_dokladnym(wzor, 3000, m, od_do(0, 3000));
+    }
+    EXPECT_GE(iWzorow, 5);
 }
 
 // Levels chosen where the value is at or near a rounding boundary: exact
@@ -263,6 +288,29 @@ TEST(SzybkaRunda, EachRoundingIsWidenedByOneDouble)
     EXPECT_TRUE(bDokladna);
     EXPECT_EQ(d, 31.0);
     EXPECT_EQ(g, 31.0);
+}
+
+// The checks keep each level's value for the text that follows them: the
+// kept values are the levels' values, of the formula set last alone.
+TEST(SzybkaRunda, TheChecksValuesAreKeptForTheText)
+{
+    ASSERT_TRUE(ustaw("2*i^1.5"));
+    ASSERT_EQ(sprawdz_krzywa(5000, 0).wynik, WYNIK_ZAPISANA);
+    for (std::uint32_t i = 0; i <= 5000; ++i) {
+        long long v = -1, vDokladna = -2;
+        int bPoza = 0;
+        ASSERT_TRUE(zapamietana_wartosc(i, 5000, 0, &v)) << i;
+        ASSERT_EQ(wartosc_dokladna(i, 5000, 0, &vDokladna, &bPoza), WARTOSC_JEST);
+        EXPECT_EQ(v, vDokladna) << i;
+    }
+    long long v = 0;
+    EXPECT_FALSE(zapamietana_wartosc(5001, 5000, 0, &v));
+    EXPECT_FALSE(zapamietana_wartosc(10, 5000, 1, &v)); // another table
+    ASSERT_TRUE(ustaw("3*i^1.5"));
+    EXPECT_FALSE(zapamietana_wartosc(10, 5000, 0, &v)); // another formula
+    ASSERT_EQ(sprawdz_krzywa(5000, 0).wynik, WYNIK_ZAPISANA);
+    ASSERT_TRUE(zapamietana_wartosc(400, 5000, 0, &v));
+    EXPECT_EQ(v, 24000); // 3 × 400^1.5 = 3 × 8000
 }
 
 TEST(SzybkaRunda, TheUsualFractionalFormulasAreSureAtNearlyEveryLevel)

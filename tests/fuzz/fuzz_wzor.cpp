@@ -2,10 +2,12 @@
 // bytes the highest level (0 to 63) and the multiplier (0 to 255). A formula
 // that reads is checked level by level and its text made, under
 // AddressSanitizer and UndefinedBehaviorSanitizer; the text must be as long
-// as counted and hold the values the checks passed, in order.
+// as counted and hold the values the checks passed, in order. Wherever the
+// first round in doubles is sure of a level, the exact ways must agree.
 #include "szybkosci.h"
 #include "tabela.h"
 #include "teksty.h"
+#include "wzor.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -26,6 +28,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
             std::abort();
         }
         return 0;
+    }
+    for (int i = 0; i <= n; ++i) {
+        long long vSzybka = 0, v = 0;
+        int bPoza = 0;
+        const std::uint32_t ui = static_cast<std::uint32_t>(i), un = static_cast<std::uint32_t>(n),
+                            um = static_cast<std::uint32_t>(m);
+        if (licz_szybko(ui, un, um, &vSzybka) &&
+            (wartosc_dokladna(ui, un, um, &v, &bPoza) != WARTOSC_JEST || bPoza || v != vSzybka)) {
+            std::fprintf(stderr, "%.*s at %d: the first round says %lld, the exact ways %lld\n",
+                         static_cast<int>(rozmiar - 2), pWzor, i, vSzybka, v);
+            std::abort();
+        }
     }
     const SprawdzenieKrzywej s = sprawdz_krzywa(n, m);
     for (int iJezyk = 0; iJezyk < ILE_JEZYKOW; ++iJezyk)
