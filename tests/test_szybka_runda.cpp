@@ -138,6 +138,13 @@ TEST(SzybkaRunda, AtRoundingBoundariesItGivesUpOrAgrees)
         {"(2*i+1)/2 + 0*i^0.5", &kwadraty},        // a half, the power in the way
         {"2^(i/2)", &potegi_dwojki},
         {"mod(floor(i^0.5*7), 5) + i", &kwadraty},
+        // Exact in truth, an interval in the exact ways: ln 1 there is no
+        // exact 0, so a floor at 1 takes the lower bound, and a power past
+        // 2^50 is too large.
+        {"floor(1^(i^0.5))", &kwadraty},
+        {"1^(22^(i^0.5*45))", &kwadraty},
+        // 0 in truth; the exact ways' interval from 0 on has no square root.
+        {"round(sqrt(abs(i^0.5 - i^0.5)))", &kwadraty},
     };
     for (const auto& p : przypadki) {
         ASSERT_TRUE(ustaw(p.szWzor)) << p.szWzor;

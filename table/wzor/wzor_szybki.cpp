@@ -431,12 +431,11 @@ bool potega_s(const Szybka& a, const Szybka& b, Szybka* w)
         *w = dokladna(0);
         return true;
     }
-    if (a.bDokladna && a.d == 1) {
-        *w = dokladna(1);
-        return true;
-    }
+    // 1 to a power known within an interval is e^(b ln 1) in the exact
+    // ways, an interval around 1, not 1 (and too large past 2^50 in size):
+    // they decide it.
     Szybka lnA;
-    if (!(a.d > 0) || !ln_s(a, &lnA))
+    if (!(a.d > 0) || (a.bDokladna && a.d == 1) || !ln_s(a, &lnA))
         return false;
     return exp_s(iloczyn_s(b, lnA), w);
 }
@@ -681,8 +680,9 @@ bool licz_kroki(int od, int iDo, std::uint32_t i, std::uint32_t n, std::uint32_t
             break;
         }
         case R_SQRT: {
+            // An interval from 0 on has no root in the exact ways; an exact 0 has.
             Szybka& a = stos[s - 1];
-            if (!(a.d >= 0) || !(a.g <= NAJWIEKSZA))
+            if (!(a.bDokladna ? a.d >= 0 : a.d > 0) || !(a.g <= NAJWIEKSZA))
                 return false;
             const double rd = std::sqrt(a.d), rg = std::sqrt(a.g);
             if (a.bDokladna && std::floor(rd) == rd && rd * rd == a.d) {
