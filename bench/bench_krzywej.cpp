@@ -5,6 +5,8 @@
 // levels x 0; it prints each curve's time beside its speed's and the ratio.
 // Then a running sum and a curve in pieces against closed formulas of the
 // same values, over large tables: a sum's time beside its closed form's.
+// Then fractional powers, ln and e^ beside the polynomial i^2/500 over as
+// many levels, each run next to the polynomial's.
 #include "szybkosci.h"
 #include "tabela.h"
 
