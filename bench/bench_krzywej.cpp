@@ -5,6 +5,8 @@
 // levels x 0; it prints each curve's time beside its speed's and the ratio.
 // Then a running sum and a curve in pieces against closed formulas of the
 // same values, over large tables: a sum's time beside its closed form's.
+// Then fractional powers, ln and e^ beside the polynomial i^2/500 over as
+// many levels, each run next to the polynomial's.
 #include "szybkosci.h"
 #include "tabela.h"
 
@@ -43,6 +45,16 @@ const Para PARY[] = {
     {"running_sum_10M_x0", "floor(i*(i+1)/400000)", "floor(sum(k, 1, i, k)/200000)", 9999999, 0},
     {"to_next_18000_x3", "2*m*i*(i+1)", "sum(k, 0, i-1, (k+1)*4*m)", 18000, 3},
     {"pieces_1M_x0", "max(i, 2*i - 500000)", "if(i < 500000, i, 500000 + 2*(i-500000))", 999999, 0},
+};
+
+// Fractional powers, logarithms and e^ against the polynomial i^2/500 over
+// as many levels (their values differ: it is the time that is compared).
+const Para RZECZYWISTE[] = {
+    {"pow_1.5_1M", "i^2/500", "2*i^1.5", 1000000, 0},
+    {"pow_0.5_1M", "i^2/500", "1000*i^0.5", 1000000, 0},
+    {"pow_1.05_3400", "i^2/500", "floor(100*1.05^(i/10))", 3400, 0},
+    {"ln_1M", "i^2/500", "floor(1000*ln(i+1))", 1000000, 0},
+    {"skill_sum_140", "i^2/500", "floor(sum(k, 1, i-1, floor(k + 300*2^(k/7)))/4)", 140, 0},
 };
 
 void ustaw(const char* szWzor)
@@ -148,6 +160,13 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark((std::string("formula/") + p.nazwa).c_str(), BM_para, p, false)
             ->Unit(benchmark::kMillisecond);
     }
+    for (const Para& p : RZECZYWISTE) {
+        // Interleaved, the polynomial's run beside each formula's.
+        benchmark::RegisterBenchmark((std::string("polynomial/") + p.nazwa).c_str(), BM_para, p, true)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("real/") + p.nazwa).c_str(), BM_para, p, false)
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::Initialize(&argc, argv);
     Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -167,6 +186,14 @@ int main(int argc, char** argv)
         if (z == 0 || w == 0)
             continue;
         std::printf("%-20s %-42s %12.3f %12.3f %8.2f\n", p.nazwa, p.szWzor, z * 1e3, w * 1e3, w / z);
+    }
+    std::printf("\n%-16s %-48s %12s %12s %8s\n", "table", "formula", "i^2/500 (ms)", "formula (ms)", "ratio");
+    for (const Para& p : RZECZYWISTE) {
+        const double z = reporter.czasy[std::string("polynomial/") + p.nazwa];
+        const double w = reporter.czasy[std::string("real/") + p.nazwa];
+        if (z == 0 || w == 0)
+            continue;
+        std::printf("%-16s %-48s %12.3f %12.3f %8.2f\n", p.nazwa, p.szWzor, z * 1e3, w * 1e3, w / z);
     }
     benchmark::Shutdown();
     return 0;

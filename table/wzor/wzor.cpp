@@ -575,12 +575,20 @@ int wartosc_krzywej(std::uint32_t i, std::uint32_t n, std::uint32_t m, long long
         *pWartosc = wartosc_wielomianu(i);
         return WARTOSC_JEST;
     }
-    const int stan = licz_male(i, n, m, pWartosc);
-    if (stan == MALA_JEST)
+    if (zapamietana_wartosc(i, n, m, pWartosc))
         return WARTOSC_JEST;
+    int stan = licz_male(i, n, m, pWartosc);
+    if (stan == MALA_ZA_MALO)
+        stan = licz_szybko(i, n, m, pWartosc) ? MALA_JEST : MALA_ZA_MALO;
     if (stan == MALA_BRAK)
         return WARTOSC_BRAK;
-    return wartosc_dokladna(i, n, m, pWartosc, pbPoza);
+    if (stan == MALA_ZA_MALO) {
+        stan = wartosc_dokladna(i, n, m, pWartosc, pbPoza);
+        if (stan != WARTOSC_JEST || *pbPoza)
+            return stan;
+    }
+    zapamietaj_wartosc(i, n, m, *pWartosc);
+    return WARTOSC_JEST;
 }
 
 void wartosci_krzywej(std::uint32_t a, std::uint32_t ile, std::uint32_t n, std::uint32_t m, std::uint32_t* pWartosci)

@@ -74,6 +74,23 @@ enum { MALA_JEST, MALA_BRAK, MALA_ZA_MALO };
 // do not hold it.
 int licz_male(std::uint32_t i, std::uint32_t n, std::uint32_t m, long long* pWartosc);
 
+// The rounded value of level i in machine doubles whose every rounding is
+// counted (wzor_szybki.cpp): nonzero where that value is certain, else the
+// exact way must tell.
+int licz_szybko(std::uint32_t i, std::uint32_t n, std::uint32_t m, long long* pWartosc);
+// The same round's interval around the formula's value at level i, and
+// whether it is an integer known exactly; nonzero where it has one.
+int przedzial_szybki(std::uint32_t i, std::uint32_t n, std::uint32_t m, double* pDol, double* pGora, int* pbDokladna);
+
+// The values of the levels from 0 up as they were first worked out, for the
+// table (n, m) of the formula set last: kept for at most this many levels,
+// a value from 0 to 2^32 - 1 each (4 MiB).
+const std::uint32_t NAJWIECEJ_ZAPAMIETANYCH = 1u << 20;
+// Nonzero where level i's value is kept, in *pWartosc.
+int zapamietana_wartosc(std::uint32_t i, std::uint32_t n, std::uint32_t m, long long* pWartosc);
+// Keeps level i's value v where it is the next level after those kept.
+void zapamietaj_wartosc(std::uint32_t i, std::uint32_t n, std::uint32_t m, long long v);
+
 // The rounded value of level i worked out exactly (StanWartosci).
 int wartosc_dokladna(std::uint32_t i, std::uint32_t n, std::uint32_t m, long long* pWartosc, int* pbPoza);
 

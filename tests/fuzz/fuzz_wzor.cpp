@@ -4,7 +4,9 @@
 // AddressSanitizer and UndefinedBehaviorSanitizer; the text must be as long
 // as counted and hold the values the checks passed, in order. At every level
 // the 64-bit fractions, where they hold the value, must give the exact way's:
-// an overflow they miss (numbers near 2^63 in wzor.dict) is a wrong table.
+// an overflow they miss (numbers near 2^63 in wzor.dict) is a wrong table;
+// and wherever the first round in doubles is sure of a level, the exact ways
+// must agree.
 #include "szybkosci.h"
 #include "tabela.h"
 #include "teksty.h"
@@ -31,14 +33,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
         return 0;
     }
     for (int i = 0; i <= n; ++i) {
-        long long vMala = 0, v = 0;
+        long long vMala = 0, v = 0, vSzybka = 0;
         int bPoza = 0;
         const std::uint32_t ui = static_cast<std::uint32_t>(i), un = static_cast<std::uint32_t>(n),
                             um = static_cast<std::uint32_t>(m);
+        const int stan = wartosc_dokladna(ui, un, um, &v, &bPoza);
+        if (licz_szybko(ui, un, um, &vSzybka) && (stan != WARTOSC_JEST || bPoza || v != vSzybka)) {
+            std::fprintf(stderr, "%.*s at %d: the first round says %lld, the exact ways %lld\n",
+                         static_cast<int>(rozmiar - 2), pWzor, i, vSzybka, v);
+            std::abort();
+        }
         const int stanMaly = licz_male(ui, un, um, &vMala);
         if (stanMaly == MALA_ZA_MALO)
             continue;
-        const int stan = wartosc_dokladna(ui, un, um, &v, &bPoza);
         const bool bZgodne = stanMaly == MALA_BRAK ? stan == WARTOSC_BRAK
                                                    : stan == WARTOSC_JEST && v == vMala && bPoza == 0;
         if (!bZgodne) {
