@@ -400,6 +400,12 @@ TEST_F(Odmowy, EachCheckNamesItsLevelAndNothingIsWritten)
          "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 20725: 2147628125)"},
         {"2^(2^60)", "3", "", WYNIK_KRZYWA_ZA_DUZA,
          "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 0: ponad 9223372036854775807)"},
+        // Between 2^62 and 2^63 in size, and the most negative 64-bit value: told exactly.
+        {"2^62 + 2^0.5 + i", "3", "", WYNIK_KRZYWA_ZA_DUZA,
+         "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 0: 4611686018427387905)"},
+        {"-2^63 + 2^0.5 - 2^0.5", "3", "", WYNIK_KRZYWA_UJEMNA, "Krzywa schodzi poniżej 0 na poziomie 0: -9223372036854775808"},
+        {"-2^63 - 2^0.5", "3", "", WYNIK_KRZYWA_UJEMNA,
+         "Krzywa schodzi poniżej 0 na poziomie 0: poniżej -9223372036854775808"},
         {"max(i, 8 - i)", "9", "", WYNIK_KRZYWA_MALEJE, "Krzywa maleje na poziomie 1: 7 po 8"},
     };
     for (const auto& p : przypadki) {
