@@ -221,6 +221,10 @@ const Przypadek PRZYPADKI_JEZYKA[] = {
     // again, not "no value".
     {"2^-70/(2^0.5*2^0.5 - 2 + 2^-80)", 0, 0, 0, WARTOSC_JEST, 1024},
     {"if(2^0.5*2^0.5 - 2 + 2^-200 > 0, 7, 9)", 0, 0, 0, WARTOSC_JEST, 7},
+    {"2^81*mod(3*2^-81, 2^0.5*2^0.5 - 2 + 2^-80)", 0, 0, 0, WARTOSC_JEST, 1},
+    {"log(1 + 2^-79, 2^0.5*2^0.5 - 1 + 2^-80)", 0, 0, 0, WARTOSC_JEST, 2},
+    {"(2^0.5*2^0.5 - 2 + 2^-80)^-2/2^160", 0, 0, 0, WARTOSC_JEST, 1},
+    {"1 + (2^0.5*2^0.5 - 2 + 2^-80)^(2^41)", 0, 0, 0, WARTOSC_JEST, 1},
     // Comparisons: 1 where true, looser than + and -.
     {"2 < 1 + 2", 0, 9, 0, WARTOSC_JEST, 1},        {"i <= 3", 3, 9, 0, WARTOSC_JEST, 1},
     {"i <= 3", 4, 9, 0, WARTOSC_JEST, 0},           {"i > 2*2", 5, 9, 0, WARTOSC_JEST, 1},
