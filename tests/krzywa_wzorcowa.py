@@ -535,7 +535,7 @@ def sprawdz_model():
     assert wartosci("2^(0.5 + 2^-100) * 2^0.5 + 0.5", 0, 0) == [3]
     assert wartosci("2^-70/(2^0.5*2^0.5 - 2 + 2^-80)", 0, 0) == [1024]
     assert wartosci("if(2^0.5*2^0.5 - 2 + 2^-200 > 0, 7, 9)", 0, 0) == [7]
-    # Nearer than 10^-250 stays open: 2 - 2^-1200 below 2, where floor turns.
+    # Nearer than 10^-250 stays open: some 2^-1198 below 2, where floor turns.
     assert wartosci("floor((2^0.5 - 2^-1200)^2)", 0, 0) == ["?"]
     for s in WSZYSTKIE_SZYBKOSCI:
         for m in (0, 1, 7):

@@ -407,7 +407,8 @@ TEST_F(Odmowy, EachCheckNamesItsLevelAndNothingIsWritten)
         // Between 2^62 and 2^63 in size, and the most negative 64-bit value: told exactly.
         {"2^62 + 2^0.5 + i", "3", "", WYNIK_KRZYWA_ZA_DUZA,
          "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 0: 4611686018427387905)"},
-        {"-2^63 + 2^0.5 - 2^0.5", "3", "", WYNIK_KRZYWA_UJEMNA, "Krzywa schodzi poniżej 0 na poziomie 0: -9223372036854775808"},
+        {"-2^63 + 2^0.5 - 2^0.5", "3", "", WYNIK_KRZYWA_UJEMNA,
+         "Krzywa schodzi poniżej 0 na poziomie 0: -9223372036854775808"},
         {"-2^63 - 2^0.5", "3", "", WYNIK_KRZYWA_UJEMNA,
          "Krzywa schodzi poniżej 0 na poziomie 0: poniżej -9223372036854775808"},
         {"max(i, 8 - i)", "9", "", WYNIK_KRZYWA_MALEJE, "Krzywa maleje na poziomie 1: 7 po 8"},

@@ -2,8 +2,10 @@
 // against Boost.Multiprecision's cpp_int and cpp_rational: every operation on
 // many operands from a fixed seed, most of them made where long division must
 // correct its estimated quotient digit, the values at the digits' boundaries
-// with every sign, and the conventions of division, shifts and gcd. Boost is
-// the reference here only; the table code keeps its own arithmetic.
+// with every sign, and the conventions of division, shifts and gcd; and the
+// intervals of binary fractions, each operation's bounds against the exact
+// values at its operands' corners. Boost is the reference here only; the
+// table code keeps its own arithmetic.
 #include "liczby.h"
 
 #include <boost/multiprecision/cpp_int.hpp>
@@ -617,13 +619,9 @@ TEST(Liczby, HalvesRoundAwayFromZero)
     }
 }
 
-} // namespace
-
 // ---------------------------------------------------------------------------
 // Intervals: each bound rounded outward, so the interval holds every value
 // its operands' values give, and no wider than a few units of its last bit.
-
-namespace {
 
 cpp_rational jako_rational(const Dwojkowa& a)
 {
@@ -675,8 +673,6 @@ Wymierna jako_wymierna(const cpp_rational& q)
     return wymierna(jako_duza(numerator(q)), jako_duza(denominator(q)));
 }
 
-} // namespace
-
 TEST(Liczby, IntervalsAreRoundedOutward)
 {
     std::mt19937_64 g(1000);
@@ -722,9 +718,12 @@ TEST(Liczby, IntervalsAreRoundedOutward)
             << opis;
         const cpp_rational X[2] = {jako_rational(px.dol), jako_rational(px.gora)};
         const cpp_rational dol = jako_rational(wynik.dol), gora = jako_rational(wynik.gora);
-        ASSERT_LE(potega_q(dol, w.q), potega_q(X[0], w.p)) << "|a|^(" << w.p << "/" << w.q << ")'s lower bound " << opis;
-        ASSERT_GE(potega_q(gora, w.q), potega_q(X[1], w.p)) << "|a|^(" << w.p << "/" << w.q << ")'s upper bound " << opis;
+        const std::string opisPotegi = "|a|^(" + std::to_string(w.p) + "/" + std::to_string(w.q) + ")";
+        ASSERT_LE(potega_q(dol, w.q), potega_q(X[0], w.p)) << opisPotegi << "'s lower bound " << opis;
+        ASSERT_GE(potega_q(gora, w.q), potega_q(X[1], w.p)) << opisPotegi << "'s upper bound " << opis;
         ASSERT_LE(gora - dol, gora / (cpp_int(1) << static_cast<unsigned>(iBity - 16)))
-            << "|a|^(" << w.p << "/" << w.q << ") too wide " << opis;
+            << opisPotegi << " too wide " << opis;
     }
 }
+
+} // namespace
