@@ -108,7 +108,7 @@ def wlasne_deskryptory(u):
     przypadki.append(("$Q %s -o /proc/self/fd/01" % " ".join(ARG), 1, nie_zapisana("/proc/self/fd/01", errno.ENOENT), {}))
     # With /dev empty (a tmpfs over it in a mount namespace of the case's
     # own) its names still name the descriptors: known by the descriptor they
-    # name, not through /dev's own links, and no file is made there.
+    # name, not through /dev's own links.
     if os.geteuid() == 0 and shutil.which("unshare") is not None:
         pusty_dev = ("unshare -m --propagation private sh -c 'mount -t tmpfs none /dev && exec \"$@\"' sh $Q %s"
                      % " ".join(ARG))
