@@ -57,6 +57,9 @@ REGULY = [
     ({"LANGUAGE": "de", "LANG": "pl_PL.UTF-8"}, "pl"),
     ({"LANG": "pl_PL"}, "pl"),
     ({"LANG": "pl"}, "pl"),
+    ({"LANG": "pl.UTF-8"}, "pl"),
+    ({"LANG": "pl@euro"}, "pl"),
+    ({"LANGUAGE": "de:pl@euro", "LANG": "en_US.UTF-8"}, "pl"),
     ({"LANG": "de_DE.UTF-8"}, "en"),
     ({"LANG": "plx_XX.UTF-8"}, "en"),
 ]
