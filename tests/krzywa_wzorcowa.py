@@ -3,17 +3,25 @@ code: the formula read by a parser of its own (a precedence climber, not the
 program's recursive descent), exact Fractions wherever the value is a
 fraction, and decimal at 120 digits for a fractional power that has no
 fraction for its value. Each level's value is the exact value rounded to the
-nearest integer, a half away from zero; a level whose exact value lies within
-10^-6 of where that rounding turns is reported as uncertain, the one place a
-finite computation may round either way. Also the tests' one table of speeds,
-forms and curves (przypadki.json, read by teksty_z_danych)."""
+nearest integer, a half away from zero. A level whose value at 120 digits lies
+within 10^-6 of where a rounding, a comparison or a bound turns is worked out
+again at 400 digits, and settled there where it lies farther than 10^-250 from
+it: the program decides every value farther than some 2^-1000 (about
+10^-301) from a boundary, so the levels near one are checked too. Only one
+nearer than 10^-250 is reported as uncertain. Also the tests' one table of
+speeds, forms and curves (przypadki.json, read by teksty_z_danych)."""
 import decimal
 from fractions import Fraction
 
 from teksty_z_danych import FORMY, KRZYWE, NAZWY_WZORU, SZYBKOSCI, WSZYSTKIE_SZYBKOSCI, szybkosci  # noqa: F401
 
-KONTEKST = decimal.Context(prec=120, rounding=decimal.ROUND_HALF_EVEN)
-BLISKO = Fraction(1, 10 ** 6)
+# Each round's digits, and how near a boundary its value may lie and still
+# be taken: 400 digits hold a value of a few operations to far better than
+# 10^-250 while its size stays below 10^140 or so, as a table's values and
+# their intermediate values do.
+ZGRUBNA = (decimal.Context(prec=120, rounding=decimal.ROUND_HALF_EVEN), Fraction(1, 10 ** 6))
+DOKLADNA = (decimal.Context(prec=400, rounding=decimal.ROUND_HALF_EVEN), Fraction(1, 10 ** 250))
+KONTEKST, BLISKO = ZGRUBNA
 
 
 class BrakWartosci(Exception):
@@ -267,6 +275,8 @@ def pierwiastek_calkowity(a, q):
     """The integer q-th root of a >= 0 when a is a q-th power, else None."""
     if a < 2:
         return a
+    if q >= a.bit_length():
+        return None  # 2^q > a: no integer of 2 or more has a as its q-th power
     r = int(round(float(a) ** (1.0 / q))) if a.bit_length() < 1000 else int(decimal.Decimal(a) ** (decimal.Decimal(1) / q))
     for kandydat in range(max(0, r - 2), r + 3):
         if kandydat ** q == a:
@@ -423,7 +433,7 @@ WYRAZY = {}
 
 
 def licz_wyraz(wyraz, k, j, i, n, m):
-    klucz = (repr(wyraz), j, i if "i" in zmienne(wyraz) else None, n, m)
+    klucz = (repr(wyraz), j, i if "i" in zmienne(wyraz) else None, n, m, KONTEKST.prec)
     if klucz not in WYRAZY:
         try:
             WYRAZY[klucz] = licz(wyraz, i, n, m, {k: j})
@@ -434,21 +444,39 @@ def licz_wyraz(wyraz, k, j, i, n, m):
     return WYRAZY[klucz]
 
 
+def wartosc_poziomu(drzewo, i, n, m):
+    """Level i's value at the digits of the round in force: an int, None for
+    no value, or "?" where it lies too near a boundary to tell."""
+    try:
+        x = licz(drzewo, i, n, m)
+    except BrakWartosci:
+        return None
+    except Niepewna:
+        return "?"
+    return "?" if blisko_granicy(x, True) else zaokraglij(x)
+
+
+def w_rundzie(runda, f, *argumenty):
+    """f(*argumenty) with the round's digits and nearness in force."""
+    global KONTEKST, BLISKO
+    poprzednia = KONTEKST, BLISKO
+    KONTEKST, BLISKO = runda
+    try:
+        return f(*argumenty)
+    finally:
+        KONTEKST, BLISKO = poprzednia
+
+
 def wartosci(wzor, n, m):
     """Each level's value from 0 to n: an int, None for no value, or the
     string "?" where rounding may go either way."""
     drzewo = czytaj(wzor)
     wynik = []
     for i in range(n + 1):
-        try:
-            x = licz(drzewo, i, n, m)
-        except BrakWartosci:
-            wynik.append(None)
-            continue
-        except Niepewna:
-            wynik.append("?")
-            continue
-        wynik.append("?" if blisko_granicy(x, True) else zaokraglij(x))
+        v = w_rundzie(ZGRUBNA, wartosc_poziomu, drzewo, i, n, m)
+        if v == "?":
+            v = w_rundzie(DOKLADNA, wartosc_poziomu, drzewo, i, n, m)
+        wynik.append(v)
     return wynik
 
 
@@ -497,6 +525,18 @@ def sprawdz_model():
     assert wartosci("1/(i-1)", 2, 0) == [-1, None, 1]
     assert wartosci("(i-1)^0.5", 1, 0) == [None, 0]
     assert wartosci("floor(i^0.5)", 9, 0) == [0, 1, 1, 1, 2, 2, 2, 2, 2, 3]
+    # Far nearer a boundary than 10^-6: settled by the finer round. (2^0.5 -
+    # 2^-100)^2 = 2 - 2^-99.5 + 2^-200, just below 2; 2^(0.5 + 2^-100) 2^0.5 =
+    # 2 e^(2^-100 ln 2), just above 2; a divisor 2^-80 from 0 after 2 - 2.
+    assert wartosci("floor((2^0.5 - 2^-100)^2)", 0, 0) == [1]
+    assert wartosci("floor(2^(0.5 + 2^-100) * 2^0.5)", 0, 0) == [2]
+    assert wartosci("ceil((2^0.5 + 2^-100)^2)", 0, 0) == [3]
+    assert wartosci("(2^0.5 - 2^-100)^2 + 0.5", 0, 0) == [2]
+    assert wartosci("2^(0.5 + 2^-100) * 2^0.5 + 0.5", 0, 0) == [3]
+    assert wartosci("2^-70/(2^0.5*2^0.5 - 2 + 2^-80)", 0, 0) == [1024]
+    assert wartosci("if(2^0.5*2^0.5 - 2 + 2^-200 > 0, 7, 9)", 0, 0) == [7]
+    # Nearer than 10^-250 stays open: some 2^-1198 below 2, where floor turns.
+    assert wartosci("floor((2^0.5 - 2^-1200)^2)", 0, 0) == ["?"]
     for s in WSZYSTKIE_SZYBKOSCI:
         for m in (0, 1, 7):
             assert wartosci(s["krzywa"], 12, m) == [wartosc_szybkosci(s["slowo"], i, m) for i in range(13)], s

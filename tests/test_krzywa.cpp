@@ -156,6 +156,7 @@ TEST(Krzywa, FormulasThatCannotBeReadPointAtTheirCharacter)
     } przypadki[] = {
         {"5*i^2*", WZOR_BRAK_WARTOSCI, 7}, {"", WZOR_BRAK_WARTOSCI, 1}, {"ł+i", WZOR_NIEZNANY_ZNAK, 1},
         {"i+ł", WZOR_NIEZNANY_ZNAK, 3},    {"x", WZOR_NIEZNANA_NAZWA, 1}, {"2.", WZOR_ZLA_LICZBA, 3},
+        {"i2", WZOR_NIEZNANA_NAZWA, 1},    {"2*i + n1", WZOR_NIEZNANA_NAZWA, 7},
         {"2 3", WZOR_BRAK_DZIALANIA, 3},   {"i)", WZOR_NADMIAROWY_NAWIAS, 2}, {"(i", WZOR_BRAK_NAWIASU, 3},
         {"ceil 2", WZOR_BRAK_NAWIASU_FUNKCJI, 6}, {"max(1)", WZOR_BRAK_PRZECINKA, 6},
         {"ceil(1,2)", WZOR_ZA_WIELE_ARGUMENTOW, 7},
@@ -182,6 +183,52 @@ struct Przypadek {
 };
 
 const Przypadek PRZYPADKI_JEZYKA[] = {
+    // * and / from left to right: i/2*4 is (i/2)*4.
+    {"i/2*4", 3, 9, 0, WARTOSC_JEST, 6},
+    {"12/i*3/2", 4, 9, 0, WARTOSC_JEST, 5},
+    {"i/4/2*8", 3, 9, 0, WARTOSC_JEST, 3},
+    // 0 to a negative fractional power, like 0 to a negative whole one, has none.
+    {"0^-0.5", 0, 0, 0, WARTOSC_BRAK, 0},
+    {"i^-1.5*8", 0, 9, 0, WARTOSC_BRAK, 0},
+    {"i^-1.5*8", 4, 9, 0, WARTOSC_JEST, 1},
+    // Signs and sizes past 64 bits: negative numbers compared, the most
+    // negative 64-bit value and those between 2^62 and 2^63 exact, in the
+    // exact way and in intervals.
+    {"max(-2^64, -3)", 0, 0, 0, WARTOSC_JEST, -3},
+    {"max(-3, -2^64)", 0, 0, 0, WARTOSC_JEST, -3},
+    {"min(-2^64, -3) + 2^64", 0, 0, 0, WARTOSC_JEST, 0},
+    {"max(-2^65, -2^64 - 1) + 2^64", 0, 0, 0, WARTOSC_JEST, -1},
+    {"(-2^70 < -2^64) + 2*(-3 < -2^64) + 4*(-2^64 < -3)", 0, 0, 0, WARTOSC_JEST, 5},
+    {"max(-2^64 + 2^0.5, -3 + 2^0.5) - 2^0.5", 0, 0, 0, WARTOSC_JEST, -3},
+    {"min(-3 - 2^0.5, -2^64 - 2^0.5) + 2^64 + 2^0.5", 0, 0, 0, WARTOSC_JEST, 0},
+    {"(-2^70 - 2^0.5 < -2^64 - 2^0.5) + 2*(-3 - 2^0.5 < -2^64 - 2^0.5)", 0, 0, 0, WARTOSC_JEST, 1},
+    {"max(-2^64/3, -3/7)*7", 0, 0, 0, WARTOSC_JEST, -3},
+    {"-2^63", 0, 0, 0, WARTOSC_JEST, -9223372036854775807LL - 1},
+    {"-2^63*4^0.5/2", 0, 0, 0, WARTOSC_JEST, -9223372036854775807LL - 1},
+    {"-2^63 + 2^0.5 - 2^0.5", 0, 0, 0, WARTOSC_JEST, -9223372036854775807LL - 1},
+    {"2^62 + 2^0.5", 0, 0, 0, WARTOSC_JEST, 4611686018427387905LL},
+    {"-2^62 - 2^0.5", 0, 0, 0, WARTOSC_JEST, -4611686018427387905LL},
+    {"2^63 - 2^0.5", 0, 0, 0, WARTOSC_JEST, 9223372036854775807LL},
+    // (-6)/(-4) in lowest terms is 3/2, a half: away from zero.
+    {"(0-6)/(0-4)", 0, 0, 0, WARTOSC_JEST, 2},
+    {"(i-6)/(i-4)", 0, 9, 0, WARTOSC_JEST, 2},
+    {"(6-i)/(i-4)", 0, 9, 0, WARTOSC_JEST, -2},
+    // Far nearer a rounding boundary than 10^-6, farther than 2^-1000: (2^0.5 -
+    // 2^-100)^2 is 2 - 2^-99.5 + 2^-200, 2^(0.5 + 2^-100) 2^0.5 is 2 e^(2^-100 ln 2).
+    {"floor((2^0.5 - 2^-100)^2)", 0, 0, 0, WARTOSC_JEST, 1},
+    {"floor(2^(0.5 + 2^-100) * 2^0.5)", 0, 0, 0, WARTOSC_JEST, 2},
+    {"ceil((2^0.5 + 2^-100)^2)", 0, 0, 0, WARTOSC_JEST, 3},
+    {"ceil(2^(0.5 - 2^-100) * 2^0.5)", 0, 0, 0, WARTOSC_JEST, 2},
+    {"(2^0.5 - 2^-100)^2 + 0.5", 0, 0, 0, WARTOSC_JEST, 2},
+    {"2^(0.5 + 2^-100) * 2^0.5 + 0.5", 0, 0, 0, WARTOSC_JEST, 3},
+    // A divisor's interval that holds 0 at 64 bits but not at 256: worked out
+    // again, not "no value".
+    {"2^-70/(2^0.5*2^0.5 - 2 + 2^-80)", 0, 0, 0, WARTOSC_JEST, 1024},
+    {"if(2^0.5*2^0.5 - 2 + 2^-200 > 0, 7, 9)", 0, 0, 0, WARTOSC_JEST, 7},
+    {"2^81*mod(3*2^-81, 2^0.5*2^0.5 - 2 + 2^-80)", 0, 0, 0, WARTOSC_JEST, 1},
+    {"log(1 + 2^-79, 2^0.5*2^0.5 - 1 + 2^-80)", 0, 0, 0, WARTOSC_JEST, 2},
+    {"(2^0.5*2^0.5 - 2 + 2^-80)^-2/2^160", 0, 0, 0, WARTOSC_JEST, 1},
+    {"1 + (2^0.5*2^0.5 - 2 + 2^-80)^(2^41)", 0, 0, 0, WARTOSC_JEST, 1},
     // Comparisons: 1 where true, looser than + and -.
     {"2 < 1 + 2", 0, 9, 0, WARTOSC_JEST, 1},        {"i <= 3", 3, 9, 0, WARTOSC_JEST, 1},
     {"i <= 3", 4, 9, 0, WARTOSC_JEST, 0},           {"i > 2*2", 5, 9, 0, WARTOSC_JEST, 1},
@@ -252,6 +299,7 @@ TEST(Krzywa, TheLanguagesPartsAtALevel)
         EXPECT_EQ(stan, p.stan) << p.szWzor << " at " << p.i;
         if (stan == WARTOSC_JEST && p.stan == WARTOSC_JEST) {
             EXPECT_EQ(v, p.v) << p.szWzor << " at " << p.i;
+            EXPECT_EQ(bPoza, 0) << p.szWzor << " at " << p.i; // every value here fits 64 bits
         }
     }
 }
@@ -491,6 +539,13 @@ TEST_F(Odmowy, EachCheckNamesItsLevelAndNothingIsWritten)
          "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 0: ponad 9223372036854775807)"},
         {"2^(2^60)", "3", "", WYNIK_KRZYWA_ZA_DUZA,
          "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 0: ponad 9223372036854775807)"},
+        // Between 2^62 and 2^63 in size, and the most negative 64-bit value: told exactly.
+        {"2^62 + 2^0.5 + i", "3", "", WYNIK_KRZYWA_ZA_DUZA,
+         "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 0: 4611686018427387905)"},
+        {"-2^63 + 2^0.5 - 2^0.5", "3", "", WYNIK_KRZYWA_UJEMNA,
+         "Krzywa schodzi poniżej 0 na poziomie 0: -9223372036854775808"},
+        {"-2^63 - 2^0.5", "3", "", WYNIK_KRZYWA_UJEMNA,
+         "Krzywa schodzi poniżej 0 na poziomie 0: poniżej -9223372036854775808"},
         {"max(i, 8 - i)", "9", "", WYNIK_KRZYWA_MALEJE, "Krzywa maleje na poziomie 1: 7 po 8"},
         // 10^6000 + 2 has 19932 bits: the most bits leave its difference wide.
         {"if(i < 2, i, 10^6000+i-10^6000)", "9", "", WYNIK_KRZYWA_NIEOBLICZALNA,

@@ -2,8 +2,10 @@
 // against Boost.Multiprecision's cpp_int and cpp_rational: every operation on
 // many operands from a fixed seed, most of them made where long division must
 // correct its estimated quotient digit, the values at the digits' boundaries
-// with every sign, and the conventions of division, shifts and gcd. Boost is
-// the reference here only; the table code keeps its own arithmetic.
+// with every sign, and the conventions of division, shifts and gcd; and the
+// intervals of binary fractions, each operation's bounds against the exact
+// values at its operands' corners. Boost is the reference here only; the
+// table code keeps its own arithmetic.
 #include "liczby.h"
 
 #include <boost/multiprecision/cpp_int.hpp>
@@ -614,6 +616,113 @@ TEST(Liczby, HalvesRoundAwayFromZero)
         EXPECT_EQ(jako_cpp(zaokraglenie(wymierna(jako_duza(-polowa), duza(2)))), -c - 1) << zapis(c);
         EXPECT_EQ(jako_cpp(podloga(wymierna(jako_duza(-polowa), duza(2)))), -c - 1) << zapis(c);
         EXPECT_EQ(jako_cpp(sufit(wymierna(jako_duza(-polowa), duza(2)))), -c) << zapis(c);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Intervals: each bound rounded outward, so the interval holds every value
+// its operands' values give, and no wider than a few units of its last bit.
+
+cpp_rational jako_rational(const Dwojkowa& a)
+{
+    const Wymierna w = wymierna(a);
+    return cpp_rational(jako_cpp(w.l)) / jako_cpp(w.m);
+}
+
+cpp_rational modul_q(const cpp_rational& q)
+{
+    return q < 0 ? cpp_rational(-q) : q;
+}
+
+// Where [dol, gora] holds [od, do_] and is no wider than it by more than
+// 2^(8 - iBity) of its size; an empty text where it is, else what is wrong.
+std::string wada_przedzialu(const Przedzial& p, const cpp_rational& od, const cpp_rational& do_, long long iBity)
+{
+    const cpp_rational dol = jako_rational(p.dol), gora = jako_rational(p.gora);
+    if (dol > od)
+        return "the lower bound is above the value";
+    if (gora < do_)
+        return "the upper bound is below the value";
+    const cpp_rational rozmiar = std::max(modul_q(dol), modul_q(gora));
+    if ((gora - do_) + (od - dol) > rozmiar / (cpp_int(1) << static_cast<unsigned>(iBity - 8)))
+        return "wider than a few units of its last bit";
+    return "";
+}
+
+// A fraction of up to about 80 bits either way, of either sign, never 0.
+cpp_rational ulamek(std::mt19937_64& g)
+{
+    cpp_int l = 0, m = 0;
+    while (l == 0)
+        l = modul(g, 1 + static_cast<std::size_t>(los(g, 3)));
+    while (m == 0)
+        m = modul(g, 1 + static_cast<std::size_t>(los(g, 3)));
+    return cpp_rational(los(g, 2) ? cpp_int(-l) : l) / m;
+}
+
+cpp_rational potega_q(const cpp_rational& q, unsigned k)
+{
+    cpp_rational w = 1;
+    for (unsigned j = 0; j < k; ++j)
+        w *= q;
+    return w;
+}
+
+Wymierna jako_wymierna(const cpp_rational& q)
+{
+    return wymierna(jako_duza(numerator(q)), jako_duza(denominator(q)));
+}
+
+TEST(Liczby, IntervalsAreRoundedOutward)
+{
+    std::mt19937_64 g(1000);
+    for (int k = 0; k < 2000; ++k) {
+        const long long iBity = k % 3 == 0 ? 64 : k % 3 == 1 ? 256 : 1024;
+        const cpp_rational a = ulamek(g), b = ulamek(g);
+        const Przedzial pa = przedzial(jako_wymierna(a), iBity), pb = przedzial(jako_wymierna(b), iBity);
+        const std::string opis = "at " + std::to_string(iBity) + " bits, a = " + zapis(numerator(a)) + "/" +
+                                 zapis(denominator(a)) + ", b = " + zapis(numerator(b)) + "/" + zapis(denominator(b));
+        ASSERT_EQ(wada_przedzialu(pa, a, a, iBity), "") << "a's interval " << opis;
+        ASSERT_EQ(wada_przedzialu(pb, b, b, iBity), "") << "b's interval " << opis;
+        // The operations' values at the corners of the operands' intervals.
+        const cpp_rational A[2] = {jako_rational(pa.dol), jako_rational(pa.gora)};
+        const cpp_rational B[2] = {jako_rational(pb.dol), jako_rational(pb.gora)};
+        const auto rozpietosc = [&](auto f, cpp_rational* pOd, cpp_rational* pDo) {
+            *pOd = *pDo = f(A[0], B[0]);
+            for (const cpp_rational& x : A)
+                for (const cpp_rational& y : B) {
+                    const cpp_rational v = f(x, y);
+                    *pOd = std::min(*pOd, v);
+                    *pDo = std::max(*pDo, v);
+                }
+        };
+        cpp_rational od, do_;
+        rozpietosc([](const cpp_rational& x, const cpp_rational& y) { return cpp_rational(x + y); }, &od, &do_);
+        ASSERT_EQ(wada_przedzialu(suma(pa, pb, iBity), od, do_, iBity), "") << "a + b " << opis;
+        rozpietosc([](const cpp_rational& x, const cpp_rational& y) { return cpp_rational(x - y); }, &od, &do_);
+        ASSERT_EQ(wada_przedzialu(roznica(pa, pb, iBity), od, do_, iBity), "") << "a - b " << opis;
+        rozpietosc([](const cpp_rational& x, const cpp_rational& y) { return cpp_rational(x * y); }, &od, &do_);
+        ASSERT_EQ(wada_przedzialu(iloczyn(pa, pb, iBity), od, do_, iBity), "") << "a * b " << opis;
+        rozpietosc([](const cpp_rational& x, const cpp_rational& y) { return cpp_rational(x / y); }, &od, &do_);
+        ASSERT_EQ(wada_przedzialu(iloraz(pa, pb, iBity), od, do_, iBity), "") << "a / b " << opis;
+        // |a|^(p/q) for p/q of 1/2, 1/3, 3/2 and 2/5: lo^q <= min^p and hi^q >= max^p, the
+        // power rising with the base.
+        const struct {
+            unsigned p, q;
+        } WYKLADNIKI[] = {{1, 2}, {1, 3}, {3, 2}, {2, 5}};
+        const auto& w = WYKLADNIKI[k % 4];
+        const cpp_rational x = modul_q(a);
+        const Przedzial px = przedzial(jako_wymierna(x), iBity);
+        Przedzial wynik;
+        ASSERT_EQ(potega_rzeczywista(px, przedzial(wymierna(duza(w.p), duza(w.q)), iBity + 64), iBity, &wynik), 1)
+            << opis;
+        const cpp_rational X[2] = {jako_rational(px.dol), jako_rational(px.gora)};
+        const cpp_rational dol = jako_rational(wynik.dol), gora = jako_rational(wynik.gora);
+        const std::string opisPotegi = "|a|^(" + std::to_string(w.p) + "/" + std::to_string(w.q) + ")";
+        ASSERT_LE(potega_q(dol, w.q), potega_q(X[0], w.p)) << opisPotegi << "'s lower bound " << opis;
+        ASSERT_GE(potega_q(gora, w.q), potega_q(X[1], w.p)) << opisPotegi << "'s upper bound " << opis;
+        ASSERT_LE(gora - dol, gora / (cpp_int(1) << static_cast<unsigned>(iBity - 16)))
+            << opisPotegi << " too wide " << opis;
     }
 }
 

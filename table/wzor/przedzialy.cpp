@@ -117,7 +117,7 @@ int do_int64(const Dwojkowa& a, long long* pWynik)
         *pWynik = 0;
         return 1;
     }
-    if (a.wykladnik < 0 || bity(a.mantysa) + a.wykladnik > 63)
+    if (a.wykladnik < 0 || bity(a.mantysa) + a.wykladnik > 64)
         return 0;
     return do_int64(przesun(a.mantysa, a.wykladnik), pWynik);
 }

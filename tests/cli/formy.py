@@ -209,6 +209,9 @@ BAJTY_Z_NAZWA = {
 }
 
 
+NAZWY_Z_CYFRAMI = ["Police9", "zZaz0y", "Q1234567890abcz"]
+
+
 def kazda_forma_z_nazwa(u):
     """Each form of the table named Police, byte for byte, in its own file
     (the include's is the name's, police.inc) and to standard output."""
@@ -221,6 +224,12 @@ def kazda_forma_z_nazwa(u):
         sprawdz(pliki(u), {plik: bajty}, "files of --format %s --name Police" % forma)
         kod, wyjscie, _ = uruchom(u, "-n", "Police", "-s", "normal", "-l", "3", "-m", "10", "-f", forma, "-o", "-")
         sprawdz((kod, wyjscie), (0, bajty), "--format %s --name Police to standard output" % forma)
+    # Digits after the first letter, and every letter upper-cased in MAX_..._LEVEL, z too.
+    for nazwa in NAZWY_Z_CYFRAMI:
+        for forma, bajty in (("pawn", b"new %sLevelXP[4] = {0,50,200,450}" % nazwa.encode()),
+                             ("include", cale_include("normal", 3, 10, u.opcje.wersja, nazwa))):
+            kod, wyjscie, _ = uruchom(u, "-s", "normal", "-l", "3", "-m", "10", "-f", forma, "-n", nazwa, "-o", "-")
+            sprawdz((kod, wyjscie), (0, bajty), "--format %s --name %s to standard output" % (forma, nazwa))
 
 
 def nazwy_include_w_granicach(u):

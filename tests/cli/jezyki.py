@@ -39,6 +39,18 @@ REGULY = [
     ({"LC_ALL": "pl_PL.UTF-8", "LANG": "en_US.UTF-8"}, "pl"),
     ({"LC_MESSAGES": "pl_PL.UTF-8", "LANG": "en_US.UTF-8"}, "pl"),
     ({"LC_MESSAGES": "en_US.UTF-8", "LANG": "pl_PL.UTF-8"}, "en"),
+    # LC_ALL over LC_MESSAGES, either way round.
+    ({"LC_ALL": "en_US.UTF-8", "LC_MESSAGES": "pl_PL.UTF-8"}, "en"),
+    ({"LC_ALL": "pl_PL.UTF-8", "LC_MESSAGES": "en_US.UTF-8", "LANG": "en_US.UTF-8"}, "pl"),
+    # POSIX is the C locale by its other name: LANGUAGE is not read there either.
+    ({"LANGUAGE": "pl", "LC_ALL": "POSIX"}, "en"),
+    ({"LANGUAGE": "pl", "LC_MESSAGES": "POSIX", "LANG": "pl_PL.UTF-8"}, "en"),
+    # A variable set but empty counts as unset: the next one decides.
+    ({"LC_ALL": "", "LANG": "pl_PL.UTF-8"}, "pl"),
+    ({"LC_ALL": "", "LC_MESSAGES": "", "LANG": "pl_PL.UTF-8"}, "pl"),
+    ({"LC_MESSAGES": "", "LANG": "pl_PL.UTF-8"}, "pl"),
+    ({"LANGUAGE": "pl", "LANG": ""}, "en"),
+    ({"LANGUAGE": "", "LANG": "pl_PL.UTF-8"}, "pl"),
     ({"LANGUAGE": "en", "LANG": "pl_PL.UTF-8"}, "en"),
     ({"LANGUAGE": "de:fr:pl", "LANG": "en_US.UTF-8"}, "pl"),
     ({"LANGUAGE": "pl_PL:en", "LANG": "en_US.UTF-8"}, "pl"),
@@ -48,6 +60,9 @@ REGULY = [
     ({"LANGUAGE": "xx:de_AT", "LC_ALL": "pl_PL.UTF-8"}, "en"),
     ({"LANG": "pl_PL"}, "pl"),
     ({"LANG": "pl"}, "pl"),
+    ({"LANG": "pl.UTF-8"}, "pl"),
+    ({"LANG": "pl@euro"}, "pl"),
+    ({"LANGUAGE": "de:pl@euro", "LANG": "en_US.UTF-8"}, "pl"),
     ({"LANG": "de_DE.UTF-8"}, "en"),
     ({"LANG": "plx_XX.UTF-8"}, "en"),
 ]

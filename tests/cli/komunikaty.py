@@ -55,6 +55,14 @@ PRZYPADKI = [
     (["--speed", b"\xc0\xaf\xe0\x80\xaf\xed\xa0\x80\xf4\x90\x80\x80\xf5"], 2,
      blad_uzycia(SZYBKOSC, b"\\xc0\\xaf\\xe0\\x80\\xaf\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80\\xf5"), None),
     (ARG + ["-o", b"\x9b2J\xc3.txt"], 0, zapisana(b"\\x9b2J\\xc3.txt"), b"\x9b2J\xc3.txt"),
+    # Overlong 4-byte forms (below U+10000), the lead bytes F5 to F7 with
+    # their continuations, and 3- and 4-byte characters cut short by an ASCII
+    # byte: each byte its own escape, the ASCII byte itself.
+    (["--speed", b"\xf0\x80\x80\x80\xf0\x8f\xbf\xbf\xf5\x80\x80\x80\xf6\x90\x80\x80\xf7\xbf\xbf\xbf"], 2,
+     blad_uzycia(SZYBKOSC, b"\\xf0\\x80\\x80\\x80\\xf0\\x8f\\xbf\\xbf\\xf5\\x80\\x80\\x80\\xf6\\x90\\x80\\x80"
+                           b"\\xf7\\xbf\\xbf\\xbf"), None),
+    (["--speed", b"\xe2\x82A\xf0\x9f\x98B\xf0\x9fC\xed\x9f-"], 2,
+     blad_uzycia(SZYBKOSC, b"\\xe2\\x82A\\xf0\\x9f\\x98B\\xf0\\x9fC\\xed\\x9f-"), None),
     # A backslash is a character of a name here: doubled, so no name reads as an escape.
     (ARG + ["-o", b"a\\nb\\x1b.txt"], 0, zapisana(b"a\\\\nb\\\\x1b.txt"), b"a\\nb\\x1b.txt"),
     # Every other character stays as given: Polish, other scripts, U+00A0,

@@ -29,11 +29,23 @@ def pliki(u):
     return sorted(os.listdir(u.folder))
 
 
+# Formulas at the reader's limits, which still read: 200 characters, and
+# chains of 98 unary minus signs and of 98 powers (with the formula's own
+# level and the one of the chain's last operand, 100 levels of nesting).
+WZORY_NA_GRANICACH_CZYTANIA = [
+    {"nazwa": "200_znakow", "wzor": "i/2*4 - i/4/2*8 + 12/(i+1)*3/2 - 18/(i+1) + 2*i" + " + 0*i" * 25 + " +0",
+     "poziomy": 30, "mnoznik": 0},
+    {"nazwa": "98_minusow", "wzor": "-" * 98 + "i", "poziomy": 30, "mnoznik": 0},
+    {"nazwa": "98_poteg", "wzor": "i+" + "1^" * 98 + "i", "poziomy": 30, "mnoznik": 0},
+]
+assert len(WZORY_NA_GRANICACH_CZYTANIA[0]["wzor"]) == 200
+
+
 def krzywe_wedlug_modelu(u):
     """Every formula of the table, every level, against the model: the JSON's
     values where the table is written, the message of the first level that
     breaks a check where it is not."""
-    for k in wzorcowa.KRZYWE:
+    for k in wzorcowa.KRZYWE + WZORY_NA_GRANICACH_CZYTANIA:
         n, m = k["poziomy"], k["mnoznik"]
         opis = "%s (%s, %d levels x %d)" % (k["nazwa"], k["wzor"], n, m)
         model = wzorcowa.wartosci(k["wzor"], n, m)
@@ -58,6 +70,7 @@ def przypadki_krzywych_z_odmowa():
         ("ujemna_do_ulamkowej", "(i-5)^0.5", 10, 0, wzorcowa.BEZ_WARTOSCI_NA_ZERO),
         ("zero_do_ujemnej", "i^-1", 10, 0, wzorcowa.BEZ_WARTOSCI_NA_ZERO),
         ("tylko_galaz_wzieta", "if(i == 0, 0, 1000 - 1000/i) + if(i < 4, 0, 1/(i-4))", 10, 0, BEZ_WARTOSCI % 4),
+        ("zero_do_ujemnej_ulamkowej", "abs(i-3)^-0.5", 10, 0, BEZ_WARTOSCI % 3),
         ("ujemna", "i^2 - 20", 10, 0, "Krzywa schodzi poniżej 0 na poziomie 0: -20\n"),
         ("ujemna_pozniej", "50 - (i-5)^2 + 25", 20, 0, "Krzywa maleje na poziomie 6: 74 po 75\n"),
         ("ujemna_polowka", "i/2 - 0.5", 3, 0, "Krzywa schodzi poniżej 0 na poziomie 0: -1\n"),
@@ -65,12 +78,42 @@ def przypadki_krzywych_z_odmowa():
          "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 20725: 2147628125)\n"),
         ("ponad_komorke_o_jeden", "2147483647 + i", 3, 0,
          "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 1: 2147483648)\n"),
+        # A polynomial's level equal to the one before is no end to its checks.
+        ("wielomian_rowny_potem_ponad_komorke", "i*(i-1)/2", 65537, 0,
+         "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 65537: 2147516416)\n"),
+        # The highest level alone past the cell, on a boundary of the checks' batches.
+        ("ponad_komorke_na_512", "8192*i^2", 512, 0,
+         "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 512: 2147483648)\n"),
+        ("ponad_komorke_na_1024", "2048*i^2", 1024, 0,
+         "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 1024: 2147483648)\n"),
+        ("ponad_komorke_na_1024_bez_wielomianu", "2048*i^2 + 0*i^0.5", 1024, 0,
+         "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 1024: 2147483648)\n"),
+        # Between 2^62 and 2^63 in size, told exactly, in each of the three ways.
+        ("ponad_2_do_62", "2^62 + 1 + i", 3, 0,
+         "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 0: 4611686018427387905)\n"),
+        ("ponad_2_do_62_dokladnie", "(2^62 + 1)*4^0.5/2 + i", 3, 0,
+         "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 0: 4611686018427387905)\n"),
+        ("ponad_2_do_62_w_przedzialach", "2^62 + 2^0.5 + i", 3, 0,
+         "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 0: 4611686018427387905)\n"),
+        ("przy_2_do_63_w_przedzialach", "2^63 - 2^0.5 + i", 3, 0,
+         "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 0: 9223372036854775807)\n"),
+        ("ponizej_minus_2_do_62_w_przedzialach", "-2^62 - 2^0.5 + i", 3, 0,
+         "Krzywa schodzi poniżej 0 na poziomie 0: -4611686018427387905\n"),
         ("ponad_64_bity", "2^(i*100)", 3, 0,
          "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 1: ponad 9223372036854775807)\n"),
         ("ponad_64_bity_w_iloczynie", "4294967296*4294967296+i", 5, 1,
          "Tabela jest za duża: wartości przekraczają 2147483647 (poziom 0: ponad 9223372036854775807)\n"),
         ("ponizej_64_bitow", "-2^(i*100)", 3, 0,
          "Krzywa schodzi poniżej 0 na poziomie 0: -1\n"),
+        # The most negative 64-bit value is still one, in each of the three ways.
+        ("najmniejsza_64_bitowa", "-9223372036854775807 - 1 + i", 3, 0,
+         "Krzywa schodzi poniżej 0 na poziomie 0: -9223372036854775808\n"),
+        ("najmniejsza_64_bitowa_dokladnie", "-2^63*4^0.5/2 + i", 3, 0,
+         "Krzywa schodzi poniżej 0 na poziomie 0: -9223372036854775808\n"),
+        ("najmniejsza_64_bitowa_w_przedzialach", "-2^63 + 2^0.5 - 2^0.5 + i", 3, 0,
+         "Krzywa schodzi poniżej 0 na poziomie 0: -9223372036854775808\n"),
+        ("ponizej_najmniejszej_64_bitowej_w_przedzialach", "-2^63 - 2^0.5 + i", 3, 0,
+         "Krzywa schodzi poniżej 0 na poziomie 0: poniżej -9223372036854775808\n"),
         ("ponizej_64_bitow_pozniej", "i - 2^(i*100)*floor(i/2)", 3, 0,
          "Krzywa schodzi poniżej 0 na poziomie 2: poniżej -9223372036854775808\n"),
         ("maleje", "1000 - i", 5, 0, "Krzywa maleje na poziomie 1: 999 po 1000\n"),
@@ -164,6 +207,9 @@ ZLE_WZORY = [
     ("sum(k, 1, i, sum(j, 1, k, j))", 14, "suma wewnątrz sumy"),
     ("if(i, 1)", 8, funkcje_wedlug_wartosci("WZOR_BRAK_PRZECINKA", 2)),
     ("5*I", 3, nieznana_nazwa()),
+    # A name runs on through the digits after it: i2 is one name.
+    ("i2", 1, nieznana_nazwa()),
+    ("2*i + n1", 7, nieznana_nazwa()),
     ("1.", 3, "brak cyfry po kropce"),
     ("1.x", 3, "brak cyfry po kropce"),
     (".5", 1, "brak liczby, zmiennej, funkcji albo nawiasu"),
@@ -177,7 +223,14 @@ ZLE_WZORY = [
     ("max(i, 2, 3)", 9, funkcje_wedlug_wartosci("WZOR_ZA_WIELE_ARGUMENTOW", 1)),
     ("round(i, 2)", 8, funkcje_wedlug_wartosci("WZOR_ZA_WIELE_ARGUMENTOW", 1)),
     ("i" + "+i" * 100, 201, "wzór dłuższy niż 200 znaków"),
+    # Characters, not bytes: 200 with a Polish letter last (201 bytes) are read
+    # up to it; 201 with one first are too long.
+    ("i" + "+i" * 99 + "ł", 200, "znak spoza wzoru"),
+    ("ł" + "+i" * 100, 201, "wzór dłuższy niż 200 znaków"),
     ("(" * 60 + "i" + ")" * 60, 51, "za głębokie zagnieżdżenie"),
+    # A chain of unary minus signs and one of powers nest as parentheses do.
+    ("-" * 99 + "i", 100, "za głębokie zagnieżdżenie"),
+    ("1^" * 99 + "i", 199, "za głębokie zagnieżdżenie"),
 ]
 
 
@@ -207,7 +260,8 @@ def zle_wzory(u):
         sprawdz(uruchom(u, "--curve", wzor, "-l", "3"), (2, b"", oczekiwane), "the formula %r" % wzor)
         try:
             wzorcowa.czytaj(wzor)
-            if len(wzor) <= 200 and wzor.count("(") < 50:
+            # The model knows no limit of length or nesting.
+            if opis not in ("wzór dłuższy niż 200 znaków", "za głębokie zagnieżdżenie"):
                 raise Porazka("the model reads %r" % wzor)
         except (ValueError, IndexError, TypeError):
             pass

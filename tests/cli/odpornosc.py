@@ -106,6 +106,19 @@ def wlasne_deskryptory(u):
                           {"pipe.txt": TABELA}))
     # A number as the kernel does not take it is no descriptor.
     przypadki.append(("$Q %s -o /proc/self/fd/01" % " ".join(ARG), 1, nie_zapisana("/proc/self/fd/01", errno.ENOENT), {}))
+    # With /dev empty (a tmpfs over it in a mount namespace of the case's
+    # own) its names still name the descriptors: known by the descriptor they
+    # name, not through /dev's own links.
+    if os.geteuid() == 0 and shutil.which("unshare") is not None:
+        pusty_dev = ("unshare -m --propagation private sh -c 'mount -t tmpfs none /dev && exec \"$@\"' sh $Q %s"
+                     % " ".join(ARG))
+        przypadki += [
+            ("echo line1 >log; %s -o /dev/stdout >>log" % pusty_dev, 0, NA_WYJSCIE, {"log": b"line1\n" + TABELA}),
+            ("echo old >err.log; %s -o /dev/stderr 2>>err.log" % pusty_dev, 0, "",
+             {"err.log": b"old\n" + TABELA + NA_WYJSCIE.encode()}),
+            ("exec 3>>fd.txt; echo before >&3; %s -o /dev/fd/3" % pusty_dev, 0, NA_WYJSCIE,
+             {"fd.txt": b"before\n" + TABELA}),
+        ]
     for polecenie, kod, bledy, po in przypadki:
         for nazwa in os.listdir(u.folder):
             os.remove(os.path.join(u.folder, nazwa))
@@ -538,11 +551,14 @@ def obce_w_lepkim_folderze(u):
     protected_fifos and protected_regular rules refuse them, whatever this
     machine's settings: nothing of root's is written or made (no openat with
     O_CREAT), the planted entries stay. Root's own link, the owner's own link,
-    and a link of the folder's owner are followed as ever."""
+    and a link of the folder's owner are followed as ever, and so is the
+    account's link in a sticky folder that only its group may write in (mode
+    1775), where the rules do not hold and a shell's > follows it too."""
     konto = dwa_konta(u)
     tajny = tempfile.mkdtemp(prefix="quorvel-tajny-")
     wspolny = tempfile.mkdtemp(prefix="quorvel-lepki-")
     jego = tempfile.mkdtemp(prefix="quorvel-lepki-jego-")
+    grupowy = tempfile.mkdtemp(prefix="quorvel-lepki-grupowy-")
     try:
         with open(os.path.join(tajny, "secret"), "wb") as f:
             f.write(b"root's secret")
@@ -550,6 +566,10 @@ def obce_w_lepkim_folderze(u):
         os.chmod(wspolny, 0o1777)
         os.chmod(jego, 0o1777)
         os.chown(jego, *konto)
+        os.chmod(grupowy, 0o1775)
+        os.chown(grupowy, 0, konto[1])
+        os.symlink(os.path.join(tajny, "grupowy.txt"), os.path.join(grupowy, "link"))
+        os.lchown(os.path.join(grupowy, "link"), *konto)
         # What the account plants: in root's sticky folder, and in a sticky folder of its own.
         sadzenie = ("import os, sys\n"
                     "w, j, t = sys.argv[1:]\n"
@@ -591,16 +611,18 @@ def obce_w_lepkim_folderze(u):
         sprawdz(stan_folderu(wspolny), wspolny_po, "the sticky folder afterwards")
         # What the kernel follows there is followed.
         for nazwa, konto_ in ((os.path.join(wspolny, "moj"), None), (os.path.join(wspolny, "swoj"), konto),
-                              (os.path.join(jego, "link"), None)):
+                              (os.path.join(jego, "link"), None), (os.path.join(grupowy, "link"), None)):
             wynik = subprocess.run([u.program] + ARG + ["-o", nazwa], cwd=u.folder, stdout=subprocess.PIPE,
                                    stderr=subprocess.PIPE, timeout=300, **(jako(konto_) if konto_ else {}))
             sprawdz((wynik.returncode, wynik.stderr.decode()), (0, zapisana(nazwa)), "a press to " + nazwa)
         wspolny_po.update(plik=TABELA)
         sprawdz(stan_folderu(wspolny), wspolny_po, "the sticky folder after the presses it allows")
-        sprawdz(stan_folderu(tajny), {"secret": b"root's secret", "jego.txt": TABELA, "moj.txt": TABELA},
-                "root's folder after the presses it allows")
+        sprawdz(stan_folderu(tajny), {"secret": b"root's secret", "jego.txt": TABELA, "moj.txt": TABELA,
+                                      "grupowy.txt": TABELA}, "root's folder after the presses it allows")
+        sprawdz(stan_folderu(grupowy), {"link": "-> " + os.path.join(tajny, "grupowy.txt")},
+                "the group's sticky folder afterwards")
     finally:
-        for folder in (tajny, wspolny, jego):
+        for folder in (tajny, wspolny, jego, grupowy):
             shutil.rmtree(folder, ignore_errors=True)
 
 
