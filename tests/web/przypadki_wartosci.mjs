@@ -21,7 +21,7 @@ const JEZYKI = {
     },
     en: {
         rodzaj: 'Levelling speed', pozycja: 'Own values', pole: 'Values, level 0 first',
-        skladnia: 'whole numbers parted by commas: 0, 10, 50, 100', poziomy: 'Highest level',
+        skladnia: 'whole numbers separated by commas: 0, 10, 50, 100', poziomy: 'Highest level',
         mnoznik: 'Multiplier', generuj: 'Generate table', pobierz: 'Download', lokal: 'en_US.UTF-8',
         zapisana: plik => `Table generated: download the file ${plik} with “Download ${plik}” or copy it with “Copy”`,
         pusta: 'Own values, item 3: empty',
