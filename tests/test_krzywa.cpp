@@ -256,6 +256,9 @@ const Przypadek PRZYPADKI_JEZYKA[] = {
     {"log(2^i, 2)", 3000, 3000, 0, WARTOSC_JEST, 3000},
     {"2*log(8, 4)", 0, 0, 0, WARTOSC_JEST, 3},
     {"log(1/9, 3)", 0, 0, 0, WARTOSC_JEST, -2},
+    // 1 to a power known only within an interval, however wide: 1.
+    {"1^(2^0.5*10^40)", 0, 0, 0, WARTOSC_JEST, 1},
+    {"321*80.25^-1^22^2092", 0, 0, 0, WARTOSC_JEST, 4},
     {"log(i, 1)", 5, 9, 0, WARTOSC_BRAK, 0},
     {"log(0, 2)", 5, 9, 0, WARTOSC_BRAK, 0},
     {"floor(1000000*ln(2))", 0, 0, 0, WARTOSC_JEST, 693147},

@@ -317,7 +317,7 @@ TEST_F(Tabele, TextAbove4GiBGoesOutInBlocks)
     ASSERT_EQ(g_stan.postep.size(), kawalki + 1) << "progress before the first block and after each 64 KiB";
     EXPECT_EQ(g_stan.postep.front(), 0u);
     for (std::size_t k = 1; k < g_stan.postep.size(); ++k)
-        ASSERT_EQ(g_stan.postep[k], k < g_stan.postep.size() - 1 ? k * 65536 : len) << "report " << k;
+        ASSERT_EQ(g_stan.postep[k], k < g_stan.postep.size() - 1 ? k * 65536ull : len) << "report " << k;
 }
 
 // Not even one block of the largest table to be had: the memory message,

@@ -138,7 +138,12 @@ int potega_w(const Wartosc& a, const Wartosc& b, long long iBity, Wartosc* w)
             return LICZ_NIEPEWNE;
         return potega_rzeczywista_w(a.p, przedzial(b.q, iBity + 64), iBity, w);
     }
-    // An exponent known only within an interval.
+    // An exponent known only within an interval. 1 to any power is 1,
+    // however little is known of the power (e^(b ln 1) would only widen with b).
+    if (a.bDokladna && porownaj(a.q, wymierna(1)) == 0) {
+        *w = dokladna(wymierna(1));
+        return LICZ_JEST;
+    }
     const Przedzial pa = jako_przedzial(a, iBity);
     if (znak(pa.dol) > 0)
         return potega_rzeczywista_w(pa, b.p, iBity, w);

@@ -21,7 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
 {
     if (rozmiar < 2)
         return 0;
-    const int n = dane[0] & 63, m = dane[1];
+    // Up to 8 levels: a formula the exact ways need their widest rounds for
+    // (cancellations of 10^4000, exponents of 10^4000) takes seconds a level
+    // in this build, and each level is worked out several ways here.
+    const int n = dane[0] & 7, m = dane[1];
     const char* pWzor = reinterpret_cast<const char*>(dane + 2);
     std::size_t iZnak = 0;
     const int iBlad = ustaw_krzywa(pWzor, rozmiar - 2, &iZnak);

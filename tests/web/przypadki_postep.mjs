@@ -95,8 +95,10 @@ test('piec szybkich klikniec: dwa nacisniecia, nie piec, pokazana ostatnia prosb
         expect(await page.evaluate(() => window.wyslane)).toEqual(['49999991', '49999995']);
     });
 
-// Some 9 µs a level natively: ten million levels take minutes in the page.
-const WOLNA = '1000*i^0.5';
+// A curve whose every level goes the exact ways (the first round in doubles
+// cannot tell (1+1/10^30)^(10^30) closely enough): some 50 µs a level
+// natively, so ten million levels take minutes in the page.
+const WOLNA = '1000*i^0.5+(1+1/10^30)^(10^30)';
 const DLUGO_Z_ADRESU = /^Generowanie tej tabeli zajęłoby około \d+(,\d)? (s|min|godz\.): naciśnij „Generuj Tabele”, aby ją wygenerować\.$/;
 
 // Every press the page hands to a worker, noted in window.prasy.
