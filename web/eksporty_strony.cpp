@@ -54,12 +54,13 @@ void opisz_wynik(int iJezyk)
     const char* const* teksty = TEKSTY[iJezyk];
     zacznij_komunikat();
     const int iOdmowa = g_iWynik >= 0 ? tekst_odmowy(static_cast<WynikNacisniecia>(g_iWynik)) : -1;
+    // The file quorvel-cli would write: a named include's is its own (police.inc).
+    const char* szPlik = domyslny_plik_tabeli(pFormaTabeli, szNazwaTabeli);
     if (g_iWynik == WYNIK_ZAPISANA) {
-        dopisz_tekst(wstaw(teksty[TEKST_ZAPISANA_NA_STRONIE],
-                           {pFormaTabeli->szDomyslnyPlik, pFormaTabeli->szDomyslnyPlik}));
+        dopisz_tekst(wstaw(teksty[TEKST_ZAPISANA_NA_STRONIE], {szPlik, szPlik}));
     } else if (g_iWynik == WYNIK_NIE_ZAPISANA || g_iWynik == WYNIK_ZA_MALO_PAMIECI) {
         const std::string dlugosc = std::to_string(dlugosc_tekstu_tabeli(fast, liczba, liczba2, pFormaTabeli, szNazwaTabeli));
-        dopisz_tekst(wstaw(teksty[TEKST_W_KAWALKACH], {dlugosc.c_str(), pFormaTabeli->szDomyslnyPlik}));
+        dopisz_tekst(wstaw(teksty[TEKST_W_KAWALKACH], {dlugosc.c_str(), szPlik}));
     } else if (iOdmowa >= 0) {
         dopisz_tekst(slowa_odmowy(static_cast<WynikNacisniecia>(g_iWynik), iJezyk));
     }
@@ -187,6 +188,13 @@ EKSPORT(strona_dlugosc_komunikatu) std::size_t strona_dlugosc_komunikatu()
 EKSPORT(strona_plik) const char* strona_plik()
 {
     return g_pPlik;
+}
+
+// The name the last press's table is downloaded under, as quorvel-cli names
+// its output when none is given: the form's file, a named include's own.
+EKSPORT(strona_nazwa_pliku) const char* strona_nazwa_pliku()
+{
+    return domyslny_plik_tabeli(pFormaTabeli, szNazwaTabeli);
 }
 
 EKSPORT(strona_dlugosc_pliku) std::size_t strona_dlugosc_pliku()

@@ -324,6 +324,8 @@ function generuj(o) {
         odpowiedz.m = r.strona_mnoznik();
         odpowiedz.forma = o.forma;
         odpowiedz.nazwa = o.nazwa || '';
+        // The file quorvel-cli would write it to: a named include's own.
+        odpowiedz.plik_tabeli = tekst(r, r.strona_nazwa_pliku());
         odpowiedz.krzywa = odpowiedz.szybkosc !== r.strona_szybkosc_krzywej() ? null
             : bWartosci ? { wartosci: o.wartosci } : o.krzywa;
         odpowiedz.dlugosc = Number(r.strona_dlugosc_tekstu(odpowiedz.szybkosc, odpowiedz.n, odpowiedz.m, o.forma,

@@ -74,3 +74,19 @@ for (const [forma, plik] of FORMY) {
         }
     });
 }
+
+// A named include goes where quorvel-cli --name puts it when no --output is
+// given, the name's own file in lower case, so that two tables downloaded
+// side by side do not overwrite each other; without a name, tabela.inc.
+test('nazwana tabela include: pobranie pod wlasna nazwa pliku, jak quorvel-cli', async ({ page, adres, zadania, naruszenia }) => {
+    void zadania, naruszenia;
+    await otworz(page, adres);
+    const cli = quorvel_cli('normal', '3', '10', 'include', 'Police');
+    expect(cli.kod).toBe(0);
+    await page.getByLabel('Nazwa', { exact: true }).fill('Police');
+    expect(await nacisnij(page, 'Normal Exp', '3', '10', 'include')).toBe(zapisana('police.inc'));
+    expect((await pobierz(page, 'police.inc')).equals(cli.bajty)).toBe(true);
+    await page.getByLabel('Nazwa', { exact: true }).fill('');
+    expect(await nacisnij(page, 'Normal Exp', '3', '10', 'include')).toBe(zapisana('tabela.inc'));
+    expect((await pobierz(page, 'tabela.inc')).equals(quorvel_cli('normal', '3', '10', 'include').bajty)).toBe(true);
+});

@@ -204,7 +204,7 @@ function po_nacisnieciu(o) {
         return;
     }
     stan.tabela = {
-        nacisniecie: o.id, forma: o.forma, nazwa: o.nazwa, plik: stan.formy[o.forma].plik, szybkosc: o.szybkosc,
+        nacisniecie: o.id, forma: o.forma, nazwa: o.nazwa, plik: o.plik_tabeli, szybkosc: o.szybkosc,
         n: o.n, m: o.m, krzywa: o.krzywa ?? null, dlugosc: o.dlugosc,
         najwieksza: o.najwieksza, roznica: o.roznica, pierwszyDodatni: o.pierwszyDodatni,
         bajty: o.tabela === 'cala' ? new Uint8Array(o.plik) : null,
