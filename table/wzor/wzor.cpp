@@ -117,6 +117,18 @@ void liczba(Czytanie* c)
 
 } // namespace
 
+bool porownanie(Rozkaz r, int w)
+{
+    switch (r) {
+    case R_MNIEJ: return w < 0;
+    case R_MNIEJ_ROWNE: return w <= 0;
+    case R_WIEKSZ: return w > 0;
+    case R_WIEKSZ_ROWNE: return w >= 0;
+    case R_ROWNE: return w == 0;
+    default: return w != 0;
+    }
+}
+
 const Funkcja FUNKCJE[] = {
     {"i", R_I, 0},         {"n", R_N, 0},         {"m", R_M, 0},         {"floor", R_FLOOR, 1}, {"ceil", R_CEIL, 1},
     {"round", R_ROUND, 1}, {"min", R_MIN, 2},     {"max", R_MAX, 2},     {"if", R_JESLI, 3},    {"sum", R_SUMA, 4},

@@ -33,6 +33,11 @@ struct Funkcja {
 extern const Funkcja FUNKCJE[];
 extern const int ILE_FUNKCJI;
 
+// Whether a comparison's step holds where its two sides compare as w (-1,
+// 0 or 1, the left against the right): one meaning for every way of working
+// a formula out.
+bool porownanie(Rozkaz r, int w);
+
 struct Krok {
     Rozkaz rozkaz;
     unsigned short iStala; // R_LICZBA: the number's row in g_stale; a jump's and a sum's step to go on at

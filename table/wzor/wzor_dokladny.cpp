@@ -256,18 +256,6 @@ int porownaj_w(const Wartosc& a, const Wartosc& b, long long iBity, bool bOstatn
     return LICZ_JEST;
 }
 
-bool porownanie(Rozkaz r, int w)
-{
-    switch (r) {
-    case R_MNIEJ: return w < 0;
-    case R_MNIEJ_ROWNE: return w <= 0;
-    case R_WIEKSZ: return w > 0;
-    case R_WIEKSZ_ROWNE: return w >= 0;
-    case R_ROWNE: return w == 0;
-    default: return w != 0;
-    }
-}
-
 // The fraction of the smallest denominator in [dol, gora] (0 < dol <= gora),
 // by the continued fraction both ends share; false past iGlebokosc steps.
 bool najprostsza(const Wymierna& dol, const Wymierna& gora, int iGlebokosc, Wymierna* pWynik)

@@ -231,18 +231,6 @@ int suma_mala(int iKrok, const Mala& ma, const Mala& mb, std::uint32_t i, std::u
     return MALA_JEST;
 }
 
-bool porownanie(Rozkaz r, int w)
-{
-    switch (r) {
-    case R_MNIEJ: return w < 0;
-    case R_MNIEJ_ROWNE: return w <= 0;
-    case R_WIEKSZ: return w > 0;
-    case R_WIEKSZ_ROWNE: return w >= 0;
-    case R_ROWNE: return w == 0;
-    default: return w != 0;
-    }
-}
-
 // Steps od .. iDo - 1 in 64-bit fractions, iK the sum's variable.
 int licz_kroki(int od, int iDo, std::uint32_t i, std::uint32_t n, std::uint32_t m, long long iK, Mala* pWynik)
 {

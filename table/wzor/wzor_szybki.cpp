@@ -491,18 +491,6 @@ bool porownaj_s(const Szybka& a, const Szybka& b, int* pWynik)
     return false;
 }
 
-bool porownanie(Rozkaz r, int w)
-{
-    switch (r) {
-    case R_MNIEJ: return w < 0;
-    case R_MNIEJ_ROWNE: return w <= 0;
-    case R_WIEKSZ: return w > 0;
-    case R_WIEKSZ_ROWNE: return w >= 0;
-    case R_ROWNE: return w == 0;
-    default: return w != 0;
-    }
-}
-
 bool stala_s(const Stala& st, Szybka* w)
 {
     const long long G = 1LL << 53;

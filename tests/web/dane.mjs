@@ -7,6 +7,7 @@
 // they are the facts'.
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { instancja, tekst as tekst_z } from './rdzen_w_node.mjs';
 
 export const DANE = JSON.parse(readFileSync(new URL('../przypadki.json', import.meta.url), 'utf8'));
 
@@ -17,15 +18,8 @@ export const FORMY_DANYCH = DANE.formy.filter(f => f.frontendy.includes('strona'
 // The page's speeds ({slowo, pozycja, stala, potega}) and forms ({nazwa,
 // plik}) as the module exports them, in its list's order.
 export function tabele_modulu(plik) {
-    const r = new WebAssembly.Instance(new WebAssembly.Module(readFileSync(plik)), { strona: { postep() {} } }).exports;
-    r._initialize();
-    const tekst = p => {
-        const pamiec = new Uint8Array(r.memory.buffer);
-        let k = p;
-        while (pamiec[k] !== 0)
-            ++k;
-        return new TextDecoder().decode(pamiec.subarray(p, k));
-    };
+    const r = instancja(new WebAssembly.Module(readFileSync(plik)));
+    const tekst = p => tekst_z(r, p);
     const szybkosci = [], formy = [];
     for (let k = 0; k < r.strona_ile_szybkosci(); ++k)
         szybkosci.push({ slowo: tekst(r.strona_slowo_szybkosci(k)), pozycja: tekst(r.strona_pozycja_szybkosci(k)),

@@ -10,6 +10,7 @@ import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
+import { do_pamieci, instancja, tekst } from './rdzen_w_node.mjs';
 import { FORMY as FORMY_STRONY } from './dane.mjs';
 
 const STRONA = process.env.QUORVEL_STRONA || 'build/web';
@@ -18,24 +19,7 @@ const MODUL = new WebAssembly.Module(readFileSync(join(STRONA, 'quorvel.wasm')))
 const FORMY = FORMY_STRONY.map(f => f.nazwa);
 
 function rdzen() {
-    const r = new WebAssembly.Instance(MODUL, { strona: { postep() {} } }).exports;
-    r._initialize();
-    return r;
-}
-
-function do_pamieci(r, tekst) {
-    const bajty = new TextEncoder().encode(tekst);
-    const p = r.strona_pamiec(bajty.length);
-    new Uint8Array(r.memory.buffer, p, bajty.length).set(bajty);
-    return [p, bajty.length];
-}
-
-function tekst(r, p) {
-    const pamiec = new Uint8Array(r.memory.buffer);
-    let k = p;
-    while (pamiec[k] !== 0)
-        ++k;
-    return new TextDecoder().decode(pamiec.subarray(p, k));
+    return instancja(MODUL);
 }
 
 function komunikat(r) {
