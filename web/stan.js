@@ -73,7 +73,11 @@ export function dobry_wzor() {
     return o !== null && o.wzor === stan.pola.krzywa && o.blad === 'DOBRY' ? stan.pola.krzywa : null;
 }
 
-// A speed of a table's settings by the name its list item has.
+// A speed of a table's settings by the name its list item has. The own
+// curve's place holds the own values too: the table shown says which.
 export function nazwa_szybkosci(szybkosc) {
-    return szybkosc === stan.szybkoscKrzywej ? t('wlasnaKrzywa') : stan.lista[szybkosc - 1].pozycja;
+    if (szybkosc !== stan.szybkoscKrzywej)
+        return stan.lista[szybkosc - 1].pozycja;
+    const krzywa = stan.tabela?.krzywa ?? null;
+    return t(krzywa !== null && typeof krzywa === 'object' ? 'wlasneWartosci' : 'wlasnaKrzywa');
 }

@@ -442,9 +442,9 @@ test('nazwa tabeli: zla w trakcie pisania i przy nacisnieciu, dobra jak quorvel-
         await expect(pole).not.toHaveAttribute('aria-invalid', 'true');
     }
     await pole.fill('Police');
-    expect(await nacisnij(page, 'Fast Exp', '5', '1', 'include')).toBe(zapisana('tabela.inc'));
+    expect(await nacisnij(page, 'Fast Exp', '5', '1', 'include')).toBe(zapisana('police.inc'));
     await expect(pole).not.toHaveAttribute('aria-invalid', 'true');
     const bajty = quorvel_cli('fast', '5', '1', 'include', 'Police').bajty;
     expect(bajty.toString('latin1')).toContain('MAX_POLICE_LEVEL');
-    expect((await pobierz(page, 'tabela.inc')).equals(bajty)).toBe(true);
+    expect((await pobierz(page, 'police.inc')).equals(bajty)).toBe(true);
 });

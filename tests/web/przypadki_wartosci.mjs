@@ -14,6 +14,7 @@ const JEZYKI = {
         rodzaj: 'Rodzaj bicia expa', pozycja: 'Własne wartości', pole: 'Wartości, od poziomu 0',
         skladnia: 'liczby całkowite rozdzielone przecinkami: 0, 10, 50, 100', poziomy: 'Ile leveli',
         mnoznik: 'Mnożnik', generuj: 'Generuj Tabele', pobierz: 'Pobierz', lokal: 'pl_PL.UTF-8',
+        porownaj: 'Porównaj prędkości',
         zapisana: plik => `Tabela wygenerowana: pobierz plik ${plik} przyciskiem „Pobierz ${plik}” albo skopiuj ją ` +
                           'przyciskiem „Kopiuj”',
         pusta: 'Własne wartości, pozycja 3: pusta',
@@ -23,6 +24,7 @@ const JEZYKI = {
         rodzaj: 'Levelling speed', pozycja: 'Own values', pole: 'Values, level 0 first',
         skladnia: 'whole numbers separated by commas: 0, 10, 50, 100', poziomy: 'Highest level',
         mnoznik: 'Multiplier', generuj: 'Generate table', pobierz: 'Download', lokal: 'en_US.UTF-8',
+        porownaj: 'Compare speeds',
         zapisana: plik => `Table generated: download the file ${plik} with “Download ${plik}” or copy it with “Copy”`,
         pusta: 'Own values, item 3: empty',
         nieLiczba: 'Own values, item 2: not a whole number: 1.5',
@@ -80,9 +82,14 @@ for (const [jezyk, J] of Object.entries(JEZYKI)) {
                     await page.locator('#nazwa').fill(nazwa);
                     const n = cli(LISTA, forma.nazwa, nazwa, J.lokal);
                     expect(n.kod, forma.nazwa).toBe(0);
-                    expect(await nacisnij_wartosci(page, LISTA), forma.nazwa).toBe(J.zapisana(forma.plik));
-                    expect((await pobierz(page, forma.plik, J.pobierz)).equals(n.bajty), forma.nazwa).toBe(true);
+                    // A named include's file is the name's own, as quorvel-cli writes it.
+                    const plik = forma.nazwa === 'include' && nazwa ? 'rank.inc' : forma.plik;
+                    expect(await nacisnij_wartosci(page, LISTA), forma.nazwa).toBe(J.zapisana(plik));
+                    expect((await pobierz(page, plik, J.pobierz)).equals(n.bajty), forma.nazwa).toBe(true);
                 }
+                // Beside the speeds, the plot names them as what they are.
+                await page.getByLabel(J.porownaj).check();
+                await expect(page.locator('#legenda li').last()).toHaveText(J.pozycja);
                 await expect(page).toHaveURL(/[?&]values=0%2C\+10%2C\+50/);
                 await expect(page).not.toHaveURL(/[?&](levels|multiplier)=/);
             });
