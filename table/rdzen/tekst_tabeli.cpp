@@ -88,6 +88,16 @@ inline void wpisz_cyfry(char* p, std::uint32_t v)
     }
 }
 
+// The separator (iSeparator bytes of szSeparator) at p; past it.
+inline char* wpisz_separator(char* p, const char* szSeparator, std::size_t iSeparator)
+{
+    if (iSeparator == 1)
+        *p = *szSeparator; // the usual one, a comma, with no call
+    else
+        std::memcpy(p, szSeparator, iSeparator);
+    return p + iSeparator;
+}
+
 // Writes the values of levels a .. a + ile - 1, each CYFRY digits and the
 // separator after it (iSeparator bytes of szSeparator).
 template <unsigned P, int CYFRY>
@@ -96,12 +106,7 @@ char* wpisz_wartosci(char* p, std::uint32_t a, std::uint32_t ile, std::uint32_t 
 {
     for (std::uint32_t i = a; i != a + ile; ++i) {
         wpisz_cyfry<CYFRY>(p, potega_razy<P>(i, k));
-        p += CYFRY;
-        if (iSeparator == 1)
-            *p = *szSeparator; // the usual one, a comma, with no call
-        else
-            std::memcpy(p, szSeparator, iSeparator);
-        p += iSeparator;
+        p = wpisz_separator(p + CYFRY, szSeparator, iSeparator);
     }
     return p;
 }
@@ -130,12 +135,7 @@ char* wpisz_gotowe(char* p, const std::uint32_t* v, std::uint32_t ile, const cha
 {
     for (std::uint32_t k = 0; k != ile; ++k) {
         wpisz_cyfry<CYFRY>(p, v[k]);
-        p += CYFRY;
-        if (iSeparator == 1)
-            *p = *szSeparator;
-        else
-            std::memcpy(p, szSeparator, iSeparator);
-        p += iSeparator;
+        p = wpisz_separator(p + CYFRY, szSeparator, iSeparator);
     }
     return p;
 }

@@ -129,6 +129,14 @@ bool porownanie(Rozkaz r, int w)
     }
 }
 
+long long odleglosc(long long a, long long b)
+{
+    long long d = 0;
+    if (__builtin_sub_overflow(a, b, &d) || d == -0x7FFFFFFFFFFFFFFFLL - 1)
+        return 0x7FFFFFFFFFFFFFFFLL;
+    return d < 0 ? -d : d;
+}
+
 const Funkcja FUNKCJE[] = {
     {"i", R_I, 0},         {"n", R_N, 0},         {"m", R_M, 0},         {"floor", R_FLOOR, 1}, {"ceil", R_CEIL, 1},
     {"round", R_ROUND, 1}, {"min", R_MIN, 2},     {"max", R_MAX, 2},     {"if", R_JESLI, 3},    {"sum", R_SUMA, 4},

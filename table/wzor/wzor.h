@@ -38,6 +38,10 @@ extern const int ILE_FUNKCJI;
 // a formula out.
 bool porownanie(Rozkaz r, int w);
 
+// |a - b| where it fits, else past every count of terms: how far a sum's
+// bounds are apart, in both exact ways of working it out.
+long long odleglosc(long long a, long long b);
+
 struct Krok {
     Rozkaz rozkaz;
     unsigned short iStala; // R_LICZBA: the number's row in g_stale; a jump's and a sum's step to go on at

@@ -362,14 +362,6 @@ int dodaj_wyrazy(int iKrok, long long od, long long iDo, bool bOdejmij, std::uin
     return LICZ_JEST;
 }
 
-long long odleglosc(long long a, long long b)
-{
-    long long d = 0;
-    if (__builtin_sub_overflow(a, b, &d) || d == -0x7FFFFFFFFFFFFFFFLL - 1)
-        return 0x7FFFFFFFFFFFFFFFLL;
-    return d < 0 ? -d : d;
-}
-
 // A bound as a whole number: LICZ_BRAK where it is none.
 int granica(const Wartosc& w, bool bOstatnia, long long* pWynik)
 {

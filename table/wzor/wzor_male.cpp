@@ -181,15 +181,6 @@ int dodaj_wyrazy(int iKrok, int iKoniec, long long od, long long iDo, bool bOdej
     return MALA_JEST;
 }
 
-// |a - b| where it fits, else past every count of terms.
-long long odleglosc(long long a, long long b)
-{
-    long long d = 0;
-    if (__builtin_sub_overflow(a, b, &d) || d == -0x7FFFFFFFFFFFFFFFLL - 1)
-        return 0x7FFFFFFFFFFFFFFFLL;
-    return d < 0 ? -d : d;
-}
-
 // sum(k, a, b, x) at level i: from the total of the level before where its
 // bounds moved by fewer terms than the sum has, else term by term.
 int suma_mala(int iKrok, const Mala& ma, const Mala& mb, std::uint32_t i, std::uint32_t n, std::uint32_t m,

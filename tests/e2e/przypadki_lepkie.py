@@ -12,6 +12,7 @@ import subprocess
 
 from przypadki_cli import terminal
 from przypadki_wyjsc import ARG, NOWA, nie_zapisana, zapisana
+from przypadki_wyjsc import stan as drzewo
 from sesja import NIE_MOZNA_ZAPISAC, POTWIERDZENIE, UZYTKOWNIK, Pominiety, przypadek, sprawdz
 
 ODMOWA = "Odmówiono dostępu."
@@ -200,23 +201,6 @@ WISZACE = [
 ]
 
 
-def drzewo(folder):
-    """{path: bytes, None for a folder, target text for a link}, links not followed."""
-    wynik = {}
-    for korzen, foldery, pliki in os.walk(folder):
-        for nazwa in foldery + pliki:
-            sciezka = os.path.join(korzen, nazwa)
-            klucz = os.path.relpath(sciezka, folder)
-            if os.path.islink(sciezka):
-                wynik[klucz] = os.readlink(sciezka)
-            elif os.path.isdir(sciezka):
-                wynik[klucz + "/"] = None
-            else:
-                with open(sciezka, "rb") as f:
-                    wynik[klucz] = f.read()
-    return wynik
-
-
 @przypadek(uruchom=False)
 def cli_exe_dowiazania_wiszace(s):
     for przed, wyjscie, kod, plik, po in WISZACE:
@@ -236,5 +220,5 @@ def cli_exe_dowiazania_wiszace(s):
         sprawdz(terminal(s, *ARG, "-o", wyjscie),
                 (kod, b"", zapisana(s.folder, plik) if kod == 0 else nie_zapisana(wyjscie, plik)),
                 "exit status, output and message for %r" % wyjscie)
-        sprawdz(drzewo(s.folder), {k: v.replace("{folder}", s.folder) if isinstance(v, str) else v
-                                   for k, v in po.items()}, "folder afterwards for %r" % wyjscie)
+        sprawdz(drzewo(s.folder), {k: "-> " + v.replace("{folder}", s.folder) if isinstance(v, str) else v
+                                  for k, v in po.items()}, "folder afterwards for %r" % wyjscie)
