@@ -396,6 +396,11 @@ test('krzywa z n po duzej tabeli: swiezy watek daje wartosci tabeli pokazanej', 
     const pl = v => new Intl.NumberFormat('pl-PL').format(v);
     const wzor = 'floor(2*i/n)*m + 100000000';
     await otworz(page, adres, `?curve=${encodeURIComponent(wzor)}&levels=7000000&multiplier=1000000000`);
+    // From the address, a table the page weighs at more than a few seconds (a
+    // busy machine) waits to be asked for: the press is the button's either way.
+    const przed = await numer_prosby(page);
+    await page.getByRole('button', { name: 'Generuj Tabele' }).click();
+    await czekaj_na_wynik(page, przed);
     await expect(page.locator('#komunikat')).toHaveText(/^Tabela wygenerowana/);
     // Each level's value: 10^8, then 11 × 10^8 from the middle, 21 × 10^8 at the end (the text some
     // 73 MB, so the worker that made it is ended).
